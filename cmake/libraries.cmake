@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(GTest REQUIRED)
+
+function(find_libraries name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+    # Feature macros (SDL asks for some) would disagree with the precompiled headers.
+    set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+endfunction()
+
+find_libraries(fmt fmt)
+find_libraries(yaml yaml-cpp)
+find_libraries(icu icu-uc icu-i18n)
+find_libraries(stb stb)
+find_libraries(sdl sdl2)
+find_libraries(gles glesv2)
+find_libraries(bullet bullet)
+find_libraries(sound openal sndfile)
+find_libraries(fonts freetype2 harfbuzz)
+find_libraries(imgui imgui)
+find_libraries(curl libcurl)
+find_libraries(baking librsvg-2.0 fluidsynth)
+find_libraries(benchmark benchmark)

@@ -1,0 +1,6 @@
+enable_testing()
+include(GoogleTest)
+
+# Each test runs in a process of its own. Those with "Long" in their suite's name stay out of the sanitized run.
+gtest_discover_tests(sponkler-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     PROPERTIES TIMEOUT 1500)

@@ -1,0 +1,78 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/strings.h"
+#include "engine/device/host.h"
+#include "engine/device/window.h"
+#include "engine/scene/content.h"
+#include "engine/scene/scene.h"
+
+namespace Brennik::Tolvik {
+namespace {
+
+constexpr int WrongUsage = 2;
+constexpr int SmallestSide = 64;
+constexpr int LargestSide = 8192;
+
+void ReadSize(const std::string& text, int& width, int& height) {
+    char rest = 0;
+    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
+    if (!parsed || std::min(width, height) < SmallestSide || std::max(width, height) > LargestSide) {
+        throw CLI::ValidationError(
+            fmt::format("--size takes a width and a height from {} to {}, such as 1280x720, not '{}'.", SmallestSide,
+                        LargestSide, text));
+    }
+}
+
+void CheckScene(const std::string& scene) {
+    const std::vector<std::string> scenes = Scenes::Available();
+    if (scenes.empty()) {
+        throw CLI::ValidationError(
+            fmt::format("There is no content in {}: run 'make build'.", Content::Folder().string()));
+    }
+    if (std::ranges::find(scenes, scene) == scenes.end()) {
+        throw CLI::ValidationError(fmt::format("There is no scene '{}', only {}.", scene, Join(scenes, ", ")));
+    }
+}
+
+}  // namespace
+
+std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv) {
+    program.add_option("--data-dir", dataFolder, "Where the progress is saved")->type_name("DIR");
+    program
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& text) { ReadSize(text, width, height); }, "The size of the picture")
+        ->type_name("WxH");
+    program.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    program.add_option("--server", server, "The player server to use")->type_name("URL");
+    program.add_flag("--offline", offline, "Act as if there were no network");
+    program.add_flag("--dev", development, "Make this a development run");
+    program.add_option("--scene", scene, "Start one scene alone")->type_name("NAME");
+    program.add_option("--content", contentFolders, "A folder of content that goes before the game's own")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
+    program.set_version_flag("--version", "Sponkler " + Host::Version());
+    try {
+        program.parse(argc, argv);
+        for (const std::string& folder : contentFolders) Content::AddFolder(folder);
+        CheckScene(scene);
+    } catch (const CLI::Success& done) {
+        return program.exit(done);
+    } catch (const CLI::Error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return WrongUsage;
+    }
+    return std::nullopt;
+}
+
+void LaunchOptions::Launch() const {
+    if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
+    if (!Window::IsOpen()) Screen::Resize(width, height);
+    Host::SetDevelopment(development);
+    Device::SetReachable(!offline);
+    Scenes::Load(scene);
+}
+
+}  // namespace Brennik::Tolvik

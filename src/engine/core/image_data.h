@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/namespace.h"
+
+namespace Brennik::Engine {
+
+/// A picture in memory: RGBA bytes, top row first.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    ImageData() = default;
+    /// Transparent black.
+    ImageData(int width, int height) : width(width), height(height), pixels(size_t(width) * height * 4) {}
+
+    /// Reads a PNG or a JPEG; throws for anything else.
+    static ImageData Decode(std::string_view bytes);
+    std::string ToPng() const;
+
+    uint8_t* At(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
+    ImageData Resized(int newWidth, int newHeight) const;
+    /// Copies `source`, which must fit, with its top left corner there.
+    void Paste(const ImageData& source, int x, int y);
+    void FlipVertically();
+};
+
+}  // namespace Brennik::Engine

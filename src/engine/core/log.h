@@ -1,0 +1,59 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/core/enumeration.h"
+#include "engine/core/event.h"
+
+namespace Brennik::Engine {
+
+ENUMERATION(LogType, Error, Assert, Warning, Log, Exception)
+
+struct LogEntry {
+    LogType type = LogType::Log;
+    std::string text;
+    std::string origin;      // for an exception, the hook or routine that it left
+    bool isFailure = false;  // an exception or missing content: tests and playtests fail on it
+};
+
+/// The game's log. It goes to standard error and to whoever listens.
+namespace Log {
+
+Event<const LogEntry&>& Logged();
+void Write(const LogEntry& entry);
+/// Tests switch the copy on standard error off.
+void SetEcho(bool echo);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogType::Log, fmt::format(format, std::forward<Args>(args)...)});
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogType::Warning, fmt::format(format, std::forward<Args>(args)...)});
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogType::Error, fmt::format(format, std::forward<Args>(args)...)});
+}
+
+void Exception(const std::exception& exception, std::string origin = {});
+/// Reports content that should exist and doesn't, once for each: `Log::Missing("term", key)`.
+void Missing(std::string_view kind, std::string_view name);
+
+/// Calls `action`; an exception is logged instead of leaving.
+template <class Action>
+void Guarded(const char* origin, Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& exception) {
+        Exception(exception, origin);
+    }
+}
+
+}  // namespace Log
+}  // namespace Brennik::Engine

@@ -1,0 +1,88 @@
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <random>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/device/host.h"
+#include "engine/device/window.h"
+
+namespace Brennik::Engine::Device {
+namespace {
+
+constexpr std::string_view IdentifierKey = "Device Identifier";
+constexpr size_t IdentifierLength = 32;
+constexpr int UsualMegahertz = 2400;
+
+bool reachable = true;
+
+bool IsIdentifier(std::string_view text) {
+    return text.size() == IdentifierLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Saves are named "<key>-<identifier>.json", so they are found again even when the preferences are lost.
+std::optional<std::string> IdentifierOfSaves() {
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder(), absent)) {
+        const std::string name = entry.path().stem();
+        const std::string tail = name.substr(name.rfind('-') + 1, IdentifierLength);
+        if (IsIdentifier(tail)) return tail;
+    }
+    return std::nullopt;
+}
+
+std::string NewIdentifier() {
+    if (!Window::IsOpen()) return std::string(IdentifierLength, '0');
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+}  // namespace
+
+std::string Identifier() {
+    std::optional<std::string> identifier = Preferences::Get(IdentifierKey);
+    if (identifier && IsIdentifier(*identifier)) return *identifier;
+    identifier = IdentifierOfSaves().value_or(NewIdentifier());
+    Preferences::Set(IdentifierKey, *identifier);
+    return *identifier;
+}
+
+std::string Platform() { return SDL_GetPlatform(); }
+int MemoryMegabytes() { return Window::IsOpen() ? SDL_GetSystemRAM() : 8192; }
+int ProcessorCount() { return Window::IsOpen() ? SDL_GetCPUCount() : 8; }
+
+int ProcessorMegahertz() {
+    if (!Window::IsOpen()) return UsualMegahertz;
+    const auto kilohertz = Files::Read("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    return kilohertz ? std::atoi(kilohertz->c_str()) / 1000 : UsualMegahertz;
+}
+
+std::string GraphicsName() {
+    return Window::IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "Off-screen";
+}
+
+bool HasSoftwareGraphics() {
+    const std::string name = GraphicsName();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != std::string::npos; });
+}
+
+int MaxTextureSize() {
+    GLint size = 8192;
+    if (Window::IsOpen()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+bool HasTouchScreen() {
+    if (!Window::IsOpen()) return false;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
+bool IsReachable() { return reachable; }
+void SetReachable(bool value) { reachable = value; }
+
+}  // namespace Brennik::Engine::Device

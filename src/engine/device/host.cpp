@@ -1,0 +1,100 @@
+#include "engine/device/host.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/device/input.h"
+#include "engine/device/window.h"
+#include "engine/scene/world.h"
+
+namespace Brennik::Engine::Host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FramePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Time::FrameStep));
+// A machine that needs more game frames than this for one picture plays slower instead.
+constexpr int MostFramesPerPicture = 6;
+
+struct State {
+    bool development = false;
+    bool focus = true;
+    bool quitRequested = false;
+    bool quitting = false;
+} state;
+
+void Raise(const Event<bool>& event, bool value) {
+    Log::Guarded("a focus notice", [&] { event(value); });
+}
+
+}  // namespace
+
+bool IsDevelopment() { return state.development; }
+void SetDevelopment(bool development) { state.development = development; }
+std::string Version() { return SPONKLER_VERSION; }
+
+Event<bool>& FocusChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<bool>& PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+Event<>& Quitting() {
+    static Event<> event;
+    return event;
+}
+
+bool HasFocus() { return state.focus; }
+
+void SetFocus(bool focus) {
+    if (std::exchange(state.focus, focus) == focus) return;
+    if (focus) Raise(PauseChanged(), false);
+    Raise(FocusChanged(), focus);
+    if (focus) return;
+    Raise(PauseChanged(), true);
+    Input::Feed::CancelAll();
+}
+
+bool IsQuitting() { return state.quitting; }
+void RequestQuit() { state.quitRequested = true; }
+bool IsQuitRequested() { return state.quitRequested; }
+
+void Run() {
+    Clock::time_point nextFrame = Clock::now();
+    while (!state.quitRequested) {
+        // Waking a little early lets the display's own rhythm set the pace when that is near enough to ours.
+        std::this_thread::sleep_until(nextFrame - FramePeriod / 4);
+        Window::PumpEvents();
+        const int due = 1 + int(std::max(Clock::now() - nextFrame, Clock::duration{}) / FramePeriod);
+        for (int left = std::min(due, MostFramesPerPicture); left > 0; --left) World::Step(left == 1);
+        nextFrame += due * FramePeriod;
+        Window::Present();
+    }
+}
+
+void Shutdown() {
+    state.focus = false;
+    Raise(FocusChanged(), false);  // even without focus: the game has played on since it was lost
+    state.quitting = true;
+    Log::Guarded("the quit notice", [] { Quitting()(); });
+    World::Reset();
+    Window::Close();
+    state = {};
+}
+
+bool OpenUrl(const std::string& url) {
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    if (!isWeb || std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; })) return false;
+    Log::Info("Opening {}", url);
+    return !Window::IsOpen() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace Brennik::Engine::Host

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace Brennik::Engine {
+
+/// The running program as the operating system sees it.
+namespace Host {
+
+/// Whether developer menus, cheats and gizmos exist in this run.
+bool IsDevelopment();
+void SetDevelopment(bool development);
+std::string Version();
+
+/// Losing focus is followed by a pause notice, and regaining it follows one.
+Event<bool>& FocusChanged();
+Event<bool>& PauseChanged();
+/// Comes after a last loss of focus, while the scenes still live.
+Event<>& Quitting();
+bool HasFocus();
+void SetFocus(bool focus);
+bool IsQuitting();
+void RequestQuit();
+bool IsQuitRequested();
+
+/// Runs frames in the open window, sixty to the second, until quitting is requested.
+void Run();
+/// Gives the last notices and ends the world.
+void Shutdown();
+
+/// Hands an http or https address to the user's browser. False for any other; with no window it only logs.
+bool OpenUrl(const std::string& url);
+
+}  // namespace Host
+
+/// Facts about the machine. With no window they are the same everywhere, so that scripts replay.
+namespace Device {
+
+/// Stable for a data folder, and safe in a file name.
+std::string Identifier();
+std::string Platform();
+int MemoryMegabytes();
+int ProcessorCount();
+int ProcessorMegahertz();
+std::string GraphicsName();
+bool HasSoftwareGraphics();
+int MaxTextureSize();
+bool HasTouchScreen();
+bool IsReachable();
+void SetReachable(bool reachable);
+
+}  // namespace Device
+}  // namespace Brennik::Engine

@@ -1,0 +1,28 @@
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/launch_options.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/device/host.h"
+#include "engine/device/window.h"
+
+using namespace Brennik;
+
+int main(int argc, char** argv) {
+    CLI::App program("Gummy gunslingers fight quick-draw duels.", "sponkler");
+    Tolvik::LaunchOptions options;
+    if (const std::optional<int> exitCode = options.Parse(program, argc, argv)) return *exitCode;
+
+    try {
+        Window::Open("Sponkler", options.width, options.height, options.fullscreen);
+        Random::Seed(std::random_device()());
+        options.Launch();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    Host::Run();
+    Host::Shutdown();
+}

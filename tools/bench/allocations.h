@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Brennik {
+
+/// How often this thread has called `new`.
+size_t AllocationCount();
+
+}  // namespace Brennik
