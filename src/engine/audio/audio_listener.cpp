@@ -1,0 +1,18 @@
+#include "engine/audio/audio_listener.h"
+
+namespace Brennik::Engine {
+namespace {
+std::vector<AudioListener*> listeners;
+}
+
+REGISTER(AudioListener)
+
+Ref<Object> AudioListener::Ears() {
+    if (!listeners.empty()) return listeners.back()->Owner();
+    return {};
+}
+
+void AudioListener::OnEnable() { listeners.push_back(this); }
+void AudioListener::OnDisable() { std::erase(listeners, this); }
+
+}  // namespace Brennik::Engine
