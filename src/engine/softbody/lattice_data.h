@@ -17,6 +17,7 @@ struct LatticeData {
     std::vector<uint8_t> areas;                  // for each point, an index into `areaNames`
     std::vector<std::string> areaNames;          // Head, Torso, LeftArm, RightArm, LeftLeg, RightLeg, DeadMeat
     std::map<std::string, glm::vec3> landmarks;  // Head, Torso, and Left/Right Shoulder, Hand and Foot
+    std::vector<uint16_t> anchors;               // for each vertex of the figure's mesh, the point that it rides on
 
     std::string ToBytes() const;
     /// Throws when the bytes are not a lattice.

@@ -1,0 +1,27 @@
+#include <map>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/files.h"
+#include "shapes/shape_lattice.h"
+#include "shapes/shape_mesh.h"
+#include "shapes/shape_reader.h"
+
+namespace Brennik::Shapes {
+namespace {
+
+/// Aim: under half a second.
+void BakeFigure(benchmark::State& state, const char* figure) {
+    std::map<std::string, Node> files;
+    const ShapeSource source = [&](const std::string& name) {
+        const Path path = Files::ProgramFolder() / "../project/content/shapes" / (name + ".yaml");
+        return &files.try_emplace(name, ParseYaml(Files::Read(path).value(), name)).first->second;
+    };
+    const Shape shape = ReadShape(*source(figure), source);
+    for (auto _ : state) benchmark::DoNotOptimize(BuildLattice(shape, BuildMesh(shape)));
+}
+BENCHMARK_CAPTURE(BakeFigure, Default, "figures/default")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BakeFigure, Dragon, "figures/dragon")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Brennik::Shapes
