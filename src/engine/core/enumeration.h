@@ -74,6 +74,8 @@ template <Brennik::Engine::Enumeration E>
 struct fmt::formatter<E> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(E value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", Brennik::Engine::NameOf(value));
+        auto out = context.out();
+        for (const char letter : Brennik::Engine::NameOf(value)) *out++ = letter;
+        return out;
     }
 };
