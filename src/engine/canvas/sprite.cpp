@@ -1,0 +1,118 @@
+#include "engine/canvas/sprite.h"
+
+#include <map>
+#include <sstream>
+
+#include "engine/core/image_data.h"
+#include "engine/core/strings.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/scene/content.h"
+#include "engine/scene/world.h"
+
+namespace Brennik::Engine {
+namespace {
+
+using Atlas = std::map<std::string, AtlasEntry>;
+
+std::map<std::string, Atlas> atlases;
+std::map<std::string, std::unique_ptr<GpuTexture>> pages;
+
+const PhaseHook resetHook{Phase::Reset, [] {
+                              atlases.clear();
+                              pages.clear();
+                          }};
+
+/// Empty for a folder that has none.
+const Atlas& AtlasOf(const std::string& folder) {
+    const auto [atlas, isNew] = atlases.try_emplace(folder);
+    const std::string file = "sprites/" + folder + ".atlas";
+    if (isNew && Content::Locate(file)) {
+        std::istringstream lines(Content::ReadBytes(file));
+        for (AtlasEntry entry; lines >> entry;) atlas->second[entry.name] = entry;
+    }
+    return atlas->second;
+}
+
+std::string FolderOf(const std::string& path) { return Path(path).parent_path(); }
+std::string PictureFile(const std::string& path) { return "pictures/" + path + ".png"; }
+
+const AtlasEntry* EntryOf(const std::string& path) {
+    const Atlas& atlas = AtlasOf(FolderOf(path));
+    const auto entry = atlas.find(Path(path).filename());
+    return entry == atlas.end() ? nullptr : &entry->second;
+}
+
+/// Reads the header only.
+Vec2 SizeOfPng(const std::string& bytes) {
+    const auto number = [&](size_t at) { return uint8_t(bytes.at(at + 2)) << 8 | uint8_t(bytes.at(at + 3)); };
+    return {number(16), number(20)};
+}
+
+void Premultiply(ImageData& image) {
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        if (i % 4 != 3) image.pixels[i] = uint8_t(image.pixels[i] * image.pixels[i | 3] / 255);
+    }
+}
+
+}  // namespace
+
+REGISTER(SymbolSheet)
+
+Ref<Sprite> Sprite::Find(const std::string& path) {
+    return EntryOf(path) || Content::Locate(PictureFile(path)) ? LoadAsset<Sprite>(path) : nullptr;
+}
+
+Ref<Sprite> Sprite::Require(const std::string& path) {
+    const Ref<Sprite> sprite = Find(path);
+    if (!sprite) Log::Missing("sprite", path);
+    return sprite;
+}
+
+std::vector<std::string> Sprite::Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : AtlasOf(folder)) names.push_back(name);
+    for (const std::string& picture : Content::List("pictures/" + folder, ".png")) {
+        names.push_back(Path(picture).filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::unique_ptr<Sprite> Sprite::LoadBaked(const std::string& path) {
+    auto sprite = std::make_unique<Sprite>();
+    if (const AtlasEntry* entry = EntryOf(path)) {
+        sprite->entry = *entry;
+        sprite->pageFile = fmt::format("sprites/{}.{}.png", FolderOf(path), entry->page);
+    } else if (Content::Locate(PictureFile(path))) {
+        sprite->pageFile = PictureFile(path);
+        sprite->entry.size = SizeOfPng(Content::ReadBytes(sprite->pageFile));
+        sprite->premultiplied = false;
+    } else {
+        const std::string nearest = Nearest(Path(path).filename().string(), Names(FolderOf(path)));
+        throw ContentError(fmt::format("unknown sprite '{}'{}", path,
+                                       nearest.empty() ? "" : fmt::format("; did you mean '{}'?", nearest)));
+    }
+    return sprite;
+}
+
+const GpuTexture& Sprite::Page() const {
+    if (page) return *page;
+    std::unique_ptr<GpuTexture>& shared = pages[pageFile];
+    if (!shared) {
+        ImageData image = ImageData::Decode(Content::ReadBytes(pageFile));
+        if (!premultiplied) Premultiply(image);
+        shared = std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
+                                              TextureOptions{.filter = TextureFilter::Mipmapped});
+    }
+    page = shared.get();
+    return *page;
+}
+
+Ref<Sprite> SymbolSheet::At(int index) {
+    const std::vector<Ref<Sprite>>& sprites = LoadAsset<SymbolSheet>("ui/symbols")->sprites;
+    if (index < int(sprites.size())) return sprites[index];
+    Log::Missing("inline sprite", std::to_string(index));
+    return {};
+}
+
+}  // namespace Brennik::Engine

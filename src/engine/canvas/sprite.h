@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/drawing/atlas_index.h"
+#include "engine/scene/asset.h"
+
+namespace Brennik::Engine {
+
+class GpuTexture;
+
+/// A picture for the interface, named "folder/name": drawn art from an atlas, or a baked picture of a model.
+class Sprite : public Asset {
+public:
+    /// None when there is no such sprite.
+    static Ref<Sprite> Find(const std::string& path);
+    /// The same, but a missing sprite is reported.
+    static Ref<Sprite> Require(const std::string& path);
+    /// The names of a folder's sprites, sorted.
+    static std::vector<std::string> Names(const std::string& folder);
+    static std::unique_ptr<Sprite> LoadBaked(const std::string& path);
+
+    /// In canvas units.
+    Vec2 Size() const { return entry.size; }
+    bool IsSliced() const { return entry.borders != Vec4(0); }
+    const AtlasEntry& Entry() const { return entry; }
+    /// Its pixels are loaded when they are first drawn.
+    const GpuTexture& Page() const;
+
+private:
+    AtlasEntry entry;
+    std::string pageFile;
+    bool premultiplied = true;
+    mutable const GpuTexture* page = nullptr;
+};
+
+/// The pictures that `<sprite index=N>` puts into a text.
+class SymbolSheet : public Asset {
+public:
+    /// None, and reported, for an index that the game's sheet doesn't have.
+    static Ref<Sprite> At(int index);
+
+private:
+    std::vector<Ref<Sprite>> sprites;
+
+    REFLECT(SymbolSheet, Asset, sprites)
+};
+
+}  // namespace Brennik::Engine

@@ -1,0 +1,52 @@
+#include "engine/render/gpu/gpu_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace Brennik::Engine {
+namespace {
+
+GLenum StorageOf(PixelFormat format) {
+    if (format == PixelFormat::Depth) return GL_DEPTH_COMPONENT16;
+    return format == PixelFormat::Red ? GL_R8 : GL_RGBA8;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(glm::ivec2 size, const void* pixels, TextureOptions options) : size(size), options(options) {
+    const bool mipmapped = options.filter == TextureFilter::Mipmapped;
+    const GLint filter = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const int levels = mipmapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+
+    glGenTextures(1, &id);
+    Bind(0);
+    glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(options.format), size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (options.format == PixelFormat::Depth) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
+    if (pixels) Update({0, 0}, size, pixels);
+}
+
+GpuTexture::~GpuTexture() { glDeleteTextures(1, &id); }
+
+void GpuTexture::Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels) {
+    Bind(0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y,
+                    options.format == PixelFormat::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (options.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+}  // namespace Brennik::Engine

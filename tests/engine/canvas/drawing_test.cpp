@@ -1,0 +1,63 @@
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/sprite.h"
+#include "engine/scene/world.h"
+
+namespace Brennik {
+namespace {
+
+class CanvasDrawing : public CanvasFixture {
+protected:
+    /// Draws the children over black, at a quarter of the size.
+    void Draw(std::string_view children) {
+        Screen::Resize(609, 282);
+        Show(fmt::format("Black: {{components: {{Image: {{color: '#000'}}}}}}, {}", children));
+        World::Draw();
+        picture = Window::Capture();
+    }
+
+    /// The colour at a point in canvas units from the middle.
+    std::string At(int x, int y) const {
+        const uint8_t* pixel = picture.At(picture.width / 2 + x / 4, picture.height / 2 - y / 4);
+        return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
+    }
+
+    ImageData picture;
+};
+
+TEST_F(CanvasDrawing, BatchingKeepsTheOrderAndOnlyTheFaceOfASlabIsTinted) {
+    Draw(R"(Slab: {components: {Box: {size: 800}, Image: {sprite: kit/slab, color: '#0f0', detail: 4}}},
+            Dot: {components: {Box: {size: 40, at: [200, 0]}, Image: {color: '#00f'}}})");
+    EXPECT_EQ(At(0, 0), "00ff00");
+    EXPECT_EQ(At(200, 0), "0000ff");
+    EXPECT_EQ(At(-390, 0), "2b1b4d");
+}
+
+TEST_F(CanvasDrawing, RoundMasksAndRadialFillsCut) {
+    Draw(R"(Window: {components: {Box: {size: 400}, Mask: {radius: 200}},
+                     children: {Pie: {components: {Image: {color: '#f00', fill: Clockwise, amount: 0.75}}}}})");
+    EXPECT_EQ(At(80, 80), "ff0000");
+    EXPECT_EQ(At(-80, -80), "ff0000");
+    EXPECT_EQ(At(-80, 80), "000000");
+    EXPECT_EQ(At(180, 180), "000000");
+}
+
+TEST_F(CanvasDrawing, ALetterHasItsOutlineAndStandsInTheMiddle) {
+    Draw("Words: {components: {Label: {text: I, size: 800, outline: 0.1, outlineColor: '#f00'}}}");
+    EXPECT_EQ(At(0, 0), "ffffff");
+    EXPECT_EQ(At(0, 330), "ff0000");
+    EXPECT_EQ(At(0, -330), "ff0000");
+    EXPECT_EQ(At(200, 0), "000000");
+}
+
+TEST_F(CanvasDrawing, SpritesAreFoundByNameAndMissingOnesReported) {
+    const std::vector<std::string> flags = Sprite::Names("flags");
+    ASSERT_GT(flags.size(), 200u);
+    EXPECT_EQ(flags[0] + flags[1], "0001");
+    EXPECT_TRUE(Sprite::Find("flags/SE"));
+    EXPECT_FALSE(Sprite::Find("flags/"));
+    EXPECT_FALSE(Sprite::Require("icons/coyn"));
+    EXPECT_EQ(TakeFailures().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Brennik
