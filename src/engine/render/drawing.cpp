@@ -1,0 +1,76 @@
+#include "engine/render/drawing.h"
+
+#include "engine/device/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/render_texture.h"
+#include "engine/render/passes/scene_painter.h"
+#include "engine/scene/world.h"
+
+namespace Brennik::Engine {
+namespace {
+
+std::unique_ptr<ScenePainter> painter;
+std::unique_ptr<RenderTexture> screenPicture;
+
+ScenePainter& Painter() {
+    if (!painter) painter = std::make_unique<ScenePainter>();
+    return *painter;
+}
+
+/// Where the cameras of the screen draw, at the size that the settings ask for.
+RenderTexture& ScreenPicture(const RenderSettings& settings) {
+    const glm::ivec2 size = glm::max(glm::round(Screen::Size() * settings.resolutionScale), 1.0f);
+    if (!screenPicture || screenPicture->Size() != size) screenPicture = std::make_unique<RenderTexture>(size);
+    return *screenPicture;
+}
+
+void DrawCameras() {
+    Window::RequireGraphics();
+    const RenderSettings& settings = RenderSettings::Current();
+    RenderTexture* picture = nullptr;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->Target()) picture = &ScreenPicture(settings);
+        Painter().Paint(*camera, camera->Target() ? *camera->Target() : *picture, settings);
+    }
+    const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
+    BindFramebuffer(Window::Framebuffer(), screenSize);
+    if (picture) {
+        picture->CopyTo(Window::Framebuffer(), screenSize);
+    } else {
+        ClearSurface(Color::Black.Rgba());
+    }
+    DrawState{}.Apply();
+}
+
+const PhaseHook drawHook{Phase::DrawScene, DrawCameras};
+const PhaseHook resetHook{Phase::Reset, [] {
+                              painter.reset();
+                              screenPicture.reset();
+                          }};
+
+void Unpremultiply(ImageData& image) {
+    for (size_t pixel = 0; pixel < image.pixels.size(); pixel += 4) {
+        const int alpha = std::max<int>(image.pixels[pixel + 3], 1);
+        for (size_t i = pixel; i < pixel + 3; ++i)
+            image.pixels[i] = uint8_t(std::min(image.pixels[i] * 255 / alpha, 255));
+    }
+}
+
+}  // namespace
+
+ImageData Photograph(Camera& camera, int width, int height) {
+    Window::RequireGraphics();
+    const std::shared_ptr<RenderTexture> usualTarget = camera.Target();
+    const auto film = std::make_shared<RenderTexture>(glm::ivec2(width, height));
+    camera.SetTarget(film);
+    Painter().Paint(camera, *film, RenderSettings{});
+    camera.SetTarget(usualTarget);
+
+    ImageData image(film->Size().x, film->Size().y);
+    image.pixels = film->ReadPixels();
+    image.FlipVertically();
+    Unpremultiply(image);
+    return image;
+}
+
+}  // namespace Brennik::Engine

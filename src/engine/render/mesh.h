@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/mesh_data.h"
+#include "engine/scene/asset.h"
+
+namespace Brennik::Engine {
+
+class Geometry;
+
+/// A baked shape. Content names it as under `content/shapes/`: "props/sign_board".
+class Mesh : public Asset {
+public:
+    explicit Mesh(MeshData data);
+    ~Mesh() override;
+
+    static std::unique_ptr<Mesh> LoadBaked(const std::string& path);
+
+    const MeshData& Data() const { return data; }
+    const Bounds& LocalBounds() const { return bounds; }
+    /// The colour that covers most of what can be painted.
+    Color MainColor() const { return mainColor; }
+    bool HasGloss() const { return hasGloss; }
+
+    Geometry& Gpu() const;
+    /// A copy on the graphics card whose vertices may be replaced.
+    std::unique_ptr<Geometry> Upload() const;
+
+private:
+    MeshData data;
+    Bounds bounds;
+    Color mainColor;
+    bool hasGloss = false;
+    mutable std::unique_ptr<Geometry> geometry;
+};
+
+Bounds BoundsOf(const std::vector<MeshVertex>& vertices);
+
+}  // namespace Brennik::Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+
+#include "engine/render/gpu/draw_state.h"
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/passes/draw_list.h"
+#include "engine/render/passes/shadow_map.h"
+#include "engine/render/render_settings.h"
+
+namespace Brennik::Engine {
+
+class Camera;
+class Light;
+class RenderTexture;
+class Sky;
+
+/// Draws what a camera sees: shadows, then solid meshes, the sky in what is left, and the translucent from far to near.
+class ScenePainter {
+public:
+    ScenePainter();
+
+    void Paint(const Camera& camera, RenderTexture& surface, const RenderSettings& settings);
+
+private:
+    /// What the mesh shader is compiled for.
+    struct Variant {
+        bool depthOnly = false;
+        bool glossy = false;
+        int shadowTaps = 0;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+    struct Instance {
+        Vec4 rows[3];
+        Vec4 tint;
+        Vec4 paint;
+    };
+    using Batch = std::span<const MeshDraw* const>;
+
+    void Gather(const Camera& camera);
+    void PaintShadows(ShadowQuality quality);
+    void PaintSolids();
+    void PaintSky();
+    void PaintTranslucent();
+    void PaintFlat(const FlatDraw& flat);
+
+    /// Groups the chosen draws that can go in one call, the nearest groups first.
+    std::vector<Batch> MakeBatches();
+    void PaintDepth(Batch batch, const Mat4& viewProjection);
+    void PaintShaded(Batch batch, DrawState state);
+    void SetLighting(Shader& shader) const;
+    void DrawInstances(Batch batch, DrawState state);
+    Shader& Use(Variant variant);
+
+    std::map<Variant, Shader> meshShaders;
+    Shader skyShader;
+    Shader flatShader;
+    Geometry screenTriangle{Attribute{2}};
+    Geometry flatGeometry{Attribute{3}, Attribute{2}, Attribute{4}};
+    std::unique_ptr<ShadowMap> shadowMap;
+
+    // Of the picture being painted:
+    DrawList list;
+    std::vector<const MeshDraw*> chosen;
+    std::vector<Instance> instances;
+    const Light* light = nullptr;
+    const Sky* sky = nullptr;
+    int shadowTaps = 0;
+};
+
+}  // namespace Brennik::Engine
