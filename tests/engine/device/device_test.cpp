@@ -1,0 +1,59 @@
+#include "engine/device/host.h"
+#include "engine/device/input.h"
+#include "engine/device/window.h"
+#include "support/world_test.h"
+
+namespace Brennik {
+namespace {
+
+class DeviceTest : public WorldTest {
+protected:
+    /// The touches of the next frames, as "phase phase|phase|...".
+    static std::string Phases(int frames) {
+        std::string text;
+        for (int i = 0; i < frames; ++i) {
+            RunFrames();
+            for (const Touch& touch : Input::Touches()) text += NameOf(touch.phase) + " ";
+            text += "|";
+        }
+        return text;
+    }
+};
+
+TEST_F(DeviceTest, ClicksFasterThanAFrameAreAllSeen) {
+    for (int click = 0; click < 2; ++click) {
+        Input::Feed::KeyDown(Key::MouseLeft);
+        Input::Feed::KeyUp(Key::MouseLeft);
+    }
+    EXPECT_EQ(Phases(5), "Began |Ended |Began |Ended ||");
+}
+
+TEST_F(DeviceTest, MouseAndSpaceBarAreTwoFingersUntilFocusIsLost) {
+    Input::Feed::MoveMouse({1000, 300});
+    Input::Feed::KeyDown(Key::MouseLeft);
+    Input::Feed::KeyDown(Key::Space);
+    EXPECT_EQ(Phases(1), "Began Began |");
+    Input::Feed::MoveMouse({1000, 340});
+    EXPECT_EQ(Phases(1), "Moved Stationary |");
+    EXPECT_EQ(Input::Touches()[0].delta, Vec2(0, 40));
+    EXPECT_LT(Input::Touches()[1].position.x, Screen::Width() / 3);
+    Host::SetFocus(false);
+    Host::SetFocus(true);
+    EXPECT_EQ(Phases(2), "Canceled Canceled ||");
+    EXPECT_FALSE(Input::AnyHeld());
+}
+
+TEST_F(DeviceTest, TheIdentifierOfASaveIsFoundAgainWhenThePreferencesAreGarbage) {
+    const std::string identifier = "0123456789abcdef0123456789abcdef";
+    Files::Write(Files::DataFolder() / ("Progress-" + identifier + "_backup.json"), "{}");
+    Files::Write(Files::DataFolder() / "preferences.json", R"({"Device Identifier":"../../x"})");
+    EXPECT_EQ(Device::Identifier(), identifier);
+}
+
+TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(Host::OpenUrl("https://example.com/policy"));
+    for (const char* url : {"", "file:///etc/passwd", "https://a b", "-x"}) EXPECT_FALSE(Host::OpenUrl(url));
+}
+
+}  // namespace
+}  // namespace Brennik
