@@ -93,6 +93,11 @@ float Glottis(float phase) {
     return share < 1 ? 2 * share - 3 * share * share : -std::exp((open - phase) / closing);
 }
 
+/// Tilts the spectrum up, as a raised voice does, so that it carries over gunfire.
+void Brighten(Signal& signal) {
+    for (size_t i = signal.size() - 1; i > 0; --i) signal[i] -= 0.96f * signal[i - 1];
+}
+
 /// Evens out the level, since some vowels ring far louder than others.
 void Level(Signal& signal) {
     constexpr float follow = 1 / (0.012f * SampleRate);
@@ -142,6 +147,7 @@ Signal Speak(std::string_view words, std::span<const float> pitch, const Layer& 
             hiss[i] = teeth.Process(dice.Signed()).band * hissing * 4;
         }
     }
+    Brighten(throat);
     Level(throat);
     for (i = 0; i < throat.size(); ++i) throat[i] = throat[i] * opening[i] + hiss[i];
     return throat;
