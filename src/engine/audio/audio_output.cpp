@@ -66,21 +66,21 @@ void AudioChannel::Feed() {
 
 bool AudioChannel::Update() {
     if (source == 0) return false;
-    if (isCut) {
-        alSourcef(source, AL_GAIN, 0);
-        return ++framesSinceCut < FramesToFallSilent;
-    }
+    // A source that stops at full gain clicks, so its gain is given a moment to fall first.
+    silentFrames = isCut || mix.paused ? silentFrames + 1 : 0;
+    alSourcef(source, AL_GAIN, silentFrames > 0 ? 0 : mix.gain);
+    if (isCut) return silentFrames < FramesToFallSilent;
+
     // Asked before feeding: starting a source that ran dry in between would repeat what it has played.
     const bool playing = SourceValue(source, AL_SOURCE_STATE) == AL_PLAYING;
     Feed();
 
     const float side = mix.pan / 2;  // the speakers stand 30 degrees to each side
     alSource3f(source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
-    alSourcef(source, AL_GAIN, mix.gain);
     alSourcef(source, AL_PITCH, mix.pitch);
     alFilterf(filter, AL_LOWPASS_GAINHF, mix.treble);
     alSourcei(source, AL_DIRECT_FILTER, ALint(filter));
-    if (playing && mix.paused) alSourcePause(source);
+    if (playing && silentFrames >= FramesToFallSilent) alSourcePause(source);
     if (!playing && !mix.paused && !queue.empty()) alSourcePlay(source);
     return !queue.empty();
 }

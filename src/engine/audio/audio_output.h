@@ -40,7 +40,7 @@ private:
     bool loop;
     bool isCut = false;
     bool drained = false;
-    int framesSinceCut = 0;
+    int silentFrames = 0;
     unsigned source = 0;
     unsigned filter = 0;
     std::vector<unsigned> queue;
