@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/softbody/cluster_layout.h"
+#include "engine/softbody/lattice_data.h"
+#include "engine/softbody/particle_solver.h"
+
+namespace Brennik::Engine {
+
+class SkinnedModel;
+
+/// Turns the `SkinnedModel` on its object into jelly; its shape must be a figure, which is baked with a lattice.
+/// While enabled it simulates in world space and ignores its transform. While disabled it stands in its rest form
+/// wherever its transform is, and it starts from there.
+class SoftBody : public Component {
+public:
+    /// After every step, with the contacts of that step.
+    Event<std::span<const ParticleContact>> Touched;
+
+    const LatticeData& GetLattice() const;
+    ParticleSolver& Solver() { return *solver; }
+    SolverSettings& Settings() { return settings; }
+    float ClusterRadius() const { return clusterRadius; }
+    /// Whether it is drawn between the last two steps rather than at the last.
+    bool Interpolates() const { return interpolation; }
+    void SetInterpolation(bool value) { interpolation = value; }
+
+    int ParticleCount() const { return solver->Count(); }
+    Vec3 ParticlePosition(int particle) const;
+    Vec3 DrawnPosition(int particle) const;
+    /// Back to rest, in its rest form, where its transform is.
+    void Reset() { solver->Place(object->Matrix()); }
+
+    void OnCreate() override;
+    void OnEnable() override { Reset(); }
+
+    // The frame loop's side.
+    void Step();
+    void Skin();
+
+private:
+    struct Blueprint;
+
+    std::shared_ptr<const Blueprint> FindBlueprint() const;
+    float Blend() const { return interpolation ? Time::FixedFraction() : 1; }
+
+    SolverSettings settings;
+    float clusterRadius = 2.6f;  // in lattice cells; smaller clusters bend more tightly
+    std::vector<Seam> seams;
+    bool interpolation = true;
+
+    Ref<SkinnedModel> model;
+    std::shared_ptr<const Blueprint> blueprint;
+    std::unique_ptr<ParticleSolver> solver;
+    std::vector<ColliderGeometry> nearBy;
+    std::vector<Mat4> bones;
+
+    REFLECT(SoftBody, Component, settings, clusterRadius, seams, interpolation)
+};
+
+}  // namespace Brennik::Engine
