@@ -65,7 +65,8 @@ const ShapedText& Label::Shaped() {
 }
 
 TextFormat Label::Format(float width) const {
-    return {size, wrap ? width : TextFormat::Unlimited, lineSpacing, letterSpacing};
+    // An outline eats into the blanks, so they grow by its width.
+    return {size, wrap ? width : TextFormat::Unlimited, lineSpacing, letterSpacing, outline};
 }
 
 void Label::Remeasure() {

@@ -25,7 +25,8 @@ float AdvanceOf(const ShapedText& text, const TextFormat& format, size_t glyph) 
     const ShapedText::Glyph& shaped = text.Glyphs()[glyph];
     // Joined scripts and accents must not be pulled apart.
     const bool spaced = shaped.font == &Font::Main() && shaped.advance > 0.0f;
-    return (shaped.advance + (spaced ? format.letterSpacing : 0.0f)) * SizeOf(text, format, glyph);
+    const float gap = CharacterOf(text, glyph).code == U' ' ? format.wordSpacing : 0.0f;
+    return (shaped.advance + gap + (spaced ? format.letterSpacing : 0.0f)) * SizeOf(text, format, glyph);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ TextLayout::TextLayout(const ShapedText& text, const TextFormat& format) : fontS
         first = at;
         width = 0.0f;
     }
-    if (!glyphs.empty()) AddLine(text, format, first, glyphs.size());
+    AddLine(text, format, first, glyphs.size());
+    if (glyphs.empty()) size = Vec2(0);
 }
 
 TextLayout TextLayout::Shrunk(const ShapedText& text, TextFormat format, float minSize, Vec2 room) {

@@ -15,8 +15,7 @@ struct TextFormat {
     float wrapWidth = Unlimited;  // lines break to stay within it
     float lineSpacing = 1.15f;    // in ems
     float letterSpacing = 0.0f;   // in ems
-
-    bool operator==(const TextFormat&) const = default;
+    float wordSpacing = 0.0f;     // in ems
 };
 
 /// A shaped text broken into lines. Capitals stand in the middle of their line, so centred text looks centred.
@@ -41,6 +40,7 @@ public:
     /// Sets the text at the largest size from `format`'s down to `minSize` at which it fits into `room`.
     static TextLayout Shrunk(const ShapedText& text, TextFormat format, float minSize, Vec2 room);
 
+    /// At least one, though an empty text has no size.
     const std::vector<Line>& Lines() const { return lines; }
     Vec2 Size() const { return size; }
     float FontSize() const { return fontSize; }

@@ -14,6 +14,14 @@ constexpr std::string_view PlayButton = R"(Play: {components: {Box: {size: 200},
                                                   children: {Words: {components: {Label: {text: <b>Go</b>}}}}})";
 using Texts = std::vector<std::string>;
 
+class Doorbell : public Component {
+public:
+    void RingDoorbell() { ++rings; }
+
+    int rings = 0;
+};
+REGISTER_COMMAND(Doorbell, RingDoorbell)
+
 class CanvasPointers : public CanvasFixture {
 protected:
     void CountClicks(std::string_view name) {
@@ -46,6 +54,13 @@ TEST_F(CanvasPointers, AClickNeedsPressAndLiftOnTheButtonWhileInputIsOn) {
     EXPECT_EQ(clicks, 0);
     EXPECT_NEAR(Get<Button>("Play")->FeedbackScale(), 1, 0.001f);
     EXPECT_TRUE(TapClicks(Middle));
+}
+
+TEST_F(CanvasPointers, AButtonRunsItsCommandOnAComponentAboveIt) {
+    const Ref<Doorbell> bell = Show("Ring: {components: {Button: {command: RingDoorbell}}}")->AddComponent<Doorbell>();
+    Tap(Middle);
+    EXPECT_EQ(bell->rings, 1);
+    EXPECT_THROW(Show("Ring: {components: {Button: {command: RingDorbell}}}"), ContentError);
 }
 
 TEST_F(CanvasPointers, GroupsSwallowOrPassTaps) {

@@ -58,6 +58,7 @@ TEST(TextLayout, BreaksLinesWhereReadersExpect) {
     EXPECT_EQ(lines("draw your  gun", WidthOf("draw your g")), (Lines{U"draw your", U"gun"}));
     EXPECT_EQ(lines("a\n\nb", 1000), (Lines{U"a", U"", U"b"}));
     EXPECT_EQ(lines("won <sprite index=5>50", WidthOf("won <sprite index=5>5")), (Lines{U"won", U"\uFFFC50"}));
+    EXPECT_EQ(lines("", 1000), Lines{U""});
     EXPECT_EQ(lines(" abc", 0), (Lines{U" ", U"a", U"b", U"c"}));
     EXPECT_EQ(lines("a אבג b", 1000), (Lines{U"a גבא b"}));
 }

@@ -78,15 +78,19 @@ std::vector<glm::u8vec4> Rasterise(const std::string& svg, std::string_view styl
     return pixels;
 }
 
-/// Puts ink under the art, `width` pixels beyond its edge.
+/// Puts ink under the art, `width` pixels beyond its edge. Its own inked lines count as part of that.
 void AddOutline(SpriteArt& art, float width) {
-    std::vector<uint8_t> coverage;
-    for (const glm::u8vec4& pixel : art.pixels) coverage.push_back(pixel.a);
-    const std::vector<float> distances = Engine::SignedDistances(coverage, art.size);
+    constexpr float SameColor = 6.0f;
     const glm::vec4 ink = art.entry.painted ? glm::vec4(0, 0, 0, 255) : Ink;
+    std::vector<uint8_t> coverage;
+    for (const glm::u8vec4& pixel : art.pixels) {
+        const float unlikeInk = glm::distance(glm::vec4(pixel), ink * (pixel.a / 255.0f));
+        coverage.push_back(unlikeInk < SameColor ? 0 : pixel.a);
+    }
+    const std::vector<float> distances = Engine::SignedDistances(coverage, art.size);
     for (size_t i = 0; i < art.pixels.size(); ++i) {
         const float share =
-            glm::clamp((width - distances[i]) / 1.5f + 0.5f, 0.0f, 1.0f) * (1.0f - coverage[i] / 255.0f);
+            glm::clamp((width - distances[i]) / 1.5f + 0.5f, 0.0f, 1.0f) * (1.0f - art.pixels[i].a / 255.0f);
         art.pixels[i] = glm::min(glm::vec4(art.pixels[i]) + ink * share + 0.5f, 255.0f);
     }
 }

@@ -30,8 +30,8 @@ void main() {
     uv = uvIn;
     edge = edgeIn;
     color = vec4(colorIn.rgb * colorIn.a, colorIn.a);
-    // Darker and more saturated, like the far side of a sweet, and a little cold so that white has one too.
-    shade = pow(colorIn.rgb, vec3(1.6)) * vec3(0.85, 0.79, 0.87) * colorIn.a;
+    // Darker and more saturated, like the far side of a sweet.
+    shade = pow(colorIn.rgb, vec3(1.6)) * vec3(0.88, 0.82, 0.84) * colorIn.a;
     gl_Position = vec4(position / surfaceSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
