@@ -12,8 +12,17 @@ namespace {
 
 constexpr int PageSize = 1024;
 constexpr int PixelsPerEm = 64;
-constexpr int Oversampling = 3;  // odd, so that a fine pixel lies at the centre of each stored one
+constexpr int Oversampling = 4;
 constexpr int Margin = static_cast<int>(GlyphAtlas::Reach * PixelsPerEm);
+
+/// Averaging irons out the ripple that the fine pixels leave along a curve, which a huge letter would show.
+float MeanOfBlock(const std::vector<float>& distances, int width, glm::ivec2 corner) {
+    float sum = 0.0f;
+    for (int y = corner.y; y < corner.y + Oversampling; ++y) {
+        for (int x = corner.x; x < corner.x + Oversampling; ++x) sum += distances[y * width + x];
+    }
+    return sum / (Oversampling * Oversampling);
+}
 
 std::vector<uint8_t> MakeField(const GlyphBitmap& bitmap, glm::ivec2 size) {
     const glm::ivec2 fineSize = size * Oversampling;
@@ -25,10 +34,10 @@ std::vector<uint8_t> MakeField(const GlyphBitmap& bitmap, glm::ivec2 size) {
     const std::vector<float> distances = SignedDistances(coverage, fineSize);
 
     std::vector<uint8_t> field;
-    for (int y = Oversampling / 2; y < fineSize.y; y += Oversampling) {
-        for (int x = Oversampling / 2; x < fineSize.x; x += Oversampling) {
-            const float value = 0.5f - distances[y * fineSize.x + x] / (2 * Margin * Oversampling);
-            field.push_back(static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const float distance = MeanOfBlock(distances, fineSize.x, glm::ivec2(x, y) * Oversampling) / Oversampling;
+            field.push_back(static_cast<uint8_t>(std::lround(Clamp01(0.5f - distance / (2 * Margin)) * 255.0f)));
         }
     }
     return field;
