@@ -24,7 +24,7 @@ void SimplifyToBudget(std::vector<Surface>& surfaces, float tolerance, float bud
         }
         if (count <= budget) return;
         // On a curved surface, the number of triangles is inversely proportional to their error.
-        tolerance *= std::min(count / budget * 1.05f, 2.0f);
+        tolerance *= std::min(count / budget * 1.12f, 2.0f);
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr float defaultBlend = 0.06f;
 constexpr int deepestNesting = 24;
 constexpr int propTriangles = 4000;
-constexpr int figureTriangles = 11000;
+constexpr int figureTriangles = 14000;
 
 const std::vector<std::string> kinds = Split("ball box cylinder torus tube lathe slab star parts melt use", ' ');
 const std::vector<std::string> keys =

@@ -59,8 +59,18 @@ void Skin::SplitEdges(const std::function<std::optional<glm::vec3>(uint32_t, uin
 }
 
 void Skin::Simplify(float tolerance) {
+    // The eye sees the corners of a colour's outline long before those of a shaded surface.
+    const bool hasBorders =
+        std::ranges::adjacent_find(triangles, std::not_equal_to{}, &Triangle::region) != triangles.end();
+    if (hasBorders) Collapse(tolerance / 4, false);
+    Collapse(tolerance, hasBorders);
+}
+
+void Skin::Collapse(float tolerance, bool lockBorders) {
     if (triangles.empty()) return;
     // The simplifier keeps seams, which it knows by vertices that share a position: one for each region at a border.
+    // Set a hair apart, they are open borders instead, which it can lock.
+    const float hair = lockBorders ? tolerance / 100 : 0;
     struct Vertex {
         glm::vec3 position;
         uint32_t point, region;
@@ -74,7 +84,7 @@ void Skin::Simplify(float tolerance) {
             if (vertices[index].region == none) vertices[index].region = region;
             if (vertices[index].region != region) {
                 const auto [twin, isNew] = twins.try_emplace({index, region}, vertices.size());
-                if (isNew) vertices.push_back({points[index], index, region});
+                if (isNew) vertices.push_back({points[index] + hair * float(region + 1), index, region});
                 index = twin->second;
             }
             indices.push_back(index);
@@ -84,7 +94,8 @@ void Skin::Simplify(float tolerance) {
     const float* positions = &vertices[0].position.x;
     const float size = meshopt_simplifyScale(positions, vertices.size(), sizeof(Vertex));
     indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), positions, vertices.size(),
-                                    sizeof(Vertex), 0, tolerance / size, 0, nullptr));
+                                    sizeof(Vertex), 0, tolerance / size, lockBorders ? meshopt_SimplifyLockBorder : 0,
+                                    nullptr));
     triangles.clear();
     for (size_t i = 0; i < indices.size(); i += 3) {
         const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];

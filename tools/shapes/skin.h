@@ -32,6 +32,9 @@ struct Skin {
 
     std::vector<glm::vec3> points;
     std::vector<Triangle> triangles;
+
+private:
+    void Collapse(float tolerance, bool lockBorders);
 };
 
 }  // namespace Brennik::Shapes

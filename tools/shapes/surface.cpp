@@ -56,6 +56,8 @@ Surface::Surface(const Form& source, const Shape& shape, float shapeSize)
     SoftenCuts(form, cell);
     skin = SurfaceNets(form, cell);
     CutAlongColorBorders();
+    skin.Simplify(cell / 100);
+    original = skin;
 }
 
 uint32_t Surface::RegionAt(vec3 p) {
@@ -84,6 +86,7 @@ void Surface::CutAlongColorBorders() {
 }
 
 void Surface::Simplify(float tolerance) {
+    skin = original;
     // Small things keep their shape: a pupil must stay round however large the figure is.
     skin.Simplify(tolerance * std::min(form.extent.Longest() / shadowReach * 1.2f, 1.0f));
     std::erase_if(skin.triangles, [&](const Skin::Triangle& triangle) { return IsBuried(triangle); });

@@ -34,6 +34,7 @@ private:
     std::vector<const Form*> neighbours;
     std::vector<Form> washes;      // its soft paint
     std::vector<Finish> finishes;  // by region
+    Skin original;                 // each attempt at the budget starts from it
     Skin skin;
 };
 
