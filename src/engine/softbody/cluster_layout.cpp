@@ -50,7 +50,7 @@ SkinWeights Strongest(const std::vector<float>& shares) {
 }  // namespace
 
 ClusterLayout::ClusterLayout(const LatticeData& lattice, float radius, std::span<const Seam> seams)
-    : spacing(lattice.spacing), points(lattice.points) {
+    : spacing(lattice.spacing), points(lattice.points), anchors(lattice.anchors) {
     Link(lattice, seams);
     JoinIslands();
     Cover(std::max(radius, neighbourCells) * spacing);
@@ -139,14 +139,18 @@ std::vector<SkinWeights> ClusterLayout::Skin(const MeshData& mesh) const {
     std::vector<SkinWeights> result;
     result.reserve(mesh.vertices.size());
     std::vector<float> shares;
+    const bool isAnchored = anchors.size() == mesh.vertices.size();
     for (const MeshVertex& vertex : mesh.vertices) {
-        // Looking from just under the skin tells an inner arm from the flank beside it.
-        const int nearest = Nearest(vertex.position - vertex.normal * (spacing * 0.4f));
+        // Without the baker's anchors, looking from just under the skin tells an inner arm from the flank beside it.
+        const int nearest =
+            isAnchored ? anchors[result.size()] : Nearest(vertex.position - vertex.normal * (spacing * 0.4f));
         const float shortest = glm::distance(vertex.position, points[nearest]);
+        // Far from the body the blend widens, or a wing would crease where one particle takes over from the next.
+        const float width = std::max(spacing, shortest);
         shares = particleShares[nearest];
         for (const int other : neighbours[nearest]) {
             const float gap = glm::distance(vertex.position, points[other]);
-            const float pull = std::exp(2.0f * (shortest * shortest - gap * gap) / (spacing * spacing));
+            const float pull = std::exp(2.0f * std::min(shortest * shortest - gap * gap, 0.0f) / (spacing * width));
             for (size_t c = 0; c < shares.size(); c++) shares[c] += particleShares[other][c] * pull;
         }
         result.push_back(Strongest(shares));

@@ -46,6 +46,7 @@ private:
 
     float spacing;
     std::vector<Vec3> points;
+    std::vector<uint16_t> anchors;
     std::vector<std::vector<int>> neighbours;
     std::vector<std::vector<int>> clusters;
     std::vector<std::vector<float>> distances;  // from the seed of each cluster to every particle
