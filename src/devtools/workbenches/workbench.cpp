@@ -1,0 +1,37 @@
+#include "devtools/workbenches/workbench.h"
+
+#include "engine/device/window.h"
+#include "engine/gui/gui.h"
+
+namespace Brennik::Tolvik {
+
+Routine AbstractWorkbench::StartSequence() {
+    co_await Setup();
+    actions = Actions();
+    info = CreateInfo();
+}
+
+std::string AbstractWorkbench::CreateInfo() const {
+    std::string legend;
+    for (const WorkbenchAction& action : *actions) legend += fmt::format("[{}] {}\n", action.Key, action.Description);
+    return legend;
+}
+
+void AbstractWorkbench::OnUpdate() {
+    if (!actions) return;
+    for (const WorkbenchAction& action : *actions) {
+        if (Input::WentDown(action.Key)) action.Command();
+    }
+    OnWorkbenchUpdate();
+}
+
+void AbstractWorkbench::OnGui() {
+    const Gui::Group area = Gui::Area({{0, 0}, Screen::Size()});
+    OnGUIWorkbench();
+    if (info.empty()) return;
+    Gui::FlexibleSpace();
+    const Gui::Group row = Gui::Row();
+    Gui::Panel(info);
+}
+
+}  // namespace Brennik::Tolvik

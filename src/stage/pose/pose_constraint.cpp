@@ -1,0 +1,33 @@
+#include "stage/pose/pose_constraint.h"
+
+namespace Brennik::Tolvik {
+
+REGISTER(PoseConstraintGroup)
+
+void PoseConstraint::SetTarget(Ref<IPoseControllable> value) {
+    realTarget = value;
+    if (!value) target = nullptr;
+}
+
+Quat PoseConstraint::ComputeFrameRotation() const {
+    const Quat current = source->FrameRotation();
+    const Ref<IPoseControllable> goal = Target();
+    if (!goal || interpolation == PoseInterpolation::None) return current;
+    if (interpolation == PoseInterpolation::ByTargetRotation) return Slerp(current, goal->FrameRotation(), weight);
+
+    const Vec3 level = (goal->Position() - source->Position()) * Vec3(1, 0, 1);
+    return Slerp(current, LookRotation(Normalized(level)), glm::length(level) * weight);
+}
+
+void PoseConstraintGroup::SetConstraintTarget(Ref<IPoseControllable> source, Ref<IPoseControllable> target) {
+    for (PoseConstraint& constraint : constraints) {
+        if (constraint.source == source) return constraint.SetTarget(target);
+    }
+    Log::Warning("Constraint source not found");
+}
+
+PoseConstraintGroupStub::PoseConstraintGroupStub() {
+    Log::Warning("The PoseConstraintGroupStub has been assigned. Please enforce another IPoseConstraintGroup.");
+}
+
+}  // namespace Brennik::Tolvik

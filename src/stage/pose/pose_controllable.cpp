@@ -1,0 +1,8 @@
+#include "stage/pose/pose_controllable.h"
+
+namespace Brennik::Tolvik {
+
+REGISTER(PoseControllable)
+REGISTER(PoseTarget)
+
+}  // namespace Brennik::Tolvik

@@ -1,0 +1,64 @@
+#include "platform/input/local_player_input.h"
+#include "support/world_test.h"
+
+namespace Brennik::Tolvik {
+namespace {
+
+class PlayerInputTest : public WorldTest {
+protected:
+    PlayerInputTest() {
+        input.OnTapShoot.Add(this, [this] { heard += "tap "; });
+        input.OnHoldShoot.Add(this, [this] { heard += "hold "; });
+        input.OnReleaseShoot.Add(this, [this] { heard += "release "; });
+        input.OnDeltaAngle.Add(this, [this](float angle) { heard += fmt::format("{:.2f}", angle); });
+        input.Initialize();
+    }
+
+    std::string Poll() {
+        RunFrames();
+        input.Update();
+        return std::exchange(heard, {});
+    }
+
+    LocalPlayerInput input;
+    std::string heard;
+};
+
+TEST_F(PlayerInputTest, TheLeftHalfShootsWhileTheRightHalfAims) {
+    Input::Feed::Press(0, {100, 100});
+    Input::Feed::Press(1, {900, 100});
+    EXPECT_EQ(Poll(), "tap hold 0.00");
+    Input::Feed::Press(2, {200, 100});
+    Input::Feed::Move(1, {900, 200});
+    EXPECT_EQ(Poll(), "hold 0.75");
+    Input::Feed::Move(0, {100, 150});
+    EXPECT_EQ(Poll(), "0.00");
+    Input::Feed::Lift(0);
+    EXPECT_EQ(Poll(), "hold release 0.00");
+}
+
+TEST_F(PlayerInputTest, TheAimStopsWhenADragStraysOrIsCancelled) {
+    Input::Feed::Press(0, {700, 100});
+    Poll();
+    Input::Feed::Move(0, {700, 200});
+    EXPECT_EQ(Poll(), "0.75");
+    Input::Feed::Move(0, {500, 300});
+    EXPECT_EQ(Poll(), "0.00");
+    Input::Feed::CancelAll();
+    EXPECT_EQ(Poll(), "hold release 0.00");
+    EXPECT_EQ(Poll(), "0.00");
+}
+
+TEST_F(PlayerInputTest, ATouchOnTheInterfaceIsNoShotButTheSpaceBarAlwaysIs) {
+    Spawn("{components: {Canvas: {}}, children: {Cover: {components: {UITouchable: {}}}}}");
+    RunFrames();
+    Input::Feed::Press(0, {100, 100});
+    EXPECT_EQ(Poll(), "0.00");
+    Input::Feed::Lift(0);
+    Poll();
+    Input::Feed::KeyDown(Key::Space);
+    EXPECT_EQ(Poll(), "tap hold 0.00");
+}
+
+}  // namespace
+}  // namespace Brennik::Tolvik

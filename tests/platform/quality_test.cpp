@@ -1,0 +1,45 @@
+#include "engine/device/window.h"
+#include "platform/quality/quality_chooser.h"
+#include "platform/quality/screen_utils.h"
+#include "support/world_test.h"
+
+namespace Brennik::Quality {
+namespace {
+
+class QualityTest : public WorldTest {
+protected:
+    Ref<QualityChooserConfig> config = LoadAsset<QualityChooserConfig>("quality/chooser");
+    Ref<ExtraQualitySettings> extra = LoadAsset<ExtraQualitySettings>("quality/extra");
+};
+
+TEST_F(QualityTest, DevicesGetTheLevelThatTheyCanCarry) {
+    constexpr int software = DeviceConfig::SoftwareShaderLevel, hardware = DeviceConfig::HardwareShaderLevel;
+    const std::pair<DeviceConfig, int> cases[]{
+        {{1920, 1080, 16000, 8, 3200, hardware}, 3}, {{1920, 1080, 4000, 4, 2000, hardware}, 2},
+        {{3840, 2160, 8000, 8, 2400, hardware}, 1},  {{1280, 720, 16000, 8, 2400, software}, 1},
+        {{1920, 1080, 8000, 4, 2400, software}, 0},  {{1280, 720}, 3},  // reports nothing
+    };
+    for (const auto& [device, level] : cases) {
+        EXPECT_EQ(QualityChooser(config, device, extra).DetermineQualityLevel(), level)
+            << device.width << " " << device.sram;
+    }
+    EXPECT_EQ(config->QualityLevelCount(), int(QualityLevels::Get().All().size()));
+
+    config->levelMultipliers = {1, 1};
+    EXPECT_EQ(QualityChooser(config, cases[0].first, extra).DetermineQualityLevel(), -1);
+}
+
+TEST_F(QualityTest, ALevelSetsTheRendererAndOnlyChangesOfResolutionAreAnnounced) {
+    std::vector<int> widths;
+    ScreenEvents::OnResolutionChanged().Add(this, [&](int width, int) { widths.push_back(width); });
+    QualitySettingsHelper::ChangeQualitySettings(-1, extra);
+    QualitySettingsHelper::ChangeQualitySettings(0, extra);
+    EXPECT_EQ(RenderSettings::Current().shadows, ShadowQuality::Off);
+    Screen::Resize(1600, 900);
+    QualitySettingsHelper::ChangeQualitySettings(7, extra);
+    EXPECT_EQ(QualityLevels::Get().Current(), 3);
+    EXPECT_EQ(widths, std::vector({800, 1000, 1600}));
+}
+
+}  // namespace
+}  // namespace Brennik::Quality
