@@ -1,5 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
+#include "engine/render/camera.h"
+
 namespace Brennik::Engine {
 namespace {
 std::vector<AudioListener*> listeners;
@@ -9,7 +11,8 @@ REGISTER(AudioListener)
 
 Ref<Object> AudioListener::Ears() {
     if (!listeners.empty()) return listeners.back()->Owner();
-    return {};
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->Owner() : Ref<Object>();
 }
 
 void AudioListener::OnEnable() { listeners.push_back(this); }

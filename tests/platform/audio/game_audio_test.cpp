@@ -215,6 +215,19 @@ TEST_F(GameAudioTest, PausingAndMutingAreHeardInTheMix) {
     EXPECT_GT(RecordPeak(0.5f), heard) << "switching the sound off in the pause must not leave the buses paused";
 }
 
+TEST_F(GameAudioTest, ASoundIsHeardFromItsSideOfTheCamera) {
+    Spawn("{rotation: [0, 90, 0], tag: MainCamera, components: {Camera: {}}}");
+    recorder = AudioOutput::OpenRecorder();
+    GameAudio::PlayOneShot(Keys::Debug::DebugShot, Vec3(5, 0, -5));
+    RunFrames();
+    std::vector<float> samples;
+    recorder->Render(SoundRate / 10, samples);
+    std::array<float, 2> energy{};
+    for (size_t i = 0; i < samples.size(); ++i) energy[i % 2] += samples[i] * samples[i];
+    EXPECT_GT(energy[1], 2 * energy[0]);
+    EXPECT_GT(energy[0], 0);
+}
+
 TEST_F(GameAudioTest, OverlappingPausesEndWhereTheyBegan) {
     GameMusicPlayer::Instance()->OnEnterDuel();
     const Ref<GameAudioMixer> mixer = GameAudioMixer::Instance();
