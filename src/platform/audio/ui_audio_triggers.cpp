@@ -1,6 +1,7 @@
 #include "platform/audio/ui_audio_triggers.h"
 
 #include "engine/canvas/button.h"
+#include "engine/motion/tween.h"
 
 namespace Brennik::Tolvik {
 
@@ -20,7 +21,7 @@ void AudioTriggerButton::OnButtonClick() {
     if (audioTrigger) audioTrigger->Play();
 }
 
-void AudioTriggerButton::OnButtonInteract() {}
+void AudioTriggerButton::OnButtonInteract() { ShakePosition(Owner(), 0.08f, {.strength = 6}).InRealTime(); }
 
 void AudioTriggerButton::Destroy() {
     if (button) button->Clicked.Remove(this, &AudioTriggerButton::OnButtonClick);
