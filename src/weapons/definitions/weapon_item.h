@@ -53,8 +53,8 @@ public:
     WeaponSkin weaponSkin = WeaponSkin::Default;
     Template template_;
     WeaponMode mode = WeaponMode::Single;
-    WeaponType type = WeaponType::Unspecified;
-    Template projectile;  // without one it fires rays
+    WeaponType weaponType = WeaponType::Unspecified;  // in content, `type` names the class of an asset
+    Template projectile;                              // without one it fires rays
     Template weaponParticleEffect;
     Template bulletTraceTemplate;
 
@@ -87,7 +87,7 @@ public:
     float radius = 0.25f;
     Recoil recoil;
 
-    REFLECT(WeaponItem, Asset, soundGroup, weaponName, weaponSkin, template_, mode, type, projectile,
+    REFLECT(WeaponItem, Asset, soundGroup, weaponName, weaponSkin, template_, mode, weaponType, projectile,
             weaponParticleEffect, bulletTraceTemplate, damage, speed, rateOfFire, chargeUpTime, bulletHitMode,
             backupBulletHitMode, bulletBounceFactor, bulletBounceReflectFacing, bulletLifetime, bulletAffectedByGravity,
             useRaycast, damageChargeUpCurve, speedChargeUpCurve, forceChargeUpCurve, maxProjectileOffset,
