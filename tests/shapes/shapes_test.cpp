@@ -47,12 +47,15 @@ TEST(ShapeMesh, IsClosedAndHoldsTheVolumeOfItsForm) {
         {"parts: [{ball: 1}, {ball: 0.5}]", 4 * pi / 3},
         {"melt: [{ball: 1}, {ball: 0.3, at: [1, 0, 0], paint: ff0000}]", 4 * pi / 3},
     };
-    for (const auto& [text, volume] : cases) EXPECT_NEAR(Volume(BuildMesh(Read(text))), volume, volume * 0.04f) << text;
+    for (const auto& [text, volume] : cases)
+        EXPECT_NEAR(Volume(BuildMesh(Read(text)).data), volume, volume * 0.04f) << text;
 }
 
 TEST(ShapeMesh, KeepsColorBordersCrispWithinItsBudget) {
-    const MeshData mesh = BuildMesh(
-        Read("{triangles: 1500, parts: [{ball: 1, color: 0000ff}, {box: 4, at: [0, 2.3, 0], paint: ff0000}]}"));
+    const MeshData mesh =
+        BuildMesh(
+            Read("{triangles: 1500, parts: [{ball: 1, color: 0000ff}, {box: 4, at: [0, 2.3, 0], paint: ff0000}]}"))
+            .data;
     EXPECT_LE(mesh.indices.size() / 3, 1500u);
     for (const MeshVertex& vertex : mesh.vertices) {
         const bool isRed = vertex.color[0] == 255;
@@ -96,9 +99,10 @@ landmarks: {Head: [0, 1, 0]}
 parts:
   - {box: [0.375, 0.5, 0.25], at: [0, 0.25, 0], area: Torso}
   - {box: [0.25, 0.125, 0.25], at: [0.3125, 0.4375, 0], area: Arm, limb: arm}
-  - {ball: 0.05, at: [0.4, 0.25, 0], color: ff0000})");
-    const MeshData mesh = MeshData::FromBytes(BuildMesh(shape).ToBytes());
-    const LatticeData lattice = LatticeData::FromBytes(BuildLattice(shape, mesh).ToBytes());
+  - {ball: 0.1, at: [0.4, 0.32, 0], color: ff0000})");
+    const ShapeMesh built = BuildMesh(shape);
+    const MeshData mesh = MeshData::FromBytes(built.data.ToBytes());
+    const LatticeData lattice = LatticeData::FromBytes(BuildLattice(shape, built).ToBytes());
     EXPECT_EQ(lattice.areaNames, (std::vector<std::string>{"Torso", "Arm"}));
     EXPECT_EQ(std::ranges::count(lattice.areas, 0), 3 * 4 * 2);
     EXPECT_EQ(std::ranges::count(lattice.areas, 1), 2 * 2);
@@ -116,7 +120,7 @@ TEST(ShapeLattice, RefusesABodyInPieces) {
 }
 
 TEST(ShapeMesh, RefusesDamagedBytes) {
-    const std::string bytes = BuildMesh(Read("ball: 1")).ToBytes();
+    const std::string bytes = BuildMesh(Read("ball: 1")).data.ToBytes();
     EXPECT_THROW(MeshData::FromBytes(bytes.substr(0, bytes.size() - 1)), std::runtime_error);
     EXPECT_THROW(LatticeData::FromBytes(bytes), std::runtime_error);
 }

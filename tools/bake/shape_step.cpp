@@ -30,8 +30,8 @@ Bake::Outputs BakeShape(const std::string& name, const Library& library) {
         return found == library.end() ? nullptr : &found->second;
     });
     try {
-        const MeshData mesh = BuildMesh(shape);
-        Bake::Outputs outputs{{"shapes/" + name + ".mesh", mesh.ToBytes()}};
+        const ShapeMesh mesh = BuildMesh(shape);
+        Bake::Outputs outputs{{"shapes/" + name + ".mesh", mesh.data.ToBytes()}};
         if (!shape.flesh.empty()) outputs["shapes/" + name + ".lattice"] = BuildLattice(shape, mesh).ToBytes();
         return outputs;
     } catch (const std::runtime_error& error) {

@@ -44,24 +44,25 @@ void FindSource(const Form& form, vec3 point, const Form*& source, float& neares
     source = &form;
 }
 
-void Anchor(LatticeData& lattice, const Shape& shape, const Engine::MeshData& mesh) {
+void Anchor(LatticeData& lattice, const Shape& shape, const ShapeMesh& mesh) {
     std::map<std::string, std::vector<uint16_t>> pointsOfLimb;
     for (size_t point = 0; point < lattice.points.size(); ++point)
         pointsOfLimb[Deepest(shape.flesh, lattice.points[point]).limb].push_back(static_cast<uint16_t>(point));
-    for (const Engine::MeshVertex& vertex : mesh.vertices) {
+    for (size_t index = 0; index < mesh.data.vertices.size(); ++index) {
+        const vec3 position = mesh.data.vertices[index].position;
         const Form* source = nullptr;
         float nearest = std::numeric_limits<float>::max();
-        for (const Form& surface : shape.surfaces) FindSource(surface, vertex.position, source, nearest);
+        FindSource(shape.surfaces[mesh.surfaceOfVertex[index]], position, source, nearest);
         const std::vector<uint16_t>& points = pointsOfLimb[source->limb];
         if (points.empty()) throw std::runtime_error(fmt::format("no flesh has the limb '{}'", source->limb));
-        const auto gap = [&](uint16_t point) { return glm::distance(lattice.points[point], vertex.position); };
+        const auto gap = [&](uint16_t point) { return glm::distance(lattice.points[point], position); };
         lattice.anchors.push_back(std::ranges::min(points, {}, gap));
     }
 }
 
 }  // namespace
 
-LatticeData BuildLattice(const Shape& shape, const Engine::MeshData& mesh) {
+LatticeData BuildLattice(const Shape& shape, const ShapeMesh& mesh) {
     LatticeData lattice;
     lattice.landmarks = shape.landmarks;
     Extent whole;

@@ -28,19 +28,22 @@ void SimplifyToBudget(std::vector<Surface>& surfaces, float tolerance, float bud
     }
 }
 
-MeshData Weld(const std::vector<MeshVertex>& corners) {
-    MeshData mesh;
-    mesh.indices.resize(corners.size());
-    mesh.vertices.resize(meshopt_generateVertexRemap(mesh.indices.data(), nullptr, corners.size(), corners.data(),
-                                                     corners.size(), sizeof(MeshVertex)));
-    for (size_t corner = 0; corner < corners.size(); ++corner) mesh.vertices[mesh.indices[corner]] = corners[corner];
-    meshopt_optimizeVertexCache(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), mesh.vertices.size());
-    return mesh;
+/// Appends triangles, of which equal corners become one vertex.
+void Weld(const std::vector<MeshVertex>& corners, MeshData& mesh) {
+    if (corners.empty()) return;
+    std::vector<uint32_t> indices(corners.size());
+    const size_t count = meshopt_generateVertexRemap(indices.data(), nullptr, corners.size(), corners.data(),
+                                                     corners.size(), sizeof(MeshVertex));
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.resize(first + count);
+    for (size_t corner = 0; corner < corners.size(); ++corner) mesh.vertices[first + indices[corner]] = corners[corner];
+    meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), count);
+    for (const uint32_t index : indices) mesh.indices.push_back(first + index);
 }
 
 }  // namespace
 
-MeshData BuildMesh(const Shape& shape) {
+ShapeMesh BuildMesh(const Shape& shape) {
     Extent whole;
     for (const Form& form : shape.surfaces) whole.Add(form.extent);
     const float size = whole.Longest();
@@ -50,13 +53,14 @@ MeshData BuildMesh(const Shape& shape) {
     // Refining puts some triangles back.
     SimplifyToBudget(surfaces, size * finestTolerance, static_cast<float>(shape.triangles) * 0.85f);
 
-    std::vector<MeshVertex> corners;
-    for (Surface& surface : surfaces) {
-        surface.Refine(shape.flesh.empty() ? 2 * size : longestFleshEdge);
-        surface.Emit(corners);
+    ShapeMesh mesh;
+    for (size_t index = 0; index < surfaces.size(); ++index) {
+        surfaces[index].Refine(shape.flesh.empty() ? 2 * size : longestFleshEdge);
+        Weld(surfaces[index].Corners(), mesh.data);
+        mesh.surfaceOfVertex.resize(mesh.data.vertices.size(), index);
     }
-    if (corners.empty()) throw std::runtime_error("nothing of the shape is left to see");
-    return Weld(corners);
+    if (mesh.data.indices.empty()) throw std::runtime_error("nothing of the shape is left to see");
+    return mesh;
 }
 
 }  // namespace Brennik::Shapes

@@ -5,7 +5,12 @@
 
 namespace Brennik::Shapes {
 
+struct ShapeMesh {
+    Engine::MeshData data;
+    std::vector<size_t> surfaceOfVertex;  // indices into the shape's surfaces
+};
+
 /// Meshes every surface of a shape, within about its budget of triangles.
-Engine::MeshData BuildMesh(const Shape& shape);
+ShapeMesh BuildMesh(const Shape& shape);
 
 }  // namespace Brennik::Shapes

@@ -169,7 +169,8 @@ vec3 Surface::Washed(vec3 color, vec3 p) const {
     return color;
 }
 
-void Surface::Emit(std::vector<Engine::MeshVertex>& corners) const {
+std::vector<Engine::MeshVertex> Surface::Corners() const {
+    std::vector<Engine::MeshVertex> corners;
     std::vector<float> openness;
     for (const vec3& p : skin.points) openness.push_back(Openness(p, form.Normal(p, cell / 4)));
     const std::vector<vec3> normals = CornerNormals();
@@ -188,6 +189,7 @@ void Surface::Emit(std::vector<Engine::MeshVertex>& corners) const {
                                .glow = ToByte(finish.glow)});
         }
     }
+    return corners;
 }
 
 }  // namespace Brennik::Shapes

@@ -17,8 +17,8 @@ public:
     void Simplify(float tolerance);
     /// Splits edges that are longer than `longestEdge`, or whose ends miss a shadow or a colour between them.
     void Refine(float longestEdge);
-    /// Appends three vertices for each triangle.
-    void Emit(std::vector<Engine::MeshVertex>& corners) const;
+    /// Three shaded vertices for each triangle.
+    std::vector<Engine::MeshVertex> Corners() const;
 
 private:
     void CutAlongColorBorders();
