@@ -85,5 +85,22 @@ TEST_F(TweenTest, OverlappingShakesAndPunchesEndExactlyAtRestWhereverThatHasMove
     EXPECT_EQ(thing->LocalScale(), Vec3(1));
 }
 
+TEST_F(TweenTest, AShakenButtonEndsInItsPlaceWhenItsRowIsLaidOutMeanwhile) {
+    const char* screen = R"(
+components: {Canvas: {}}
+children:
+  Bar:
+    components: {Row: {}}
+    children: {First: {components: {Box: {size: [100, 50]}}}, Button: {components: {Box: {size: [100, 50]}}}})";
+    const Ref<Object> shaken = Spawn(screen), calm = Spawn(screen);
+    ShakePosition(shaken->Find("Button"), 0.5f, {.strength = 20});
+    RunFrames(5);
+    const Vec3 before = calm->Find("Button")->LocalPosition();
+    for (const Ref<Object>& root : {shaken, calm}) root->Find("First")->SetActive(false);
+    RunSeconds(1);
+    EXPECT_NE(calm->Find("Button")->LocalPosition(), before);
+    EXPECT_EQ(shaken->Find("Button")->LocalPosition(), calm->Find("Button")->LocalPosition());
+}
+
 }  // namespace
 }  // namespace Brennik
