@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/damage.h"
 #include "common/material_type.h"
 #include "engine/physics/collider.h"
 
@@ -15,6 +16,16 @@ private:
     MaterialType materialType = MaterialType::Default;
 
     REFLECT(ObjectMaterialType, Component, materialType)
+};
+
+/// The least that a floor or a wall needs to stop shots: it answers a hit with the sound of its material.
+class GenericDamageableGroup : public ObjectMaterialType, public IDamageable, public IDamageableGroup {
+public:
+    Ref<IDamageableGroup> DamageableGroup() const override { return const_cast<GenericDamageableGroup*>(this); }
+    /// Refused, with an error.
+    void SetDamageableGroup(Ref<IDamageableGroup>) override;
+    void TakeDamage(DamageData damage) override;
+    void CalculateDamage(DamageData) override {}
 };
 
 class IPierceable {
