@@ -20,6 +20,7 @@ void DrawShowcase(benchmark::State& state, RenderSettings settings) {
         World::Draw();
         glFinish();
     }
+    if (settings.samples == 1) state.SetLabel("aim: under 33 ms on a software renderer");
     World::Reset();
 }
 
@@ -29,6 +30,7 @@ void DrawShowcase(benchmark::State& state, RenderSettings settings) {
         ->MeasureProcessCPUTime()                                      \
         ->UseRealTime()
 
+DRAWING_BENCHMARK(Plainest, 1, ShadowQuality::Off, 1, false);
 DRAWING_BENCHMARK(NoShadows, 1, ShadowQuality::Off);
 DRAWING_BENCHMARK(HardShadows, 1, ShadowQuality::Hard);
 DRAWING_BENCHMARK(SoftShadows, 1, ShadowQuality::Soft);

@@ -26,6 +26,8 @@ public:
     const std::shared_ptr<RenderTexture>& Target() const { return target; }
     Vec2 PixelSize() const;
     float Aspect() const { return PixelSize().x / PixelSize().y; }
+    /// Half of what is seen at a distance.
+    Vec2 HalfSizeAt(float distance) const;
     Viewpoint GetViewpoint() const;
 
     // The viewport runs from 0 to 1 and the screen in pixels, both from the bottom left. In either, z is the
@@ -49,9 +51,6 @@ public:
     bool main = true;  // never while it has a target
 
 private:
-    /// Half of what is seen at a distance.
-    Vec2 HalfSizeAt(float distance) const;
-
     std::shared_ptr<RenderTexture> target;
 
     REFLECT(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, layers, depth,

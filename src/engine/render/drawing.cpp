@@ -34,7 +34,9 @@ void DrawCameras() {
     }
     const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
     BindFramebuffer(Window::Framebuffer(), screenSize);
-    if (picture) {
+    if (picture && settings.samples <= 1 && settings.smoothEdges) {
+        Painter().PaintSmoothed(picture->Gpu());
+    } else if (picture) {
         picture->CopyTo(Window::Framebuffer(), screenSize);
     } else {
         ClearSurface(Color::Black.Rgba());

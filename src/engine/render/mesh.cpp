@@ -2,11 +2,15 @@
 
 #include <map>
 
+#include <meshoptimizer.h>
+
 #include "engine/render/gpu/geometry.h"
 #include "engine/scene/content.h"
 
 namespace Brennik::Engine {
 namespace {
+
+constexpr float CoarserErrors[] = {0.003f, 0.006f, 0.012f, 0.03f};  // as shares of the mesh's size
 
 Color MainColorOf(const MeshData& data) {
     std::map<std::array<uint8_t, 3>, float> areas;
@@ -39,8 +43,32 @@ std::unique_ptr<Mesh> Mesh::LoadBaked(const std::string& path) {
 }
 
 Geometry& Mesh::Gpu() const {
-    if (!geometry) geometry = Upload();
+    if (geometry) return *geometry;
+    geometry = Upload();
+    details = {{0, {0, data.indices.size()}}};
+    if (data.indices.empty()) return *geometry;
+
+    // Coarser versions share the vertices, and their indices follow those of the whole.
+    const float* positions = &data.vertices[0].position.x;
+    const float size = meshopt_simplifyScale(positions, data.vertices.size(), sizeof(MeshVertex));
+    std::vector<uint32_t> all = data.indices;
+    std::vector<uint32_t> coarse = data.indices;
+    for (const float error : CoarserErrors) {
+        coarse.resize(meshopt_simplify(coarse.data(), coarse.data(), coarse.size(), positions, data.vertices.size(),
+                                       sizeof(MeshVertex), 0, error, 0, nullptr));
+        meshopt_optimizeVertexCache(coarse.data(), coarse.data(), coarse.size(), data.vertices.size());
+        details.push_back({error * size, {all.size(), coarse.size()}});
+        all.insert(all.end(), coarse.begin(), coarse.end());
+    }
+    geometry->SetIndices(all);
     return *geometry;
+}
+
+Mesh::Detail Mesh::DetailFor(float tolerance) const {
+    Gpu();
+    size_t level = 0;
+    while (level + 1 < details.size() && details[level + 1].first <= tolerance) ++level;
+    return details[level].second;
 }
 
 std::unique_ptr<Geometry> Mesh::Upload() const {

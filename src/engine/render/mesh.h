@@ -21,7 +21,17 @@ public:
     Color MainColor() const { return mainColor; }
     bool HasGloss() const { return hasGloss; }
 
+    /// A run of indices in `Gpu()`.
+    struct Detail {
+        size_t first = 0;
+        size_t count = 0;
+
+        auto operator<=>(const Detail&) const = default;
+    };
+
     Geometry& Gpu() const;
+    /// The fewest triangles that stay within that distance of the true surface.
+    Detail DetailFor(float tolerance) const;
     /// A copy on the graphics card whose vertices may be replaced.
     std::unique_ptr<Geometry> Upload() const;
 
@@ -31,6 +41,7 @@ private:
     Color mainColor;
     bool hasGloss = false;
     mutable std::unique_ptr<Geometry> geometry;
+    mutable std::vector<std::pair<float, Detail>> details;  // by their error, the finest first
 };
 
 Bounds BoundsOf(const std::vector<MeshVertex>& vertices);

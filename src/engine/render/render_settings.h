@@ -10,11 +10,12 @@ ENUMERATION(ShadowQuality, Off, Hard, Soft)
 struct RenderSettings {
     static RenderSettings& Current();
 
-    int samples = 4;  // for each pixel; 1 is no anti-aliasing
+    int samples = 4;  // for each pixel
     ShadowQuality shadows = ShadowQuality::Soft;
     float resolutionScale = 1;  // of the 3D picture alone: the interface stays sharp
+    bool smoothEdges = true;    // with one sample, a filter stands in for the others
 
-    REFLECT_RECORD(samples, shadows, resolutionScale)
+    REFLECT_RECORD(samples, shadows, resolutionScale, smoothEdges)
 };
 
 }  // namespace Brennik::Engine

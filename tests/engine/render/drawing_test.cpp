@@ -105,6 +105,16 @@ TEST_F(DrawingTest, ACameraWithATargetLeavesTheScreenAlone) {
     EXPECT_EQ(other->Target()->ReadPixels()[(Side / 2 * Side + Side / 2) * 4], 255);
 }
 
+TEST_F(DrawingTest, ATrailMarksTheWayAndFadesFromIt) {
+    const Ref<Object> shot = Spawn("{position: [-2, 0, 0], components: {Trail: {width: 0.5, time: 0.5}}}");
+    RunFrames();
+    shot->SetPosition({2, 0, 0});
+    RunFrames();
+    EXPECT_GT(Seen({}).a, 0.9f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Seen({}).a, 0);
+}
+
 TEST_F(DrawingTest, DebugLinesStayForTheirTime) {
     const auto brightness = [] {
         World::Draw();

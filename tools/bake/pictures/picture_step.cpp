@@ -76,7 +76,7 @@ const StepRegistration registration{{
     .name = "pictures",
     .stage = Stage::Pictures,
     .folders = {"pictures"},
-    .code = {"tools/bake/pictures/studio.cpp", "src/engine/render/passes/shader_sources.h"},
+    .code = {"tools/bake/pictures/studio.cpp", "src/engine/render"},
     .plan = PlanPictures,
 }};
 

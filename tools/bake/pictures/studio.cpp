@@ -89,6 +89,7 @@ Studio::Studio(const Shot& shot) {
     original.Root();  // a mistake in it is thrown before anything needs tidying away
     set = Object::Create("Studio");
     camera = Object::Create("Camera", set)->AddComponent<Camera>();
+    camera->backgroundColor = shot.background;
     lamp = Object::Create("Lamp", set);
     lamp->AddComponent<Light>()->shadowStrength = 0.55f;
     subject = Instantiate(original, set);
@@ -128,7 +129,6 @@ void Studio::Frame(const Shot& shot) {
     camera->fieldOfView = shot.fieldOfView;
     camera->nearClip = distance / 20;
     camera->farClip = std::max(distance * 4, Camera().farClip);
-    camera->backgroundColor = shot.background;
 
     lamp->SetPose(bounds.center, rotation * FromEuler(LampAngles));
     lamp->GetComponent<Light>()->shadowRadius = glm::length(bounds.extents) * 6;  // a wide map blurs the shadows

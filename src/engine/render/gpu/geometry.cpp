@@ -61,9 +61,10 @@ void Geometry::Draw(size_t first, size_t count, Primitive primitive) const {
     }
 }
 
-void Geometry::DrawInstanced(size_t indexCount, size_t instanceCount) const {
+void Geometry::DrawInstanced(size_t first, size_t count, size_t instanceCount) const {
     glBindVertexArray(vertexArray);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(uint32_t)),
                             static_cast<GLsizei>(instanceCount));
 }
 

@@ -32,7 +32,7 @@ public:
 
     /// Draws `count` indices from `first`, or as many vertices where there are no indices.
     void Draw(size_t first, size_t count, Primitive primitive = Primitive::Triangles) const;
-    void DrawInstanced(size_t indexCount, size_t instanceCount) const;
+    void DrawInstanced(size_t first, size_t count, size_t instanceCount) const;
 
 private:
     static void Fill(unsigned buffer, std::span<const std::byte> bytes);

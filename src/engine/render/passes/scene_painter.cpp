@@ -5,7 +5,6 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 #include "engine/render/passes/shader_sources.h"
 #include "engine/render/renderer.h"
 
@@ -15,6 +14,7 @@ namespace {
 constexpr Vec3 StudioSun{-0.42f, 0.66f, -0.62f};  // towards it, as the camera sees it
 constexpr Vec3 Brightness{0.3f, 0.5f, 0.2f};
 constexpr float FarAway = 1e5f;
+constexpr float ToleranceInPixels = 0.8f;
 
 float AlphaOf(const MeshDraw& draw) { return draw.tint.a * draw.material->color.a; }
 
@@ -22,10 +22,6 @@ bool IsSolid(const MeshDraw& draw) { return AlphaOf(draw) >= 1 && draw.material-
 
 bool IsLit(const Material& material) {
     return material.shading == Shading::Gummy || material.shading == Shading::Matte;
-}
-
-auto BatchKey(const MeshDraw* draw) {
-    return std::tuple(draw->mesh, draw->geometry, draw->material, draw->mirrored, draw->receivesShadow);
 }
 
 }  // namespace
@@ -38,6 +34,7 @@ ScenePainter::ScenePainter()
 
 void ScenePainter::Paint(const Camera& camera, RenderTexture& surface, const RenderSettings& settings) {
     Gather(camera);
+    pixelWidth = 2 * camera.HalfSizeAt(1).y / float(surface.Size().y);
     PaintShadows(settings.shadows);
 
     // Flat particles have soft edges of their own, so an overlay of nothing else is spared the samples.
@@ -48,6 +45,15 @@ void ScenePainter::Paint(const Camera& camera, RenderTexture& surface, const Ren
     PaintSolids();
     if (sky && camera.background == Camera::Background::Sky) PaintSky();
     PaintTranslucent();
+}
+
+void ScenePainter::PaintSmoothed(const GpuTexture& picture) {
+    if (!smoothingShader) smoothingShader.emplace(ShaderSources::ScreenVertex, ShaderSources::SmoothingFragment);
+    DrawState{Blend::Opaque}.Apply();
+    smoothingShader->Use();
+    smoothingShader->Set("uPicture", picture);
+    smoothingShader->Set("uPixel", 1.0f / Vec2(picture.Size()));
+    screenTriangle.Draw(0, 3);
 }
 
 void ScenePainter::Gather(const Camera& camera) {
@@ -74,7 +80,7 @@ void ScenePainter::PaintShadows(ShadowQuality quality) {
     chosen.clear();
     for (const MeshDraw& draw : list.meshes) {
         const bool casts = draw.castsShadow && IsLit(*draw.material) && AlphaOf(draw) > 0.5f;
-        if (casts && frustum.Touches(draw.bounds)) chosen.push_back(&draw);
+        if (casts && frustum.Touches(draw.bounds)) chosen.push_back(Choose(draw, shadowMap->TexelSize()));
     }
     for (const Batch batch : MakeBatches()) PaintDepth(batch, shadowMap->ViewProjection());
 }
@@ -83,7 +89,7 @@ void ScenePainter::PaintSolids() {
     const Frustum frustum(list.view.viewProjection);
     chosen.clear();
     for (const MeshDraw& draw : list.meshes) {
-        if (IsSolid(draw) && frustum.Touches(draw.bounds)) chosen.push_back(&draw);
+        if (IsSolid(draw) && frustum.Touches(draw.bounds)) chosen.push_back(Choose(draw, PixelWidthAt(draw.bounds)));
     }
     for (const Batch batch : MakeBatches()) PaintShaded(batch, {Blend::Opaque, DepthMode::TestAndWrite});
 }
@@ -122,7 +128,7 @@ void ScenePainter::PaintTranslucent() {
             continue;
         }
         // Depth first, so that a fading model shows its skin and not its insides.
-        const Batch single(&entry.mesh, 1);
+        const Choice single[] = {Choose(*entry.mesh, PixelWidthAt(entry.mesh->bounds))};
         if (IsLit(*entry.mesh->material)) PaintDepth(single, list.view.viewProjection);
         PaintShaded(single, {Blend::Premultiplied, DepthMode::Test});
     }
@@ -136,17 +142,34 @@ void ScenePainter::PaintFlat(const FlatDraw& flat) {
     flatGeometry.Draw(flat.first, flat.count);
 }
 
+ScenePainter::Choice ScenePainter::Choose(const MeshDraw& draw, float pixelWidth) {
+    // Skin needs all its vertices to bend.
+    if (draw.geometry) return {&draw, {0, draw.mesh->Data().indices.size()}};
+    const Mat3 axes(draw.toWorld);
+    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    return {&draw, draw.mesh->DetailFor(ToleranceInPixels * pixelWidth / scale)};
+}
+
+float ScenePainter::PixelWidthAt(const Bounds& bounds) const {
+    const Vec3 eye = list.view.position;
+    return list.view.orthographic ? pixelWidth : pixelWidth * glm::distance(eye, bounds.ClosestPoint(eye));
+}
+
 std::vector<ScenePainter::Batch> ScenePainter::MakeBatches() {
-    // By the far side of each box, which puts floors and backdrops after what stands on them.
-    const auto rank = [&](const MeshDraw* draw) {
-        const float farSide = list.view.DepthOf(draw->bounds.center) + glm::length(draw->bounds.extents);
-        return std::pair(farSide, draw);
+    const auto key = [](const Choice& choice) {
+        const MeshDraw& draw = *choice.draw;
+        return std::tuple(draw.mesh, choice.detail, draw.geometry, draw.material, draw.mirrored, draw.receivesShadow);
     };
-    std::ranges::sort(chosen, {}, [&](const MeshDraw* draw) { return std::pair(BatchKey(draw), rank(draw)); });
+    // By the far side of each box, which puts floors and backdrops after what stands on them.
+    const auto rank = [&](const Choice& choice) {
+        const Bounds& bounds = choice.draw->bounds;
+        return std::pair(list.view.DepthOf(bounds.center) + glm::length(bounds.extents), choice.draw);
+    };
+    std::ranges::sort(chosen, {}, [&](const Choice& choice) { return std::pair(key(choice), rank(choice)); });
     std::vector<Batch> batches;
     for (auto first = chosen.begin(); first != chosen.end();) {
         const auto end =
-            std::find_if(first, chosen.end(), [&](auto* draw) { return BatchKey(draw) != BatchKey(*first); });
+            std::find_if(first, chosen.end(), [&](const Choice& next) { return key(next) != key(*first); });
         batches.emplace_back(first, end);
         first = end;
     }
@@ -160,14 +183,14 @@ void ScenePainter::PaintDepth(Batch batch, const Mat4& viewProjection) {
 }
 
 void ScenePainter::PaintShaded(Batch batch, DrawState state) {
-    const MeshDraw& first = *batch[0];
+    const MeshDraw& first = *batch[0].draw;
     const Material& material = *first.material;
     const bool gummy = material.shading == Shading::Gummy;
     const bool glossy = gummy && material.matcap && (first.mesh->HasGloss() || material.gloss > 0);
     bool shadowed = shadowTaps > 0 && first.receivesShadow && IsLit(material);
     if (shadowed) {
         const Frustum reach(shadowMap->ViewProjection());
-        shadowed = std::ranges::any_of(batch, [&](const MeshDraw* draw) { return reach.Touches(draw->bounds); });
+        shadowed = std::ranges::any_of(batch, [&](const Choice& choice) { return reach.Touches(choice.draw->bounds); });
     }
 
     const GpuTexture* matcap = glossy ? &material.matcap->GpuTable() : nullptr;
@@ -199,22 +222,22 @@ void ScenePainter::SetLighting(Shader& shader) const {
     const float filterInTexels = shadowTaps > 1 ? 1.2f : 0;
     shader.Set("uShadowMap", shadowMap->Gpu(), 1);
     shader.Set("uToShadow", shadowMap->Lookup());
-    shader.Set("uShadowOffset", shadowMap->TexelSize() * (1.3f + filterInTexels));
+    shader.Set("uShadowOffset", shadowMap->TexelSize() * (1 + 0.6f * filterInTexels));
     shader.Set("uShadow", Vec2(light->shadowStrength, filterInTexels / float(shadowMap->Side())));
 }
 
 void ScenePainter::DrawInstances(Batch batch, DrawState state) {
     instances.clear();
-    for (const MeshDraw* draw : batch) {
+    for (const auto& [draw, detail] : batch) {
         const Mat4 rows = glm::transpose(draw->toWorld);
         instances.push_back({{rows[0], rows[1], rows[2]}, draw->tint * draw->material->color.Rgba(), draw->paint});
     }
-    const MeshDraw& first = *batch[0];
+    const MeshDraw& first = *batch[0].draw;
     state.faces = first.mirrored ? Faces::Back : Faces::Front;
     state.Apply();
     Geometry& geometry = first.geometry ? *first.geometry : first.mesh->Gpu();
     geometry.SetInstances(instances);
-    geometry.DrawInstanced(first.mesh->Data().indices.size(), instances.size());
+    geometry.DrawInstanced(batch[0].detail.first, batch[0].detail.count, instances.size());
 }
 
 Shader& ScenePainter::Use(Variant variant) {

@@ -7,6 +7,7 @@
 #include "engine/render/gpu/draw_state.h"
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/gpu/shader.h"
+#include "engine/render/mesh.h"
 #include "engine/render/passes/draw_list.h"
 #include "engine/render/passes/shadow_map.h"
 #include "engine/render/render_settings.h"
@@ -24,6 +25,8 @@ public:
     ScenePainter();
 
     void Paint(const Camera& camera, RenderTexture& surface, const RenderSettings& settings);
+    /// Stretches a picture over the bound surface and softens its jagged edges, for a fraction of what samples cost.
+    void PaintSmoothed(const GpuTexture& picture);
 
 private:
     /// What the mesh shader is compiled for.
@@ -39,7 +42,12 @@ private:
         Vec4 tint;
         Vec4 paint;
     };
-    using Batch = std::span<const MeshDraw* const>;
+    /// A draw that a pass takes part in, and how finely.
+    struct Choice {
+        const MeshDraw* draw;
+        Mesh::Detail detail;
+    };
+    using Batch = std::span<const Choice>;
 
     void Gather(const Camera& camera);
     void PaintShadows(ShadowQuality quality);
@@ -48,6 +56,9 @@ private:
     void PaintTranslucent();
     void PaintFlat(const FlatDraw& flat);
 
+    /// With no more triangles than show where a pixel is that wide in the world.
+    static Choice Choose(const MeshDraw& draw, float pixelWidth);
+    float PixelWidthAt(const Bounds& bounds) const;
     /// Groups the chosen draws that can go in one call, the nearest groups first.
     std::vector<Batch> MakeBatches();
     void PaintDepth(Batch batch, const Mat4& viewProjection);
@@ -59,17 +70,19 @@ private:
     std::map<Variant, Shader> meshShaders;
     Shader skyShader;
     Shader flatShader;
+    std::optional<Shader> smoothingShader;
     Geometry screenTriangle{Attribute{2}};
     Geometry flatGeometry{Attribute{3}, Attribute{2}, Attribute{4}};
     std::unique_ptr<ShadowMap> shadowMap;
 
     // Of the picture being painted:
     DrawList list;
-    std::vector<const MeshDraw*> chosen;
+    std::vector<Choice> chosen;
     std::vector<Instance> instances;
     const Light* light = nullptr;
     const Sky* sky = nullptr;
     int shadowTaps = 0;
+    float pixelWidth = 0;  // in the world, at a distance of 1
 };
 
 }  // namespace Brennik::Engine

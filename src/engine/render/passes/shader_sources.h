@@ -198,4 +198,38 @@ out vec4 oColor;
 void main() { oColor = texture(uTexture, vUv) * vColor; }
 )";
 
+constexpr std::string_view ScreenVertex = R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+
+void main() {
+    vUv = aCorner * 0.5 + 0.5;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+// Blurs along edges, after the short form in Lottes, "FXAA" (2009). It judges by all three channels, because
+// sweets often differ in hue and not in brightness.
+constexpr std::string_view SmoothingFragment = R"(
+uniform sampler2D uPicture;
+uniform vec2 uPixel;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 At(vec2 offset) { return textureLod(uPicture, vUv + offset * uPixel, 0.0).rgb; }
+
+void main() {
+    vec3 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
+    vec3 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
+    vec3 dx = rising + falling;
+    vec3 dy = rising - falling;
+    vec3 strongest = dot(dx, dx) > dot(dy, dy) ? dx : dy;
+    vec2 along = vec2(-dot(dy, strongest), dot(dx, strongest));
+    float strength = length(along);
+    along /= strength + 1e-6;
+    along *= min(0.42 / (min(abs(along.x), abs(along.y)) + 0.1), 1.5) * smoothstep(0.004, 0.03, strength);
+    oColor = vec4((At(along) + At(-along)) * 0.5, 1.0);
+}
+)";
+
 }  // namespace Brennik::Engine::ShaderSources
