@@ -22,7 +22,7 @@ TEST_F(ProjectileTest, EveryShotHitsAThinPaneOnceAndNothingBehindIt) {
     for (const Ref<WeaponCase>& weaponCase : LoadAsset<Armory>("weapons/armories/all")->GetWeaponCases()) {
         SCOPED_TRACE(weaponCase->Name());
         pane->hits.clear();
-        hand->Equip(1, weaponCase->Default());
+        hand->Equip(nobody, weaponCase->Default());
         hand->CurrentWeapon()->Shoot();
         const size_t shots = hand->GetInfo().ActiveProjectiles();
         RunSeconds(0.8f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/content.h"
 #include "support/world_test.h"
@@ -21,11 +22,13 @@ struct Victim : Component, IDamageable, IDamageableGroup {
 /// A test with a hand that points along x, one unit above the origin.
 class ShootingRange : public WorldTest {
 protected:
+    static constexpr int nobody = -1;  // the owner id of the hand
+
     /// One of the game's items, with some fields changed.
     void Equip(std::string_view item, std::string_view changes = "") {
         const std::string path = fmt::format("item{}", ++itemCount);
         Content::AddText(path, fmt::format("{{extends: weapons/items/{}, {}}}", item, changes));
-        hand->Equip(1, LoadAsset<WeaponItem>(path));
+        hand->Equip(nobody, LoadAsset<WeaponItem>(path));
     }
 
     static Ref<Victim> Wall(Vec3 center, Vec3 size) {

@@ -142,9 +142,16 @@ TEST_F(WeaponTest, ASkinBorrowsTheDefaultEffectAndGivesBackItsConfetti) {
     hand->Confetti(true);
     EXPECT_TRUE(hand->GetInChildren<MiscParticleController>());
     hand->SingleFire();
-    hand->Unequip();
+    const auto inPool = [&] { return confetti->GetAllInChildren<MiscParticleController>(Include::Inactive).size(); };
+    Equip("shotgun");
     RunFrames();
-    EXPECT_EQ(confetti->GetAllInChildren<MiscParticleController>(Include::Inactive).size(), 2u);
+    EXPECT_EQ(inPool(), 2u);
+
+    hand->Confetti(true);
+    Destroy(hand->Owner());
+    RunFrames();
+    EXPECT_TRUE(MiscParticlePoolSelector::Fetch(ParticleSystemType::Confetti));
+    EXPECT_TRUE(MiscParticlePoolSelector::Fetch(ParticleSystemType::Confetti));
 }
 
 TEST_F(WeaponTest, AllFortyItemsFireAndThePlayableOnesSuitABot) {
@@ -158,7 +165,7 @@ TEST_F(WeaponTest, AllFortyItemsFireAndThePlayableOnesSuitABot) {
             EXPECT_EQ(std::pair(item->weaponName, item->weaponSkin), std::pair(weaponCase->GetWeaponName(), skin));
             EXPECT_EQ(item->projectile->GetComponent<RigidBody>()->UsesGravity(), item->bulletAffectedByGravity);
             EXPECT_TRUE(item->mode == WeaponMode::Single || playable->GetIndexForWeaponCase(weaponCase) < 0);
-            hand->Equip(1, item);
+            hand->Equip(nobody, item);
             items += hand->CurrentWeapon()->Shoot();
             RunFrames(3);
         }

@@ -10,13 +10,16 @@ void AimGuide::OnValidate() {
 
 void AimGuide::OnLateUpdate() {
     time = std::max(time - Time::Delta(), 0.0f);
-    line->SetAlpha(time > 0 ? InverseLerp(fadeInDuration, 0, time) : 1);
-
-    // The points are local, so that the line keeps up with whatever moves the hand later in the frame.
     const Vec3 step = weapon->Forward() * lineLenght / float(positionCount - 1);
-    line->worldSpace = false;
-    line->points.resize(positionCount);
-    for (int i = 0; i < positionCount; ++i) line->points[i] = object->ToLocal(barrelEnd->Position() + step * float(i));
+    for (const Ref<Line>& line : lines) {
+        line->SetAlpha(time > 0 ? InverseLerp(fadeInDuration, 0, time) : 1);
+        // Local points keep up with whatever moves the hand later in the frame.
+        line->worldSpace = false;
+        line->points.clear();
+        for (int i = 0; i < positionCount; ++i) {
+            line->points.push_back(object->ToLocal(barrelEnd->Position() + step * float(i)));
+        }
+    }
 }
 
 }  // namespace Brennik::Tolvik

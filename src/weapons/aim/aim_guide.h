@@ -8,7 +8,7 @@ namespace Brennik::Tolvik {
 class AimGuide : public Component {
 public:
     void OnValidate() override;
-    void OnCreate() override { line = GetComponent<Line>(); }
+    void OnCreate() override { lines = GetComponents<Line>(); }
     void OnLateUpdate() override;
 
     void OnShoot() { time = totalDuration; }
@@ -21,7 +21,7 @@ private:
     float totalDuration = 1;
     float fadeInDuration = 0.5f;  // the last part of the total
 
-    Ref<Line> line;
+    std::vector<Ref<Line>> lines;  // a second one can give the first an outline
     float time = 0;
 
     REFLECT(AimGuide, Component, barrelEnd, weapon, lineLenght, positionCount, totalDuration, fadeInDuration)

@@ -1,0 +1,97 @@
+#include "characters/character_builder.h"
+#include "characters/jelly/softbody_controller.h"
+#include "platform/input/character_input.h"
+#include "projectiles/trajectory_utils.h"
+#include "support/shooting_range.h"
+#include "weapons/definitions/armory.h"
+
+namespace Brennik::Tolvik {
+namespace {
+
+/// A duellist who stands a duel's distance from the hand, and faces it.
+class JellyHitTest : public ShootingRange {
+protected:
+    void SetUp() override {
+        Wall({0, -0.5f, 0}, {40, 1, 40});
+        const auto copy = Instantiate<Character>(Template::Load("characters/roster/default"), Vec3(6, 0, 0),
+                                                 LookRotation(Axis::Left));
+        target = CharacterBuilder(copy)
+                     .Weapon(LoadAsset<WeaponItem>("weapons/items/revolver"))
+                     .Input(std::make_shared<NullInput>())
+                     .Build();
+        ASSERT_TRUE(RunUntil([&] { return target->GetInfo().IsInitialized(); }));
+        Start(target->DisableSoftbody());
+        RunSeconds(0.2f);
+        Start(target->EnableSoftbody());
+        RunSeconds(0.2f);
+        target->Ready(true);
+        RunSeconds(2);
+    }
+
+    /// The health that one shot at that point takes, with its push taken away.
+    float Shoot(std::string_view item, Vec3 from, Vec3 at) {
+        Equip(item, "force: 0, radius: 0");
+        target->SetFallThreshHold(FallThreshhold::maximum);
+        target->ResetHealth(100);
+
+        const Ref<WeaponItem> data = hand->CurrentWeaponData();
+        hand->Owner()->SetPose(from, LookRotation(at - from));
+        hand->Owner()->SetPosition(from + from - hand->GetInfo().BarrelEndPosition());
+        if (data->bulletAffectedByGravity) {
+            const float angle = TrajectoryUtils::ComputeLaunchAngles(from, at, data->speed)->min;
+            hand->GetInfo().BarrelEndTransform()->SetRotation(FromEuler({-angle, 90, 0}));
+        }
+        hand->CurrentWeapon()->Shoot();
+        RunSeconds(0.7f);
+        return 100 - target->GetInfo().Body.Health();
+    }
+
+    Vec3 At(HitArea area) const { return target->GetComponent<Body>()->GetBodyPart(area)->Position(); }
+
+    Ref<Character> target;
+};
+
+TEST_F(JellyHitTest, TheFastestShotNeverSlipsThroughAWrist) {
+    const Vec3 wrist = target->GetSoftbodyController()->GetMagnet(ParticleCategory::RightHand)->Position();
+    // The distances cover every phase of a step, and the heights the gaps between the particles.
+    for (int i = 0; i < 24; ++i) {
+        const Vec3 at = wrist + Axis::Up * 0.006f * float(i);
+        EXPECT_EQ(Shoot("sniper_rifle", at - Axis::Right * (4 + 0.05f * float(i)), at), 19) << i;
+    }
+}
+
+TEST_F(JellyHitTest, AFightTakesThreeToSixHitsAndAHeadShotCountsMore) {
+    for (const char* item :
+         {"revolver", "shotgun", "crossbow", "silencer", "launcher", "sniper_rifle", "ko_gun", "flintlock"}) {
+        SCOPED_TRACE(item);
+        const float chest = Shoot(item, {0.5f, 1.3f, 0}, At(HitArea::Chest) - Axis::Up * 0.15f);
+        EXPECT_GE(std::ceil(100 / chest), 3) << chest;
+        EXPECT_LE(std::ceil(100 / chest), 6) << chest;
+        if (hand->CurrentWeaponData()->numberOfProjectilesPerShot > 1) continue;
+        EXPECT_GT(Shoot(item, {0.5f, 1.3f, 0}, At(HitArea::Head)), 1.5f * chest);
+    }
+}
+
+TEST_F(JellyHitTest, WhicheverOfABodyAndAWallComesFirstInOneStepTakesTheShot) {
+    for (const bool isCovered : {true, false}) {
+        const Ref<Victim> wall = Wall({isCovered ? 5.6f : 6.4f, 0, 0}, {0.02f, 9, 9});
+        for (const char* item : {"sniper_rifle", "revolver", "crossbow"}) {
+            for (float x = 0; x < 1.1f; x += 0.2f) {
+                EXPECT_EQ(Shoot(item, {x, 1, 0}, At(HitArea::Chest)) == 0, isCovered) << item << " from " << x;
+            }
+        }
+        wall->Owner()->SetActive(false);
+    }
+}
+
+TEST_F(JellyHitTest, OnlyAFullPunchFellsADuellistWhoIsHardToKnockOver) {
+    target->SetFallThreshHold(FallThreshhold::maximum);
+    for (const char* item : {"sniper_rifle", "ko_gun"}) {
+        Equip(item);
+        hand->CurrentWeapon()->Shoot();
+        EXPECT_EQ(RunUntil([&] { return target->IsFalling(); }, 1), item == std::string("ko_gun"));
+    }
+}
+
+}  // namespace
+}  // namespace Brennik::Tolvik
