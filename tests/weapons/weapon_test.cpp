@@ -150,8 +150,10 @@ TEST_F(WeaponTest, ASkinBorrowsTheDefaultEffectAndGivesBackItsConfetti) {
     hand->Confetti(true);
     Destroy(hand->Owner());
     RunFrames();
-    EXPECT_TRUE(MiscParticlePoolSelector::Fetch(ParticleSystemType::Confetti));
-    EXPECT_TRUE(MiscParticlePoolSelector::Fetch(ParticleSystemType::Confetti));
+    for (int i = 0; i < 2; ++i) {
+        const auto item = MiscParticlePoolSelector::Fetch(ParticleSystemType::Confetti);
+        EXPECT_TRUE(item->Start([]() -> Routine { co_await NextFrame(); }()).IsRunning()) << "it died with the hand";
+    }
 }
 
 TEST_F(WeaponTest, AllFortyItemsFireAndThePlayableOnesSuitABot) {

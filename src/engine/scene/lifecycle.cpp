@@ -225,7 +225,7 @@ void Lifecycle::DestroyNow(SceneMember& member) {
     Object& object = *member.object;
     if (&object != &member) {
         auto& component = static_cast<Component&>(member);
-        RunLastHooks({&component});
+        RunLastHooks({&component}, object);
         component.GetLife().End();
         const auto place = std::ranges::find(object.components, &component, &std::unique_ptr<Component>::get);
         const std::unique_ptr<Component> owned = std::move(*place);
@@ -240,12 +240,14 @@ void Lifecycle::DestroyNow(SceneMember& member) {
     }
 }
 
-void Lifecycle::RunLastHooks(const std::vector<Ref<Component>>& components) {
+void Lifecycle::RunLastHooks(const std::vector<Ref<Component>>& components, Object& root) {
     for (const Ref<Component>& component : components) {
+        if (!component->object->IsChildOf(&root)) continue;  // an earlier hook has taken it away, say back to its pool
         component->lifecycle.dying = true;
         Refresh(*component);
     }
     for (const Ref<Component>& component : components) {
+        if (!component->lifecycle.dying) continue;
         component->routines.StopAll();
         if (std::exchange(component->lifecycle.created, false)) Call(*component, &Component::OnDestroy, "OnDestroy");
     }
@@ -257,7 +259,7 @@ void Lifecycle::Retire(Object& root) {
         std::vector<Ref<Component>> components = root.GetAllInChildren<Component>(Include::Inactive);
         std::erase_if(components, [](const Ref<Component>& component) { return component->lifecycle.dying; });
         if (components.empty()) break;
-        RunLastHooks(components);
+        RunLastHooks(components, root);
     }
     EndLives(root);
 }

@@ -43,7 +43,7 @@ private:
     static void Create(Component& component);
     static void JoinHookLists(Component& component);
     static void LeaveHookLists(Component& component);
-    static void RunLastHooks(const std::vector<Ref<Component>>& components);
+    static void RunLastHooks(const std::vector<Ref<Component>>& components, Object& root);
     static void EndLives(Object& root);
     static void DestroyNow(SceneMember& member);
 };
