@@ -1,0 +1,133 @@
+#include "progression/player_progress_storage.h"
+
+#include "engine/device/host.h"
+#include "platform/names/naming_utils.h"
+#include "progression/campaign/level_asset.h"
+
+namespace Brennik::Tolvik {
+
+template class Storage<PlayerProgressStorageData>;
+
+namespace {
+
+/// A level that a developer's tool marked completed has no stars: it gets them all.
+void RepairCompletedLevel(LevelProgressData& record) {
+    if (record.StarsCollected() == 0) {
+        Log::Warning("Level {:02} is force completed", record.Identifier());
+        for (const auto& mode : record.GameModes().All()) mode->CollectStars(mode->StarsRemaining());
+    }
+    if (record.StarsSeen() == 0) record.UpdateStarsSeen(record.StarsTotal());
+}
+
+void UpdateLevelRecord(LevelProgressData& record, const SponklerLevelAsset& level) {
+    std::vector<std::string> identifiers;
+    for (const Ref<SponklerGameModeAsset>& mode : level.Modes()) {
+        record.GameModes().UpdateGameMode(mode->Identifier(), mode->Stars());
+        identifiers.push_back(mode->Identifier());
+    }
+    record.GameModes().StripAllGameModesExcept(identifiers);
+
+    if (record.IsCompleted()) RepairCompletedLevel(record);
+    record.UpdateStarsSeen(std::clamp(record.StarsSeen(), 0, record.StarsCollected()));
+}
+
+}  // namespace
+
+PlayerProgressStorage::PlayerProgressStorage() : Storage("PlayerProgressStorage-" + Device::Identifier()) {}
+
+std::shared_ptr<LevelProgressData> PlayerProgressStorage::FindLevel(int identifier) {
+    const auto found = std::ranges::find(Data().levels, identifier, &LevelProgressData::Identifier);
+    return found == Data().levels.end() ? nullptr : *found;
+}
+
+std::shared_ptr<LevelProgressData> PlayerProgressStorage::GetLevelProgress(int identifier) {
+    if (auto record = FindLevel(identifier)) return record;
+    return Data().levels.emplace_back(std::make_shared<LevelProgressData>(int(Data().levels.size()) + 1));
+}
+
+std::shared_ptr<LevelProgressData> PlayerProgressStorage::GetNextPlayableLevel() {
+    const auto found = std::ranges::find(Data().levels, false, &LevelProgressData::IsCompleted);
+    return found == Data().levels.end() ? nullptr : *found;
+}
+
+int PlayerProgressStorage::RemainingLevels() {
+    return int(std::ranges::count(Data().levels, false, &LevelProgressData::IsCompleted));
+}
+
+int PlayerProgressStorage::StarsTotal() {
+    int64_t stars = 0;
+    for (const auto& record : Data().levels) stars += record->StarsCollected();
+    return Saturate(stars);
+}
+
+std::string PlayerProgressStorage::CurrentGameModeIdentifier() {
+    const auto selected = CurrentLevel()->GameModes().Selected();
+    return selected ? selected->Identifier() : "";
+}
+
+void PlayerProgressStorage::CollectResult(GameResultData& result) {
+    CollectablesProgressData& collectables = *Collectables();
+    collectables.Collect(CollectableTypes::Crowns, result.crowns);
+    Consumable()->Collect(ConsumableTypes::Coins, result.Collect(result.Coins()));
+    if (result.gameModeIdentifier.empty()) result.gameModeIdentifier = CurrentGameModeIdentifier();
+    CurrentLevel()->CollectResult(result);
+
+    ProgressEvents::OnPlayerProgress({
+        .level = Data().level,
+        .stars = StarsTotal(),
+        .sponklers = int(collectables.UnlockedSponklers().size()),
+        .weaponSkins = collectables.CountUsableWeaponSkins(),
+        .crowns = collectables.GetValue(CollectableTypes::Crowns),
+        .trophies = collectables.GetValue(CollectableTypes::Trophies),
+        .rank = int(Profile()->SeenRank()),
+        .coins = Consumable()->GetValue(ConsumableTypes::Coins),
+    });
+}
+
+void PlayerProgressStorage::Validate() {
+    Load();
+    CountStart();
+    Profile()->SetPlayerName(NamingUtils::FixInvalidName(Profile()->Name()));
+    Profile()->SetPlayerCountry(CountryUtils::FixInvalidCountry(Profile()->Country()));
+    Gameplay()->CompletePlayTables();
+    ValidateCurrentLevel();
+    Save();
+}
+
+void PlayerProgressStorage::CountStart() {
+    Increment(Data().sessions);
+    const std::string running = Host::Version();
+    if (Data().version == running) return;
+    Log::Info("ValidateVersionUpgrade: {} -> {}", Data().version, running);
+    if (running == "1.2") Log::Warning("Make sure Level 11 can be started if player already completed level 10");
+    Data().version = running;
+}
+
+void PlayerProgressStorage::ValidateCurrentLevel() {
+    if (const auto next = GetNextPlayableLevel()) {
+        Data().level = next->Identifier();
+    } else {
+        Data().level = Data().levels.empty() ? 1 : Data().levels.back()->Identifier();
+    }
+}
+
+void PlayerProgressStorage::ValidateLevels(const std::vector<Ref<SponklerLevelAsset>>& levels) {
+    // Built anew in the campaign's order, which also mends gaps, twins and strays in a damaged save.
+    std::vector<std::shared_ptr<LevelProgressData>> records;
+    for (const Ref<SponklerLevelAsset>& level : levels) {
+        if (level->Identifier() <= 0) continue;
+        auto record = FindLevel(level->Identifier());
+        if (!record) record = std::make_shared<LevelProgressData>(level->Identifier());
+        // One that isn't loaded seems to have no game modes; matching it would erase the stars.
+        if (level->IsLoaded()) UpdateLevelRecord(*record, *level);
+        records.push_back(std::move(record));
+    }
+    if (records.empty()) return Log::Error("The campaign has no levels");
+
+    Data().levels = std::move(records);
+    ValidateCurrentLevel();
+    if (CurrentLevel() == Data().levels.back()) CurrentLevel()->ApplyFinalLevelFix();
+    Save();
+}
+
+}  // namespace Brennik::Tolvik

@@ -1,0 +1,235 @@
+#include "progression/player_progress_storage.h"
+
+#include <gmock/gmock.h>
+
+#include "common/event_hubs.h"
+#include "engine/device/host.h"
+#include "progression/campaign_fixture.h"
+#include "progression/roster.h"
+#include "progression/save_spots.h"
+#include "support/world_test.h"
+
+namespace Brennik::Tolvik {
+
+namespace {
+
+using enum ConsumableTypes;
+
+class SavedProgress : public WorldTest {
+protected:
+    static Path SavePath() { return Files::DataFolder() / ("PlayerProgressStorage-" + Device::Identifier() + ".json"); }
+
+    /// What every start does.
+    std::unique_ptr<PlayerProgressStorage> Boot() {
+        auto progress = std::make_unique<PlayerProgressStorage>();
+        progress->Validate();
+        EXPECT_FALSE(Start(campaign->LoadSequence(progress.get())).IsRunning());
+        return progress;
+    }
+
+    Ref<Unlockables> campaign = LoadTestCampaign();
+};
+
+TEST_F(SavedProgress, ANewSaveHasItsKeysInOrder) {
+    PlayerProgressStorage progress;
+    progress.Validate();
+    const auto zeros = [](std::initializer_list<int> keys) {
+        std::string rows;
+        for (const int key : keys) rows += fmt::format(R"({}{{"key":{},"value":0}})", rows.empty() ? "" : ",", key);
+        return rows;
+    };
+    EXPECT_EQ(Files::Read(SavePath()),
+        R"({"stats":{"health":100,"medkit":150},)"
+        R"("profile":{"name":"YOU","country":"00","color":0,"colorMode":0,"hasUpdatedName":false,)"
+        R"("hasUpdatedFlag":false,"pendingRank":false,"seenRank":0},)"
+        R"("onboarding":{"state":0,"isFirstBotTournamentCompleted":false,"hints":{"jump":0,"fling":0}},)"
+        R"("consumables":{"coins":200,"medkits":0},"levels":[],)"
+        R"("idle":{"idleTimeStamp":"","currentStreak":0,"numberOfDailyRewardsClaimed":0,)"
+        R"("numberOfWeeklyRewardsClaimed":0,"isDayClaimed":false,"latestClaimedAmount":0},)"
+        R"("settings":{"audioMode":1,"quality":-1,"qualityVersion":0,"adsConsent":true},)"
+        R"("collectables":{"crowns":0,"trophies":0,"selectedWeaponSkin":0,"selectedSponkler":0,)"
+        R"("unlockedWeaponSkins":[0],"unlockedSponklers":[0],"tournamentWinners":[]},)"
+        R"("gameplay":{"duelsPlayed":0,"isWaitingForAMonkeyMode":false,"timesPlayedWithWeapon":[)" +
+        zeros({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) + R"(],"timesPlayedAsSponkler":[)" +
+        zeros({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) +
+        R"(]},"shop":{"purchases":[],"offers":[],"installDate":-1},"sessions":1,"version":")" + Host::Version() +
+        R"(","level":1})");
+}
+
+TEST_F(SavedProgress, TicksSurviveExactly) {
+    constexpr int64_t Ticks = 639'040'680'000'000'001;  // a double can't hold it
+    WallClock::Set(Ticks);
+    auto progress = Boot();
+    progress->CurrentLevel()->SetDeadline(Ticks);
+    progress->Shop()->InstallDate();
+    progress->Shop()->ConsumeOffer("+");
+    progress->Shop()->RegisterPurchase("gift");
+    progress->Save();
+
+    EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(
+        R"({"level":1,"starsSeen":0,"isCompleted":false,"gameModes":{"modes":[{"identifier":"cup",)"
+        R"("gamesCompleted":0,"gamesFlawless":0,"starsCollected":0,"starsTotal":6},)"));
+    EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(
+        R"("purchases":[{"key":"gift","amount":1}],"offers":[{"key":"+","timestamp":639040680000000001}])"));
+    RunFrames();
+    progress = Boot();
+    EXPECT_EQ(progress->CurrentLevel()->Deadline(), Ticks);
+    EXPECT_TRUE(progress->CurrentLevel()->IsTimeUp());
+    EXPECT_EQ(progress->Shop()->InstallDate(), Ticks);
+    EXPECT_EQ(progress->Shop()->GetOfferTime("+"), Ticks);
+}
+
+TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
+    const std::string coins = R"({"consumables":{"coins":77},)";
+    const std::string cup = R"("gameModes":{"modes":[7,null,{"identifier":"cup","starsCollected":)";
+    const struct {
+        std::string text;
+        int coins, stars, level;
+    } cases[] = {
+        {"", 200, 0, 1},
+        {"null", 200, 0, 1},
+        {"[1,2]", 200, 0, 1},
+        {std::string("\xff\0\xfe{", 4), 200, 0, 1},
+        {coins + R"("levels":[{"lev)", 200, 0, 1},
+        {std::string(200'000, '['), 200, 0, 1},
+        {coins + R"("idle":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 77, 0, 1},
+        {coins + R"("stats":7,"profile":[[]],"levels":{},"idle":null,"shop":"x","sessions":"many","level":[]})", 77, 0, 1},
+        {R"({"consumables":{"coins":"lots","medkits":{}},"profile":{"name":{},"country":12345}})", 200, 0, 1},
+        {R"({"consumables":{"coins":1e40},"sessions":99999999999999999999,"stats":{"health":1e300}})", INT_MAX, 0, 1},
+        {R"({"consumables":{"coins":-99999999999},"stats":{"health":-1},"level":-7})", INT_MIN, 0, 1},
+        {coins + R"("collectables":{"selectedSponkler":12,"selectedWeaponSkin":-3,"unlockedSponklers":[99,-1,3,"x"]},)"
+                 R"("profile":{"colorMode":9,"seenRank":400},"onboarding":{"state":-2}})", 77, 0, 1},
+        {coins + R"("idle":{"idleTimeStamp":"soon"},"levels":[{"level":1,"deadline":9223372036854775807,)" + cup + "2147483647}]}}]}", 77, 6, 1},
+        {coins + R"("levels":[{"level":1,"starsSeen":-5,)" + cup + "-5}]}}]}", 77, 0, 1},
+        {coins + R"("levels":[{},null,{"level":3,)" + cup + R"(2}]}},{"level":40},{"level":1,"isCompleted":true,)" + cup + R"(4}]}},{"level":1}]})", 77, 6, 2},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.text.substr(0, 150));
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        Files::Write(SavePath(), damaged.text);
+        const auto progress = Boot();
+
+        EXPECT_EQ(progress->Consumable()->GetValue(Coins), damaged.coins);
+        EXPECT_EQ(progress->StarsTotal(), damaged.stars);
+        EXPECT_EQ(progress->CurrentLevel()->Identifier(), damaged.level);
+        EXPECT_EQ(progress->Data().levels.size(), 3u);
+        EXPECT_GT(progress->Sessions(), 0);
+        EXPECT_EQ(progress->Stats()->Health(), 100);
+        EXPECT_LE(progress->CurrentLevel()->Deadline(), SavedTime::Last);
+        EXPECT_EQ(progress->Idle()->GetLatestClaimDate(), SavedTime::Today() - WallClock::TicksPerDay);
+        EXPECT_EQ(progress->Collectables()->SelectedSponkler(), Sponkler::Default);
+        EXPECT_EQ(progress->Collectables()->SelectedWeaponSkin(), WeaponSkin::Default);
+        EXPECT_THAT(progress->Collectables()->UnlockedSponklers(), testing::Each(testing::Truly(Sponklers::IsPlayable)));
+        EXPECT_TRUE(IsNamed(progress->Profile()->SeenRank()) && IsNamed(progress->Profile()->GetColorMode()));
+        EXPECT_EQ(progress->Profile()->Country(), "00");
+        EXPECT_TRUE(campaign->GetRandomWeapon());
+        EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(Coins), damaged.coins);
+    }
+}
+
+TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
+    const auto progress = Boot();
+    std::vector<std::pair<int, int>> changes;
+    UIEvents::OnCoinsChanged.Add(this, [&](int from, int to) { changes.emplace_back(from, to); });
+    PlayerProgressReport report{};
+    ProgressEvents::OnPlayerProgress.Add(this, [&](const PlayerProgressReport& raised) { report = raised; });
+
+    progress->CurrentLevel()->SelectGameMode("rematch");
+    GameResultData result;
+    result.stars = 3;
+    result.crowns = 1;
+    result.coinsGameMode = 150;
+    result.flawless = true;
+    result.Collect(100);
+    progress->CollectResult(result);
+
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(200, 250)));
+    EXPECT_EQ(progress->CurrentLevel()->GameModes().GetGameModeByIndex(1)->GamesFlawless(), 1);
+    EXPECT_EQ(std::tuple(report.stars, report.crowns, report.weaponSkins, report.coins), std::tuple(3, 1, 4, 250));
+    EXPECT_EQ(PlayerProgressStorage().StarsTotal(), 0);
+
+    result.gameModeIdentifier = "gone";
+    result.coinsFlawless = INT_MAX;
+    progress->CollectResult(result);
+    EXPECT_EQ(std::tuple(report.stars, report.crowns, report.coins), std::tuple(3, 2, INT_MAX));
+}
+
+TEST_F(SavedProgress, ValidationRepairsTheProfileAndThePlayTables) {
+    Files::Write(SavePath(), R"({"profile":{"name":"  Big \t Jo$ ","country":"S"},"sessions":4,"version":"0.9",)"
+                             R"("gameplay":{"timesPlayedAsSponkler":[{"key":5,"value":3},{"key":2,"value":7}]}})");
+    const auto progress = Boot();
+    progress->Gameplay()->IncrementTimesPlayedAsSponkler(Sponkler::Witch);
+    EXPECT_EQ(progress->Profile()->Name(), "Big Jo");
+    EXPECT_EQ(progress->Sessions(), 5);
+    EXPECT_TRUE(HasLogged("ValidateVersionUpgrade: 0.9 -> "));
+    EXPECT_EQ(progress->Gameplay()->GetTimesPlayedAsSponkler(Sponkler::Witch), 1);
+    EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(R"({"key":1,"value":0},{"key":2,"value":7},{"key":3,)"));
+}
+
+TEST_F(SavedProgress, TheIdleBonusFollowsTheCalendar) {
+    const struct {
+        int daysLater;
+        bool missed, available, pending;
+    } cases[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {-1, false, true, false}};
+    const int64_t evening = *WallClock::Parse("2026-03-01T23:59:00");
+    for (const auto& [daysLater, missed, available, pending] : cases) {
+        WallClock::Set(evening);
+        IdleProgressData idle;
+        idle.Claim();
+        WallClock::Set(evening + daysLater * WallClock::TicksPerDay - 23 * WallClock::TicksPerHour);
+        IdleRefreshMode mode;
+        mode.Refresh(idle.GetLatestClaimDate());
+        EXPECT_EQ(std::tuple(mode.IsClaimMissed(), mode.IsClaimAvailable(), idle.IsBonusPending()),
+                  std::tuple(missed, available, pending)) << daysLater;
+    }
+}
+
+TEST_F(SavedProgress, CrownsAndTrophiesFillTheirBucketsInOrder) {
+    using Collectables = CollectablesProgressData;
+    for (const auto& [amount, index] : {std::pair(0, 0), {1, 1}, {3, 1}, {6, 2}, {216, 7}, {217, 8}}) {
+        EXPECT_EQ(Collectables::GetCrownIndexByAmount(amount), index) << amount;
+    }
+    for (const auto& [amount, index] : {std::pair(0, -1), {2, 0}, {4, 1}, {17, 3}, {18, 4}}) {
+        EXPECT_EQ(Collectables::GetTrophyIndexByAmount(amount), index) << amount;
+    }
+    EXPECT_EQ(FillBuckets(Collectables::TrophyBuckets, 6), (std::vector<BucketProgress>{{0, 1, 1}, {1, 3, 3}, {2, 2, 5}, {3, 0, 8}}));
+}
+
+TEST_F(SavedProgress, TheRosterPricesAndStepsThroughWhatIsOwned) {
+    PlayerProgressStorage progress;
+    SponklerCharacterProgressHandler roster(progress.Collectables(), progress.Profile());
+    EXPECT_EQ(std::pair(roster.Previous(), roster.Next()), std::pair(Sponkler::Default, Sponkler::Default));
+    EXPECT_EQ(roster.Unlockable().size(), 19u);
+
+    roster.Unlock(Sponkler::Dragon);
+    roster.Unlock(Sponkler::Chicken);
+    EXPECT_EQ(roster.AccumulatedPrice(), 325);
+    EXPECT_EQ(std::pair(roster.Previous(), roster.Next()), std::pair(Sponkler::Dragon, Sponkler::Default));
+    roster.Select(Sponkler::Witch);
+    EXPECT_EQ(std::pair(roster.Previous(), roster.Next()), std::pair(Sponkler::Chicken, Sponkler::Default));
+
+    for (const Sponkler sponkler : roster.Unlockable()) roster.Unlock(sponkler);
+    EXPECT_EQ(roster.GetRandomUnlockable(), Sponkler::Default);
+}
+
+TEST_F(SavedProgress, ASaveSpotRestoresItsStateAndGarbageWritesNothing) {
+    const auto progress = Boot();
+    const auto original = Files::Read(SavePath());
+    SaveSpotStateAsset spot;
+    spot.LoadState();
+    progress->Consumable()->Consume(Coins, 300);
+    progress->Save();
+    spot.SaveState();
+    EXPECT_EQ(Files::Read(SavePath()), original);
+
+    for (const char* garbage : {"", "{\"level\":", "[]", "7"}) {
+        spot.SetData(garbage);
+        spot.SaveState();
+        EXPECT_EQ(Files::Read(SavePath()), original) << garbage;
+    }
+}
+
+}  // namespace
+
+}  // namespace Brennik::Tolvik
