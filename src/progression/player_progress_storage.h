@@ -21,8 +21,8 @@ struct PlayerProgressStorageData {
     std::string version;
     int level = 1;
 
-    REFLECT_RECORD(stats, profile, onboarding, consumables, levels, idle, settings, collectables, gameplay, shop, sessions,
-                   version, level)
+    REFLECT_RECORD(stats, profile, onboarding, consumables, levels, idle, settings, collectables, gameplay, shop,
+                   sessions, version, level)
 };
 
 extern template class Storage<PlayerProgressStorageData>;

@@ -19,11 +19,17 @@ PlayerProgressStub::PlayerProgressStub(int seen, int collected, int total)
 
 std::shared_ptr<IdleProgressData> PlayerProgressStub::Idle() { return std::make_shared<IdleProgressData>(); }
 
-std::shared_ptr<SettingsProgressData> PlayerProgressStub::Settings() { return std::make_shared<SettingsProgressData>(); }
+std::shared_ptr<SettingsProgressData> PlayerProgressStub::Settings() {
+    return std::make_shared<SettingsProgressData>();
+}
 
-std::shared_ptr<CollectablesProgressData> PlayerProgressStub::Collectables() { return std::make_shared<CollectablesProgressData>(); }
+std::shared_ptr<CollectablesProgressData> PlayerProgressStub::Collectables() {
+    return std::make_shared<CollectablesProgressData>();
+}
 
-std::shared_ptr<GameplayStatsProgressData> PlayerProgressStub::Gameplay() { return std::make_shared<GameplayStatsProgressData>(); }
+std::shared_ptr<GameplayStatsProgressData> PlayerProgressStub::Gameplay() {
+    return std::make_shared<GameplayStatsProgressData>();
+}
 
 std::shared_ptr<ShopProgressData> PlayerProgressStub::Shop() { return std::make_shared<ShopProgressData>(); }
 

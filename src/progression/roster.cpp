@@ -6,13 +6,17 @@ namespace Brennik::Tolvik {
 
 namespace {
 
-bool IsForSale(Sponkler sponkler) { return std::ranges::count(SponklerCharacterProgressHandler::Untouchable(), sponkler) == 0; }
+bool IsForSale(Sponkler sponkler) {
+    return std::ranges::count(SponklerCharacterProgressHandler::Untouchable(), sponkler) == 0;
+}
 
 }  // namespace
 
 REGISTER(SponklerColorLibraryAsset)
 
-SponklerCharacterProgressHandler::SponklerCharacterProgressHandler(std::shared_ptr<CollectablesProgressData> collectablesProgress, std::shared_ptr<ProfileProgressData> profileProgress)
+SponklerCharacterProgressHandler::SponklerCharacterProgressHandler(
+    std::shared_ptr<CollectablesProgressData> collectablesProgress,
+    std::shared_ptr<ProfileProgressData> profileProgress)
     : collectables(std::move(collectablesProgress)), profile(std::move(profileProgress)) {}
 
 const std::vector<Sponkler>& SponklerCharacterProgressHandler::Untouchable() {
@@ -20,7 +24,9 @@ const std::vector<Sponkler>& SponklerCharacterProgressHandler::Untouchable() {
     return untouchable;
 }
 
-bool SponklerCharacterProgressHandler::IsUnlocked(Sponkler sponkler) const { return std::ranges::count(unlocked, sponkler) > 0; }
+bool SponklerCharacterProgressHandler::IsUnlocked(Sponkler sponkler) const {
+    return std::ranges::count(unlocked, sponkler) > 0;
+}
 
 void SponklerCharacterProgressHandler::Unlock(Sponkler sponkler) {
     collectables->UnlockSponkler(sponkler);

@@ -25,8 +25,9 @@ REGISTER(TestPaints)
 using Collections = WorldTest;
 
 TEST_F(Collections, APoolLendsInTurnGrowsByTwoAndDropsTheDead) {
-    const auto pool = Spawn("components: {TestPebblePool: {autoInitialize: true, templates: [components: {TestPebble: {}}]}}")
-                          ->GetComponent<TestPebblePool>();
+    const auto pool =
+        Spawn("components: {TestPebblePool: {autoInitialize: true, templates: [components: {TestPebble: {}}]}}")
+            ->GetComponent<TestPebblePool>();
     const Ref<TestPebble> first = pool->Fetch(), second = pool->Fetch(), third = pool->Fetch();
     EXPECT_TRUE(third->Owner()->IsActive());
     EXPECT_EQ(pool->FreeCount(), 1);
@@ -94,8 +95,14 @@ TEST_F(Collections, ASingletonKeepsTheFirstOrMakesOne) {
 }
 
 TEST(Numbers, ThousandsAreRoundedToThreeDigits) {
-    for (const auto& [value, text] : {std::pair(0, "0k"), {999, "1k"}, {1234, "1.23k"}, {1245, "1.24k"}, {2500, "2.5k"},
-                                      {9999, "10k"}, {99'949, "99.9k"}, {123'456, "123k"}}) {
+    for (const auto& [value, text] : {std::pair(0, "0k"),
+                                      {999, "1k"},
+                                      {1234, "1.23k"},
+                                      {1245, "1.24k"},
+                                      {2500, "2.5k"},
+                                      {9999, "10k"},
+                                      {99'949, "99.9k"},
+                                      {123'456, "123k"}}) {
         EXPECT_EQ(NumberExtensions::GetRoundedK(float(value)), text);
     }
 }

@@ -11,7 +11,8 @@ TEST(Restart, ASceneReadsWhatItsMachineStoredInTheRunBefore) {
 wait 1.5
 expect state VisitCountingState
 until state VisitCountedState within 1
-expect log "Porch has had visit {}")", visit);
+expect log "Porch has had visit {}")",
+                                               visit);
         const ProgramRun run = RunPlaytest({"--scene", "Visits", "--data-dir", data.GetPath()}, script);
         EXPECT_EQ(run.exitCode, 0) << run.err;
     }

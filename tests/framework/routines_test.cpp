@@ -70,7 +70,8 @@ TEST_F(Flows, ScenesShareTheProgressAndABrokenOneEndsItsLoad) {
     Content::AddText("scenes/Second", "children: {B: {}}");
     Time::SetScale(0);
     std::vector<float> progress;
-    RoutineHandle load = Start(SceneHelper::LoadScenes({"First", "Second"}, [&](float value) { progress.push_back(value); }));
+    RoutineHandle load =
+        Start(SceneHelper::LoadScenes({"First", "Second"}, [&](float value) { progress.push_back(value); }));
     RunFrames(3);
     EXPECT_FALSE(SceneHelper::IsLoaded("First"));
     ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));

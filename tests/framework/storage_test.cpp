@@ -23,7 +23,9 @@ struct Ledger {
 
 class Store : public WorldTest {
 protected:
-    static Path File(std::string_view suffix = "") { return Files::DataFolder() / fmt::format("ledger{}.json", suffix); }
+    static Path File(std::string_view suffix = "") {
+        return Files::DataFolder() / fmt::format("ledger{}.json", suffix);
+    }
     static int CountAtNextStart() { return Storage<Ledger>("ledger").Load().count; }
 };
 

@@ -45,7 +45,8 @@ levels:
 
 inline Ref<Unlockables> LoadTestCampaign(std::string_view yaml = SmallCampaign) {
     const auto unlock = [](std::string name, std::string_view type, std::string_view fields = "name: unlock") {
-        Content::AddText("test/" + name, fmt::format("{{type: SponklerUnlockable{}Asset, thumbnail: icons/star, {}}}", type, fields));
+        Content::AddText("test/" + name,
+                         fmt::format("{{type: SponklerUnlockable{}Asset, thumbnail: icons/star, {}}}", type, fields));
     };
     unlock("card", "GameMode");
     unlock("arenas", "Arena");

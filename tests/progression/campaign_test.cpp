@@ -94,7 +94,8 @@ TEST_F(Campaign, TheLastLevelOpensAgainAndAForcedOneGetsItsStars) {
 TEST_F(Campaign, RecordsFollowCardsThatWereMovedCutOrRemoved) {
     Boot();
     WinAndReveal(9);
-    std::string changed = ReplaceAll(std::string(SmallCampaign), "identifier: cup, stars: 6", "identifier: new, stars: 6");
+    std::string changed =
+        ReplaceAll(std::string(SmallCampaign), "identifier: cup, stars: 6", "identifier: new, stars: 6");
     Restart(ReplaceAll(changed, "rematch, stars: 4", "rematch, stars: 2"));
     const auto& modes = progress.CurrentLevel()->GameModes().All();
     ASSERT_EQ(modes.size(), 2u);
@@ -109,8 +110,9 @@ levels: [{type: SponklerLevelAssetProxy, identifier: 98}, {type: SponklerLevelAs
 )";
 
 TEST_F(Campaign, ALevelThatFailsToLoadKeepsItsStars) {
-    Files::Write(Files::DataFolder() / (progress.Key() + ".json"),
-                 R"({"levels":[{"level":98,"starsSeen":3,"gameModes":{"modes":[{"identifier":"cup","starsCollected":4}]}}]})");
+    Files::Write(
+        Files::DataFolder() / (progress.Key() + ".json"),
+        R"({"levels":[{"level":98,"starsSeen":3,"gameModes":{"modes":[{"identifier":"cup","starsCollected":4}]}}]})");
     Boot(ProxyCampaign);
     EXPECT_FALSE(TakeFailures().empty());
     PlayerProgressStorage saved;

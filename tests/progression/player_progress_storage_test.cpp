@@ -39,21 +39,21 @@ TEST_F(SavedProgress, ANewSaveHasItsKeysInOrder) {
         return rows;
     };
     EXPECT_EQ(Files::Read(SavePath()),
-        R"({"stats":{"health":100.0,"medkit":150.0},)"
-        R"("profile":{"name":"YOU","country":"00","color":0,"colorMode":0,"hasUpdatedName":false,)"
-        R"("hasUpdatedFlag":false,"pendingRank":false,"seenRank":0},)"
-        R"("onboarding":{"state":0,"isFirstBotTournamentCompleted":false,"hints":{"jump":0,"fling":0}},)"
-        R"("consumables":{"coins":200,"medkits":0},"levels":[],)"
-        R"("idle":{"idleTimeStamp":"","currentStreak":0,"numberOfDailyRewardsClaimed":0,)"
-        R"("numberOfWeeklyRewardsClaimed":0,"isDayClaimed":false,"latestClaimedAmount":0},)"
-        R"("settings":{"audioMode":1,"quality":-1,"qualityVersion":0,"adsConsent":true},)"
-        R"("collectables":{"crowns":0,"trophies":0,"selectedWeaponSkin":0,"selectedSponkler":0,)"
-        R"("unlockedWeaponSkins":[0],"unlockedSponklers":[0],"tournamentWinners":[]},)"
-        R"("gameplay":{"duelsPlayed":0,"isWaitingForAMonkeyMode":false,"timesPlayedWithWeapon":[)" +
-        zeros({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) + R"(],"timesPlayedAsSponkler":[)" +
-        zeros({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) +
-        R"(]},"shop":{"purchases":[],"offers":[],"installDate":-1},"sessions":1,"version":")" + Host::Version() +
-        R"(","level":1})");
+              R"({"stats":{"health":100.0,"medkit":150.0},)"
+              R"("profile":{"name":"YOU","country":"00","color":0,"colorMode":0,"hasUpdatedName":false,)"
+              R"("hasUpdatedFlag":false,"pendingRank":false,"seenRank":0},)"
+              R"("onboarding":{"state":0,"isFirstBotTournamentCompleted":false,"hints":{"jump":0,"fling":0}},)"
+              R"("consumables":{"coins":200,"medkits":0},"levels":[],)"
+              R"("idle":{"idleTimeStamp":"","currentStreak":0,"numberOfDailyRewardsClaimed":0,)"
+              R"("numberOfWeeklyRewardsClaimed":0,"isDayClaimed":false,"latestClaimedAmount":0},)"
+              R"("settings":{"audioMode":1,"quality":-1,"qualityVersion":0,"adsConsent":true},)"
+              R"("collectables":{"crowns":0,"trophies":0,"selectedWeaponSkin":0,"selectedSponkler":0,)"
+              R"("unlockedWeaponSkins":[0],"unlockedSponklers":[0],"tournamentWinners":[]},)"
+              R"("gameplay":{"duelsPlayed":0,"isWaitingForAMonkeyMode":false,"timesPlayedWithWeapon":[)" +
+                  zeros({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) + R"(],"timesPlayedAsSponkler":[)" +
+                  zeros({-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) +
+                  R"(]},"shop":{"purchases":[],"offers":[],"installDate":-1},"sessions":1,"version":")" +
+                  Host::Version() + R"(","level":1})");
 }
 
 TEST_F(SavedProgress, TicksSurviveExactly) {
@@ -66,11 +66,14 @@ TEST_F(SavedProgress, TicksSurviveExactly) {
     progress->Shop()->RegisterPurchase("gift");
     progress->Save();
 
-    EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(
-        R"({"level":1,"starsSeen":0,"isCompleted":false,"gameModes":{"modes":[{"identifier":"cup",)"
-        R"("gamesCompleted":0,"gamesFlawless":0,"starsCollected":0,"starsTotal":6},)"));
-    EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(
-        R"("purchases":[{"key":"gift","amount":1}],"offers":[{"key":"+","timestamp":639040680000000001}])"));
+    EXPECT_THAT(
+        *Files::Read(SavePath()),
+        testing::HasSubstr(R"({"level":1,"starsSeen":0,"isCompleted":false,"gameModes":{"modes":[{"identifier":"cup",)"
+                           R"("gamesCompleted":0,"gamesFlawless":0,"starsCollected":0,"starsTotal":6},)"));
+    EXPECT_THAT(
+        *Files::Read(SavePath()),
+        testing::HasSubstr(
+            R"("purchases":[{"key":"gift","amount":1}],"offers":[{"key":"+","timestamp":639040680000000001}])"));
     RunFrames();
     progress = Boot();
     EXPECT_EQ(progress->CurrentLevel()->Deadline(), Ticks);
@@ -93,15 +96,21 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
         {coins + R"("levels":[{"lev)", 200, 0, 1},
         {std::string(200'000, '['), 200, 0, 1},
         {coins + R"("idle":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 77, 0, 1},
-        {coins + R"("stats":7,"profile":[[]],"levels":{},"idle":null,"shop":"x","sessions":"many","level":[]})", 77, 0, 1},
+        {coins + R"("stats":7,"profile":[[]],"levels":{},"idle":null,"shop":"x","sessions":"many","level":[]})", 77, 0,
+         1},
         {R"({"consumables":{"coins":"lots","medkits":{}},"profile":{"name":{},"country":12345}})", 200, 0, 1},
         {R"({"consumables":{"coins":1e40},"sessions":99999999999999999999,"stats":{"health":1e300}})", INT_MAX, 0, 1},
         {R"({"consumables":{"coins":-99999999999},"stats":{"health":-1},"level":-7})", INT_MIN, 0, 1},
         {coins + R"("collectables":{"selectedSponkler":12,"selectedWeaponSkin":-3,"unlockedSponklers":[99,-1,3,"x"]},)"
-                 R"("profile":{"colorMode":9,"seenRank":400},"onboarding":{"state":-2}})", 77, 0, 1},
-        {coins + R"("idle":{"idleTimeStamp":"soon"},"levels":[{"level":1,"deadline":9223372036854775807,)" + cup + "2147483647}]}}]}", 77, 6, 1},
+                 R"("profile":{"colorMode":9,"seenRank":400},"onboarding":{"state":-2}})",
+         77, 0, 1},
+        {coins + R"("idle":{"idleTimeStamp":"soon"},"levels":[{"level":1,"deadline":9223372036854775807,)" + cup +
+             "2147483647}]}}]}",
+         77, 6, 1},
         {coins + R"("levels":[{"level":1,"starsSeen":-5,)" + cup + "-5}]}}]}", 77, 0, 1},
-        {coins + R"("levels":[{},null,{"level":3,)" + cup + R"(2}]}},{"level":40},{"level":1,"isCompleted":true,)" + cup + R"(4}]}},{"level":1}]})", 77, 6, 2},
+        {coins + R"("levels":[{},null,{"level":3,)" + cup + R"(2}]}},{"level":40},{"level":1,"isCompleted":true,)" +
+             cup + R"(4}]}},{"level":1}]})",
+         77, 6, 2},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.text.substr(0, 150));
@@ -120,7 +129,8 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
         EXPECT_EQ(progress->Idle()->GetLatestClaimDate(), SavedTime::Today() - WallClock::TicksPerDay);
         EXPECT_EQ(progress->Collectables()->SelectedSponkler(), Sponkler::Default);
         EXPECT_EQ(progress->Collectables()->SelectedWeaponSkin(), WeaponSkin::Default);
-        EXPECT_THAT(progress->Collectables()->UnlockedSponklers(), testing::Each(testing::Truly(Sponklers::IsPlayable)));
+        EXPECT_THAT(progress->Collectables()->UnlockedSponklers(),
+                    testing::Each(testing::Truly(Sponklers::IsPlayable)));
         EXPECT_TRUE(IsNamed(progress->Profile()->SeenRank()) && IsNamed(progress->Profile()->GetColorMode()));
         EXPECT_EQ(progress->Profile()->Country(), "00");
         EXPECT_TRUE(campaign->GetRandomWeapon());
@@ -181,7 +191,8 @@ TEST_F(SavedProgress, TheIdleBonusFollowsTheCalendar) {
         IdleRefreshMode mode;
         mode.Refresh(idle.GetLatestClaimDate());
         EXPECT_EQ(std::tuple(mode.IsClaimMissed(), mode.IsClaimAvailable(), idle.IsBonusPending()),
-                  std::tuple(missed, available, pending)) << daysLater;
+                  std::tuple(missed, available, pending))
+            << daysLater;
     }
 }
 
@@ -193,7 +204,8 @@ TEST_F(SavedProgress, CrownsAndTrophiesFillTheirBucketsInOrder) {
     for (const auto& [amount, index] : {std::pair(0, -1), {2, 0}, {4, 1}, {17, 3}, {18, 4}}) {
         EXPECT_EQ(Collectables::GetTrophyIndexByAmount(amount), index) << amount;
     }
-    EXPECT_EQ(FillBuckets(Collectables::TrophyBuckets, 6), (std::vector<BucketProgress>{{0, 1, 1}, {1, 3, 3}, {2, 2, 5}, {3, 0, 8}}));
+    EXPECT_EQ(FillBuckets(Collectables::TrophyBuckets, 6),
+              (std::vector<BucketProgress>{{0, 1, 1}, {1, 3, 3}, {2, 2, 5}, {3, 0, 8}}));
 }
 
 TEST_F(SavedProgress, TheRosterPricesAndStepsThroughWhatIsOwned) {

@@ -9,8 +9,8 @@ namespace Brennik::Bake {
 namespace {
 
 void CheckRules(Plan&) {
-    const std::vector<std::string> mistakes = Tolvik::CheckCampaign(*LoadAsset<Tolvik::Unlockables>("campaign/campaign"),
-                                                                    *LoadAsset<Tolvik::Armory>("weapons/armories/playable"));
+    const std::vector<std::string> mistakes = Tolvik::CheckCampaign(
+        *LoadAsset<Tolvik::Unlockables>("campaign/campaign"), *LoadAsset<Tolvik::Armory>("weapons/armories/playable"));
     if (!mistakes.empty()) throw ContentError(Join(mistakes, "\n"));
 }
 

@@ -54,7 +54,8 @@ private:
     }
 
     bool Has(UnlockableType type, int stars) const {
-        return std::ranges::any_of(rewards, [=](const Reward& reward) { return reward.type == type && reward.stars == stars; });
+        return std::ranges::any_of(rewards,
+                                   [=](const Reward& reward) { return reward.type == type && reward.stars == stars; });
     }
 
     void CheckCards() {
@@ -80,22 +81,26 @@ private:
         for (const Reward& reward : rewards) {
             if (IsGameModeUnlock(reward.type)) positions.push_back(reward.stars);
         }
-        if (!Require(int(positions.size()) == level.GameModeCount(), "it needs one game-mode unlock for each card")) return;
+        if (!Require(int(positions.size()) == level.GameModeCount(), "it needs one game-mode unlock for each card"))
+            return;
         int reachable = 0;
         for (int card = 1; card < level.GameModeCount(); ++card) {
             reachable += level.Modes()[card - 1]->Stars();
             Require(positions[card] <= reachable,
-                    fmt::format("the card at star {} is out of reach: those before it give {}", positions[card], reachable));
+                    fmt::format("the card at star {} is out of reach: those before it give {}", positions[card],
+                                reachable));
         }
     }
 
     void CheckPositions() {
         for (const SponklerUnlockAssetData& entry : level.Unlocks()) {
-            Require(entry.stars >= 0 && entry.stars <= level.TotalStars(), fmt::format("star {} is off the star bar", entry.stars));
+            Require(entry.stars >= 0 && entry.stars <= level.TotalStars(),
+                    fmt::format("star {} is off the star bar", entry.stars));
             Require(entry.stars == 0 || &entry == level.GetUnlockAtStarPosition(entry.stars),
                     fmt::format("star {} holds more than one unlock", entry.stars));
             if (!Require(entry.IsValid(), fmt::format("the unlock at star {} is empty", entry.stars))) continue;
-            Require(bool(entry.asset->Thumbnail()), fmt::format("the unlock at star {} needs a thumbnail", entry.stars));
+            Require(bool(entry.asset->Thumbnail()),
+                    fmt::format("the unlock at star {} needs a thumbnail", entry.stars));
             if (entry.asset->GetUnlockableType() == Bundle) CheckBundle(entry);
         }
         Require(Has(Trophy, level.TotalStars()), "its last star must hold a Trophy");
@@ -134,9 +139,11 @@ private:
     void CheckFirstLevel() {
         Require(Has(Weapon, 0) && Has(Arena, 0), "it needs a Weapon and an Arena at star 0");
         const auto first = level.GetGameModeByIndex(0);
-        Require(first && first->Mode() == GameMode::Tournament && first->Stars() >= DynamicContent::StarsNeededForFreedom,
-                "its first card must be a tournament with enough stars to end the onboarding");
-        Require(level.GetUnlocksWithOffsetUntilStar(1, level.TotalStars()).size() >= 2, "it needs two unlocks above star 0");
+        Require(
+            first && first->Mode() == GameMode::Tournament && first->Stars() >= DynamicContent::StarsNeededForFreedom,
+            "its first card must be a tournament with enough stars to end the onboarding");
+        Require(level.GetUnlocksWithOffsetUntilStar(1, level.TotalStars()).size() >= 2,
+                "it needs two unlocks above star 0");
         Require(level.GetNextUnlockableInRange(1, DynamicContent::StarsNeededForFreedom) != nullptr,
                 "it needs an unlock at star 1 or 2 for the first hint");
     }
@@ -164,7 +171,8 @@ std::vector<std::string> CheckCampaign(const Unlockables& campaign, const Armory
         ++number;
         LevelCheck(*level, number, mistakes).Run(number == int(campaign.Levels().size()));
         for (const Reward& reward : RewardsOf(*level)) {
-            if (const auto weapon = reward.asset.As<SponklerUnlockableWeaponAsset>()) weapons.push_back(weapon->Value());
+            if (const auto weapon = reward.asset.As<SponklerUnlockableWeaponAsset>())
+                weapons.push_back(weapon->Value());
             const auto character = reward.asset.As<SponklerUnlockableSponklerAsset>();
             if (character && character->Value() == Tolvik::Sponkler::LobsterJim) grantsLobsterJim = true;
         }

@@ -34,9 +34,11 @@ const SponklerUnlockAssetData* SponklerLevelAsset::GetNextUnlockableInRange(int 
     return nullptr;
 }
 
-std::vector<SponklerUnlockAssetData> SponklerLevelAsset::GetUnlocksWithOffsetUntilStar(int fromStars, int toStars) const {
+std::vector<SponklerUnlockAssetData> SponklerLevelAsset::GetUnlocksWithOffsetUntilStar(int fromStars,
+                                                                                       int toStars) const {
     std::vector<SponklerUnlockAssetData> found = unlocks;
-    std::erase_if(found, [=](const SponklerUnlockAssetData& entry) { return entry.stars < fromStars || entry.stars > toStars; });
+    std::erase_if(
+        found, [=](const SponklerUnlockAssetData& entry) { return entry.stars < fromStars || entry.stars > toStars; });
     return found;
 }
 

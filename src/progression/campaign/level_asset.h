@@ -44,7 +44,9 @@ public:
     /// The first entry with an asset from `min` to `max`, or null. All ranges here include both ends.
     const SponklerUnlockAssetData* GetNextUnlockableInRange(int min, int max) const;
     std::vector<SponklerUnlockAssetData> GetUnlocksWithOffsetUntilStar(int fromStars, int toStars) const;
-    std::vector<SponklerUnlockAssetData> GetUnlocksUntilStar(int stars) const { return GetUnlocksWithOffsetUntilStar(0, stars); }
+    std::vector<SponklerUnlockAssetData> GetUnlocksUntilStar(int stars) const {
+        return GetUnlocksWithOffsetUntilStar(0, stars);
+    }
 
     /// Whether its cards and unlocks are there.
     virtual bool IsLoaded() const { return true; }

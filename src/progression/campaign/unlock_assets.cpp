@@ -17,16 +17,21 @@ REGISTER(SponklerUnlockableGameModeAsset)
 REGISTER(SponklerUnlockableMiscAsset)
 REGISTER(SponklerUnlockableBundleAsset)
 
-std::string SponklerUnlockAsset::RewardText() const { return GetTranslation(fmt::format("Hint/Starbar/{}", unlockableType)); }
+std::string SponklerUnlockAsset::RewardText() const {
+    return GetTranslation(fmt::format("Hint/Starbar/{}", unlockableType));
+}
 
 std::string SponklerUnlockableArenaAsset::RewardText() const { return GetTranslation(localizationPath); }
 
-std::string SponklerUnlockableWeaponAsset::RewardText() const { return GameLocalization::GetWeaponName(Value()->GetWeaponName()); }
+std::string SponklerUnlockableWeaponAsset::RewardText() const {
+    return GameLocalization::GetWeaponName(Value()->GetWeaponName());
+}
 
 std::string SponklerUnlockableSponklerAsset::RewardText() const { return GameLocalization::GetSponklerName(Value()); }
 
 std::string SponklerUnlockableCoinAsset::RewardText() const {
-    return GameLocalization::GetSpriteSymbol(GameLocalization::SpriteSymbols::SponklerCoinSmall) + std::to_string(Value());
+    return GameLocalization::GetSpriteSymbol(GameLocalization::SpriteSymbols::SponklerCoinSmall) +
+           std::to_string(Value());
 }
 
 std::string SponklerUnlockableGameModeAsset::RewardText() const {

@@ -66,7 +66,8 @@ private:
 };
 
 /// Arenas that tournaments are fought in from then on.
-class SponklerUnlockableArenaAsset final : public SponklerUnlockSingleAsset<std::vector<Template>, UnlockableType::Arena> {
+class SponklerUnlockableArenaAsset final
+    : public SponklerUnlockSingleAsset<std::vector<Template>, UnlockableType::Arena> {
 public:
     std::string RewardText() const override;
 

@@ -59,7 +59,8 @@ void Unlockables::SetInitialState(IPlayerProgress& progress) {
         const bool isCurrent = level->Identifier() == cachedLevelIdentifier;
         if (isCurrent) cachedStarsCount = record->StarsSeen();
         if (!isCurrent && !record->IsCompleted()) continue;
-        for (const SponklerUnlockAssetData& entry : level->GetUnlocksUntilStar(record->StarsSeen())) Apply(entry, *record);
+        for (const SponklerUnlockAssetData& entry : level->GetUnlocksUntilStar(record->StarsSeen()))
+            Apply(entry, *record);
     }
 
     prioritizedArenas.Clear();
@@ -79,7 +80,8 @@ void Unlockables::Refresh(LevelProgressData& currentLevel) {
     const Ref<SponklerLevelAsset> level = GetLevelByIdentifier(cachedLevelIdentifier);
     if (!level) return;
 
-    const auto revealed = level->GetUnlocksWithOffsetUntilStar(SaturatingAdd(cachedStarsCount, 1), currentLevel.StarsSeen());
+    const auto revealed =
+        level->GetUnlocksWithOffsetUntilStar(SaturatingAdd(cachedStarsCount, 1), currentLevel.StarsSeen());
     cachedStarsCount = currentLevel.StarsSeen();
     for (const SponklerUnlockAssetData& entry : revealed) Apply(entry, currentLevel);
     // Each goes to the front, so backwards leaves them in the order in which they were unlocked.

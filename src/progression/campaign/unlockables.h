@@ -24,7 +24,8 @@ public:
     /// -1 when no level has it.
     int GetLevelWhereWeaponIsUnlocked(WeaponName weaponName) const;
 
-    /// What a start does after `Validate`: loads the levels reached, validates their records and unlocks what they hold.
+    /// What a start does after `Validate`: loads the levels reached, validates their records and unlocks what they
+    /// hold.
     Routine LoadSequence(Ref<IPlayerProgress> progress);
     /// Loads that many levels, from the first.
     Routine PreloadLevels(int identifier);

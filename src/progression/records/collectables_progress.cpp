@@ -38,7 +38,9 @@ std::vector<BucketProgress> FillBuckets(std::span<const int> buckets, int collec
     return progress;
 }
 
-int CollectablesProgressData::GetCrownIndexByAmount(int amount) { return LastFullBucket(CrownBuckets, std::max(amount, 0)); }
+int CollectablesProgressData::GetCrownIndexByAmount(int amount) {
+    return LastFullBucket(CrownBuckets, std::max(amount, 0));
+}
 
 int CollectablesProgressData::GetTrophyIndexByAmount(int amount) { return LastFullBucket(TrophyBuckets, amount); }
 
@@ -87,7 +89,9 @@ int CollectablesProgressData::CountUsableWeaponSkins() const {
     return int(skins.size());
 }
 
-bool CollectablesProgressData::Owns(WeaponSkin value) const { return std::ranges::count(unlockedWeaponSkins, value) > 0; }
+bool CollectablesProgressData::Owns(WeaponSkin value) const {
+    return std::ranges::count(unlockedWeaponSkins, value) > 0;
+}
 
 void CollectablesProgressData::UnlockWeaponSkin(WeaponSkin unlockedSkin) { AddOnce(unlockedWeaponSkins, unlockedSkin); }
 

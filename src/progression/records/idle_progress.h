@@ -41,8 +41,8 @@ private:
     bool isDayClaimed = false;
     int latestClaimedAmount = 0;
 
-    REFLECT_RECORD(idleTimeStamp, currentStreak, numberOfDailyRewardsClaimed, numberOfWeeklyRewardsClaimed, isDayClaimed,
-                   latestClaimedAmount)
+    REFLECT_RECORD(idleTimeStamp, currentStreak, numberOfDailyRewardsClaimed, numberOfWeeklyRewardsClaimed,
+                   isDayClaimed, latestClaimedAmount)
 };
 
 /// What the date of the last claim means today.

@@ -106,7 +106,9 @@ struct OnboardingHints {
 /// How far a new player has been led.
 class OnboardingProgressData {
 public:
-    OnboardingState State() const { return std::clamp(state, OnboardingState::Clean, OnboardingState::OnboardingCompleted); }
+    OnboardingState State() const {
+        return std::clamp(state, OnboardingState::Clean, OnboardingState::OnboardingCompleted);
+    }
     void SetState(OnboardingState value) { state = value; }
     bool IsFirstBotTournamentCompleted() const { return isFirstBotTournamentCompleted; }
     void CompleteFirstBotTournament() { isFirstBotTournamentCompleted = true; }

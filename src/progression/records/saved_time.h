@@ -15,7 +15,8 @@ inline constexpr int64_t Last = 3'652'059 * WallClock::TicksPerDay - 1;  // the 
 constexpr int64_t Clamp(int64_t ticks) { return std::clamp<int64_t>(ticks, 0, Last); }
 
 constexpr int64_t AddHours(int64_t ticks, double hours) {
-    return Clamp(Clamp(ticks) + int64_t(std::clamp<double>(hours * WallClock::TicksPerHour, -double(Last), double(Last))));
+    return Clamp(Clamp(ticks) +
+                 int64_t(std::clamp<double>(hours * WallClock::TicksPerHour, -double(Last), double(Last))));
 }
 
 constexpr int64_t Midnight(int64_t ticks) { return Clamp(ticks) / WallClock::TicksPerDay * WallClock::TicksPerDay; }

@@ -27,7 +27,9 @@ bool ShopProgressData::AlreadyPurchased(const std::string& storeID) { return Rec
 
 void ShopProgressData::RegisterPurchase(const std::string& storeID) { Increment(RecordOf(purchases, storeID).amount); }
 
-int64_t ShopProgressData::GetOfferTime(const std::string& id) { return SavedTime::Clamp(RecordOf(offers, id).timestamp); }
+int64_t ShopProgressData::GetOfferTime(const std::string& id) {
+    return SavedTime::Clamp(RecordOf(offers, id).timestamp);
+}
 
 void ShopProgressData::ConsumeOffer(const std::string& id) { RecordOf(offers, id).timestamp = WallClock::Now(); }
 

@@ -10,7 +10,8 @@ class VersionInfo final : public Component {
 public:
     void OnStart() override {
         if (!Host::IsDevelopment() || !BuildInfo::HasManifest()) return Owner()->SetActive(false);
-        GetComponent<Label>()->SetText(fmt::format("{} ({})", BuildInfo::Data().buildNumber, BuildInfo::Data().scmCommitId));
+        GetComponent<Label>()->SetText(
+            fmt::format("{} ({})", BuildInfo::Data().buildNumber, BuildInfo::Data().scmCommitId));
     }
 };
 
