@@ -20,3 +20,6 @@ find_libraries(imgui imgui)
 find_libraries(curl libcurl)
 find_libraries(baking librsvg-2.0 fluidsynth)
 find_libraries(benchmark benchmark)
+find_libraries(sodium libsodium)
+# This one's macros decide the layout of its classes, so it keeps them.
+pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/device/window.h"
+#include "engine/net/backend.h"
 #include "engine/scene/content.h"
 #include "engine/scene/scene.h"
 
@@ -58,6 +59,9 @@ std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv
         program.parse(argc, argv);
         for (const std::string& folder : contentFolders) Content::AddFolder(folder);
         CheckScene(scene);
+        if (!server.empty() && !server.starts_with("http://") && !server.starts_with("https://")) {
+            throw CLI::ValidationError("--server takes an http or https address, such as http://127.0.0.1:8650.");
+        }
     } catch (const CLI::Success& done) {
         return program.exit(done);
     } catch (const CLI::Error& error) {
@@ -71,7 +75,7 @@ void LaunchOptions::Launch() const {
     if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
     if (!Window::IsOpen()) Screen::Resize(width, height);
     Host::SetDevelopment(development);
-    Device::SetReachable(!offline);
+    Backend::Configure(server, offline);
     Scenes::Load(scene);
 }
 

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <thread>
 
 #include "engine/core/probe.h"
 #include "engine/core/reflection.h"
@@ -6,6 +7,7 @@
 #include "engine/core/unicode.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "engine/net/http.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 
@@ -28,6 +30,8 @@ Session::Session(uint64_t seed) : seed(seed) { Log::Logged().Add(this, &Session:
 
 void Session::Frame() {
     for (const auto& [name, job] : beforeFrame) job();
+    // A server answers by the machine's clock, so the game's time-outs must not run ahead of it.
+    if (Http::OpenRequestCount() > 0) std::this_thread::sleep_for(std::chrono::duration<float>(Time::FrameStep));
     const double start = ProcessorMilliseconds();
     World::Step();
     frameTimes.push_back(float(ProcessorMilliseconds() - start));

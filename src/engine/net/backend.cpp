@@ -1,0 +1,242 @@
+#include "engine/net/backend.h"
+
+#include <random>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/node_map.h"
+#include "engine/core/reflection.h"
+#include "engine/core/strings.h"
+#include "engine/device/host.h"
+#include "engine/net/http.h"
+#include "engine/scene/world.h"
+
+namespace Brennik::Engine::Backend {
+namespace {
+
+constexpr int Unauthorized = 401;
+constexpr size_t MostQueuedWrites = 64;
+
+/// What is kept between runs, for each server, in a file that only the user can read.
+struct Account {
+    std::string userId;
+    std::string token;
+    std::string eventKey;  // names the player in events, and has nothing to do with the two above
+    bool optedOut = false;
+    std::map<std::string, Node> queuedWrites;  // by path
+
+    REFLECT_RECORD(userId, token, eventKey, optedOut, queuedWrites)
+};
+
+struct State {
+    std::string server;
+    bool offline = false;
+    bool online = true;
+    LogLevel logLevel = LogLevel::Info;
+    std::optional<Account> account;
+    std::string userId;
+} state;
+
+const PhaseHook reset{Phase::Reset, [] { state = {}; }};
+
+Path AccountPath() { return Files::DataFolder() / fmt::format("account-{:016x}.json", Hash(state.server)); }
+
+bool IsPlainWord(std::string_view text) {
+    return !text.empty() && text.size() <= 128 && std::ranges::all_of(text, [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '-' || letter == '_';
+    });
+}
+
+Account& GetAccount() {
+    if (!state.account) FromJson(Files::Read(AccountPath()).value_or(""), state.account.emplace());
+    return *state.account;
+}
+
+void SaveAccount() {
+    try {
+        Files::WriteSafely(AccountPath(), ToJson(GetAccount()), Files::Access::OwnerOnly);
+    } catch (const std::system_error& error) {
+        Log::Error("Could not save the account: {}", error.what());
+    }
+}
+
+const std::string& EventKey() {
+    Account& account = GetAccount();
+    if (account.eventKey.empty() && !state.server.empty()) {
+        std::random_device random;
+        account.eventKey = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+        SaveAccount();
+    }
+    return account.eventKey;
+}
+
+void ChangeUser(std::string userId, std::string token) {
+    Account& account = GetAccount();
+    if (account.userId != userId) account.queuedWrites.clear();
+    state.userId = account.userId = std::move(userId);
+    account.token = std::move(token);
+    SaveAccount();
+    UserChanged()();
+}
+
+/// `request.url` is a path on the server.
+void Send(Http::Request request, Http::Completion completion) {
+    if (state.server.empty()) return Http::Refuse("no server is configured", std::move(completion));
+    if (state.offline) return Http::Refuse("there is no network", std::move(completion));
+    const std::string summary = request.method + " " + request.url;
+    request.url = state.server + request.url;
+    Http::Send(request, [summary, token = request.bearerToken, completion](const Http::Response& response) {
+        Device::SetReachable(response.status != 0);
+        if (state.logLevel == LogLevel::Verbose) Log::Info("{}: {}", summary, response.status);
+        // The server has forgotten this user, so the next online game signs in anew.
+        if (response.status == Unauthorized && !token.empty() && token == GetAccount().token) ChangeUser({}, {});
+        completion(response);
+    });
+}
+
+Answer AnswerOf(const Http::Response& response) {
+    return response.IsSuccess() ? ParseJson(response.body) : std::nullopt;
+}
+
+void Post(const std::string& path, const Node& body, OnAnswer onAnswer) {
+    Send({"POST", path, "application/json", ToJsonText(body)},
+         [onAnswer](const Http::Response& response) { onAnswer(AnswerOf(response)); });
+}
+
+void SendToDatabase(Http::Request request, const std::string& path, Http::Completion completion) {
+    if (!state.online) return Http::Refuse("the database is offline", std::move(completion));
+    request.url = "/v1/data" + std::string(path.starts_with('/') ? "" : "/") +
+                  ReplaceAll(Http::Escape(path), "%2F", "/") + request.url;
+    if (!state.userId.empty()) request.bearerToken = GetAccount().token;
+    Send(request, [method = request.method, path, completion](const Http::Response& response) {
+        const std::string_view reason = Trim(std::string_view(response.body).substr(0, 200));
+        if (!response.IsSuccess()) Log::Warning("{} {} failed: {}", method, path, reason);
+        completion(response);
+    });
+}
+
+void SendQueuedWrites() {
+    if (state.userId.empty()) return;
+    for (const auto& [path, value] : std::map(GetAccount().queuedWrites)) Set(path, value, [](const Answer&) {});
+}
+
+void Get(const std::string& path, const std::string& query, OnAnswer onAnswer) {
+    SendToDatabase({.url = query}, path, [onAnswer](const Http::Response& response) {
+        if (response.status != 0) SendQueuedWrites();
+        onAnswer(AnswerOf(response));
+    });
+}
+
+}  // namespace
+
+void Configure(std::string serverUrl, bool offline) {
+    while (serverUrl.ends_with('/')) serverUrl.pop_back();
+    state = {.server = std::move(serverUrl), .offline = offline};
+    Device::SetReachable(!offline);
+}
+
+Availability CheckAvailability() {
+    return state.server.empty() ? Availability::NotConfigured : Availability::Available;
+}
+
+void SetLogLevel(LogLevel level) { state.logLevel = level; }
+
+const std::string& UserId() { return state.userId; }
+
+Event<>& UserChanged() {
+    static Event<> event;
+    return event;
+}
+
+void RestoreUser() {
+    Http::Refuse({}, [](const Http::Response&) {
+        if (!IsPlainWord(GetAccount().userId) || !IsPlainWord(GetAccount().token)) return;
+        state.userId = GetAccount().userId;
+        SendQueuedWrites();
+        UserChanged()();
+    });
+}
+
+void SignIn(OnAnswer onAnswer) {
+    if (!state.userId.empty() || !Http::IsPrivate(state.server)) {
+        if (state.userId.empty() && !state.server.empty()) Log::Warning("Signing in needs an https server");
+        return Http::Refuse(
+            {}, [onAnswer](const Http::Response&) { onAnswer(state.userId.empty() ? Answer() : Node(state.userId)); });
+    }
+    Post("/v1/sign-in", Node::Map(), [onAnswer](const Answer& answer) {
+        // The id becomes a step of a path and the token a header, so neither may hold anything clever.
+        const auto isWord = [&](const char* key) {
+            return (*answer)[key].IsText() && IsPlainWord((*answer)[key].AsText());
+        };
+        if (!answer || !isWord("id") || !isWord("token")) return onAnswer(std::nullopt);
+        ChangeUser((*answer)["id"].AsText(), (*answer)["token"].AsText());
+        onAnswer(Node(state.userId));
+    });
+}
+
+void SignOut() {
+    if (!state.server.empty()) ChangeUser({}, {});
+}
+
+void Read(const std::string& path, OnAnswer onAnswer) { Get(path, {}, std::move(onAnswer)); }
+
+void Query(const std::string& path, int min, int max, int last, OnAnswer onAnswer) {
+    Get(path, fmt::format("?min={}&max={}&last={}", min, max, last), std::move(onAnswer));
+}
+
+void Set(const std::string& path, const Node& value, OnAnswer onAnswer) {
+    // Queued before it is sent, so that closing the game while it is under way loses nothing.
+    auto& queued = GetAccount().queuedWrites;
+    if (!state.userId.empty() && (queued.size() < MostQueuedWrites || queued.contains(path))) {
+        queued[path] = value;
+        SaveAccount();
+    }
+    SendToDatabase({"PUT", "", "application/json", ToJsonText(value)}, path, [=](const Http::Response& response) {
+        auto& stillQueued = GetAccount().queuedWrites;
+        const auto entry = stillQueued.find(path);
+        const bool isSettled = response.status != 0 && response.status < 500;
+        if (isSettled && entry != stillQueued.end() && entry->second == value) {
+            stillQueued.erase(entry);
+            SaveAccount();
+        }
+        onAnswer(AnswerOf(response));
+    });
+}
+
+void SetOnline(bool online) {
+    state.online = online;
+    if (online) SendQueuedWrites();
+}
+
+void FetchTuning(OnAnswer onAnswer) {
+    Post("/v1/tuning", MapOf({{"player", EventKey()}}), [onAnswer](const Answer& answer) {
+        if (!answer || !(*answer)["values"].IsMap()) return onAnswer(std::nullopt);
+        const bool optedOut = (*answer)["optedOut"] == Node(true);
+        if (std::exchange(GetAccount().optedOut, optedOut) != optedOut) SaveAccount();
+        onAnswer((*answer)["values"]);
+    });
+}
+
+void SendEvent(const std::string& name, const Node& parameters) {
+    if (state.server.empty() || GetAccount().optedOut) return;
+    Post("/v1/events", MapOf({{"player", EventKey()}, {"name", name}, {"parameters", parameters}}),
+         [](const Answer&) {});
+}
+
+void FetchPrivacyPage(OnAnswer onAnswer) {
+    Post("/v1/privacy", MapOf({{"player", EventKey()}}), [onAnswer](const Answer& answer) {
+        const bool isPath = answer && (*answer)["page"].IsText() && (*answer)["page"].AsText().starts_with('/');
+        onAnswer(isPath ? Node(state.server + (*answer)["page"].AsText()) : Answer());
+    });
+}
+
+void PostForm(const std::string& path, const Form& form, std::function<void(std::optional<std::string>)> onDone) {
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : form) fields.push_back(Http::Escape(name) + "=" + Http::Escape(value));
+    Send({"POST", path, "application/x-www-form-urlencoded", Join(fields, "&")}, [onDone](
+                                                                                     const Http::Response& response) {
+        onDone(response.IsSuccess() ? std::nullopt : std::optional(std::string(Trim(response.body.substr(0, 200)))));
+    });
+}
+
+}  // namespace Brennik::Engine::Backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/enumeration.h"
+#include "engine/core/routine.h"
+#include "framework/services/locator.h"
+
+namespace Brennik::Tolvik {
+
+ENUMERATION(NotificationPermission, Unknown, Denied, Granted)
+
+/// Answers whether the player allows notifications. The game never sends one.
+class INotificationService : public Tracked {
+public:
+    virtual bool MayAskForPermission() const = 0;
+    virtual bool IsGrantedPermission() const = 0;
+    virtual Routine RequestPermission(std::function<void(NotificationPermission)> onCompleted) = 0;
+};
+
+/// On a desktop there is nobody to ask, so the permission is granted from the start.
+class NotificationService final : public INotificationService {
+public:
+    bool MayAskForPermission() const override { return false; }
+    bool IsGrantedPermission() const override { return true; }
+    Routine RequestPermission(std::function<void(NotificationPermission)> onCompleted) override {
+        co_await NextFrame();
+        if (onCompleted) onCompleted(NotificationPermission::Granted);
+    }
+};
+
+using NotificationServiceStub = NotificationService;
+using NotificationLocator = Locator<INotificationService, NotificationServiceStub>;
+
+}  // namespace Brennik::Tolvik

@@ -1,0 +1,116 @@
+#include "server/data_routes.h"
+
+#include <charconv>
+#include <span>
+
+#include "engine/core/node_map.h"
+#include "server/secrets.h"
+
+namespace Brennik::Server {
+namespace {
+
+using Steps = std::span<const std::string>;
+
+constexpr int LongestQuery = 200;
+constexpr size_t LongestText = 128;  // bytes
+constexpr int MostShares = 16;
+
+bool IsInteger(const Node& node) {
+    return node.IsNumber() && node.AsDouble() == double(TruncateToInt(node.AsDouble()));
+}
+
+bool IsShortText(const Node& node) { return node.IsText() && node.AsText().size() <= LongestText; }
+
+bool IsStats(const Node& stats) {
+    const Node& shares = stats["hitDistribution"];
+    return stats.Size() == 3 && stats["hitRate"].IsNumber() && stats["aimSpeed"].IsNumber() && shares.IsList() &&
+           shares.Size() <= MostShares && std::ranges::all_of(shares.Items(), &Node::IsNumber);
+}
+
+bool IsPlayer(const Node& player) {
+    const auto isInteger = [&](const char* key) { return IsInteger(player[key]); };
+    return player.Size() == 8 && IsShortText(player["name"]) && IsShortText(player["country"]) &&
+           std::ranges::all_of(std::array{"sponkler", "rank", "score", "rating", "matchesRecorded"}, isInteger) &&
+           IsStats(player["stats"]);
+}
+
+bool IsUser(const Node& user) { return user.Size() == 1 && IsShortText(user["timestamp"]); }
+
+Node RecordOf(Store& store, Collection collection, const std::string& id) {
+    return ParseJson(store.GetRecord(collection, id).value_or("null")).value_or(Node());
+}
+
+const Node& Below(const Node& node, Steps steps) {
+    return steps.empty() ? node : Below(node[steps[0]], steps.subspan(1));
+}
+
+/// `node` with `value` in the place that the steps lead to. Null deletes.
+Node Replaced(Node node, Steps steps, Node value) {
+    if (steps.empty()) return value;
+    if (!node.IsMap()) node = Node::Map();
+    value = Replaced(node[steps[0]], steps.subspan(1), std::move(value));
+    value.IsNull() ? node.Erase(steps[0]) : void(node.Set(steps[0], std::move(value)));
+    return node;
+}
+
+int IntegerParameter(const Request& request, const std::string& name) {
+    const auto found = request.query.find(name);
+    Require(found != request.query.end(), Refusal::BadRequest, "a query needs min, max and last");
+    const std::string_view text = found->second;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    Require(error == std::errc() && end == text.end(), Refusal::BadRequest, "min, max and last are whole numbers");
+    return value;
+}
+
+Reply QueryPlayers(const Request& request, Store& store) {
+    const int last = IntegerParameter(request, "last");
+    Require(last >= 1 && last <= LongestQuery, Refusal::BadRequest, "last is from 1 to 200");
+    std::string json;
+    for (const auto& [id, record] :
+         store.QueryPlayers(IntegerParameter(request, "min"), IntegerParameter(request, "max"), last)) {
+        json += fmt::format("{}\"{}\":{}", json.empty() ? "" : ",", id, record);
+    }
+    return {"{" + json + "}"};
+}
+
+Reply Write(const Request& request, Store& store, Collection collection, const std::string& id, Steps inside) {
+    const Node old = inside.empty() ? Node() : RecordOf(store, collection, id);
+    const Node record = Replaced(old, inside, JsonBody(request));
+    if (collection == Collection::Users) {
+        Require(IsUser(record), Refusal::Forbidden, "that would leave no valid user record");
+        store.SetUser(id, ToJsonText(record));
+    } else {
+        Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
+        store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record));
+    }
+    return {"true"};
+}
+
+}  // namespace
+
+Reply SignIn(Store& store) {
+    const std::string id = RandomHex(12);
+    const std::string token = RandomHex(32);
+    store.AddAccount(id, HashOfSecret(token));
+    return {ToJsonText(MapOf({{"id", id}, {"token", token}}))};
+}
+
+Reply AccessData(const Request& request, Store& store, const Config& config) {
+    const Steps steps = Steps(request.path).subspan(2);
+    const bool isRead = request.method == "GET";
+    if (isRead && steps.size() == 1 && steps[0] == "environment") return {ToJsonText(config.environment)};
+
+    const std::optional<std::string> user = store.FindAccount(HashOfSecret(request.token));
+    Require(user.has_value(), Refusal::Unauthorized, "sign in first");
+    Require(!steps.empty() && (steps[0] == "users" || steps[0] == "players"), Refusal::Forbidden, "permission denied");
+    const Collection collection = steps[0] == "users" ? Collection::Users : Collection::Players;
+    const bool isPublic = isRead && collection == Collection::Players;
+    if (isPublic && steps.size() == 1) return QueryPlayers(request, store);
+
+    Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
+    if (!isRead) return Write(request, store, collection, *user, steps.subspan(2));
+    return {ToJsonText(Below(RecordOf(store, collection, steps[1]), steps.subspan(2)))};
+}
+
+}  // namespace Brennik::Server

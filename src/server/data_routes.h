@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/config.h"
+#include "server/exchange.h"
+#include "server/store.h"
+
+namespace Brennik::Server {
+
+/// Makes an anonymous user, and answers with its id and its secret token.
+Reply SignIn(Store& store);
+
+/// Reads, queries and writes the tree below `/v1/data`. Whatever no rule allows is refused.
+Reply AccessData(const Request& request, Store& store, const Config& config);
+
+}  // namespace Brennik::Server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/config.h"
+#include "server/exchange.h"
+#include "server/store.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace Brennik::Server {
+
+/// Serves the routes of docs/server.md over HTTP, or over TLS when the configuration names a certificate.
+class PlayerServer {
+public:
+    PlayerServer(Store& store, Config config);
+    ~PlayerServer();
+
+    /// Port 0 takes a free one. Gives the server's address; throws when it is taken.
+    std::string Bind(const std::string& host, int port);
+    /// Until `Stop` is called from another thread.
+    void Serve();
+    void Stop();
+
+private:
+    Reply Route(const Request& request);
+
+    Store& store;
+    Config config;
+    std::unique_ptr<httplib::Server> http;
+};
+
+}  // namespace Brennik::Server
