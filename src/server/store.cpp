@@ -6,6 +6,8 @@
 
 #include <soci/soci.h>
 
+#include "engine/core/strings.h"
+
 namespace Brennik::Server {
 namespace {
 
@@ -14,17 +16,15 @@ using soci::use;
 
 constexpr size_t ConnectionCount = 8;
 
-constexpr const char* Schema[] = {
-    "CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE)",
-    "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, record TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS players_by_rating ON players (rating, id)",
-    "CREATE TABLE IF NOT EXISTS events (player TEXT NOT NULL, time BIGINT NOT NULL, name TEXT NOT NULL, parameters "
-    "TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS events_by_player ON events (player)",
-    "CREATE TABLE IF NOT EXISTS opt_outs (player TEXT PRIMARY KEY)",
-    "CREATE TABLE IF NOT EXISTS form_rows (form TEXT NOT NULL, time BIGINT NOT NULL, fields TEXT NOT NULL)",
-};
+constexpr std::string_view Schema = R"(
+CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, record TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS players_by_rating ON players (rating, id);
+CREATE TABLE IF NOT EXISTS events (player TEXT NOT NULL, time BIGINT, name TEXT NOT NULL, parameters TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS events_by_player ON events (player);
+CREATE TABLE IF NOT EXISTS opt_outs (player TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS form_rows (form TEXT NOT NULL, time BIGINT, fields TEXT NOT NULL))";
 
 std::optional<std::string> SelectText(soci::session& sql, const char* statement, const std::string& key) {
     std::string text;
@@ -75,7 +75,7 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
             sql << "SET client_min_messages = WARNING";
         }
     }
-    for (const char* statement : Schema) Execute(statement);
+    for (const std::string& statement : Split(Schema, ';')) Execute(statement);
 }
 
 Store::~Store() = default;

@@ -80,7 +80,7 @@ void ChangeUser(std::string userId, std::string token) {
 }
 
 /// `request.url` is a path on the server.
-void Send(Http::Request request, Http::Completion completion) {
+void SendToServer(Http::Request request, Http::Completion completion) {
     if (state.server.empty()) return Http::Refuse("no server is configured", std::move(completion));
     if (state.offline) return Http::Refuse("there is no network", std::move(completion));
     const std::string summary = request.method + " " + request.url;
@@ -99,8 +99,8 @@ Answer AnswerOf(const Http::Response& response) {
 }
 
 void Post(const std::string& path, const Node& body, OnAnswer onAnswer) {
-    Send({"POST", path, "application/json", ToJsonText(body)},
-         [onAnswer](const Http::Response& response) { onAnswer(AnswerOf(response)); });
+    SendToServer({"POST", path, "application/json", ToJsonText(body)},
+                 [onAnswer](const Http::Response& response) { onAnswer(AnswerOf(response)); });
 }
 
 void SendToDatabase(Http::Request request, const std::string& path, Http::Completion completion) {
@@ -108,7 +108,7 @@ void SendToDatabase(Http::Request request, const std::string& path, Http::Comple
     request.url = "/v1/data" + std::string(path.starts_with('/') ? "" : "/") +
                   ReplaceAll(Http::Escape(path), "%2F", "/") + request.url;
     if (!state.userId.empty()) request.bearerToken = GetAccount().token;
-    Send(request, [method = request.method, path, completion](const Http::Response& response) {
+    SendToServer(request, [method = request.method, path, completion](const Http::Response& response) {
         const std::string_view reason = Trim(std::string_view(response.body).substr(0, 200));
         if (!response.IsSuccess()) Log::Warning("{} {} failed: {}", method, path, reason);
         completion(response);
@@ -233,10 +233,11 @@ void FetchPrivacyPage(OnAnswer onAnswer) {
 void PostForm(const std::string& path, const Form& form, std::function<void(std::optional<std::string>)> onDone) {
     std::vector<std::string> fields;
     for (const auto& [name, value] : form) fields.push_back(Http::Escape(name) + "=" + Http::Escape(value));
-    Send({"POST", path, "application/x-www-form-urlencoded", Join(fields, "&")}, [onDone](
-                                                                                     const Http::Response& response) {
-        onDone(response.IsSuccess() ? std::nullopt : std::optional(std::string(Trim(response.body.substr(0, 200)))));
-    });
+    SendToServer({"POST", path, "application/x-www-form-urlencoded", Join(fields, "&")},
+                 [onDone](const Http::Response& response) {
+                     onDone(response.IsSuccess() ? std::nullopt
+                                                 : std::optional(std::string(Trim(response.body.substr(0, 200)))));
+                 });
 }
 
 }  // namespace Brennik::Engine::Backend

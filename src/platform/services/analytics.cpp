@@ -5,7 +5,7 @@
 #include "engine/device/window.h"
 #include "platform/quality/quality_chooser.h"
 #include "platform/quality/quality_settings.h"
-#include "platform/screen/screen_utils.h"
+#include "platform/quality/screen_utils.h"
 
 namespace Brennik::Tolvik {
 namespace {
