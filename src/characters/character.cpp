@@ -161,6 +161,8 @@ void Character::Fall() {
 void Character::StandUp(float height) {
     isFalling = false;
     SnapToStance();
+    // The ground is often found while the feet are still in the air; left up there, the root would stretch the body.
+    SetPosition({object->Position().x, height, object->Position().z});
     softbodyController->StandUp(height, standupTime);
 }
 

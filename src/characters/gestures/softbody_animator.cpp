@@ -48,7 +48,7 @@ Routine SoftbodyAnimator::PlaySequence(AnimationCategory category) {
     animator->OverrideClip(NameOf(category) + " [Stub]", clip);
     animator->SetTrigger(NameOf(category));
     co_await NextFrame();
-    co_await Seconds(animator->StateLength());
+    co_await Seconds(clip->Length());
 
     character->AnimationCompleted();
     // One step in the rest state hands back whatever else the clip has moved, such as the weapon arm.

@@ -44,8 +44,7 @@ Vec3 JellyParticleMagnet::Velocity() const { return Initialized() ? actor->Solve
 
 void JellyParticleMagnet::OnFixedUpdate() {
     if (!active || !Initialized()) return;
-    const Vec3 acceleration = springStiffness * (TargetPosition() - Position()) - springDamping * Velocity();
-    actor->Solver().SetExternalForce(particleIndex, acceleration * mass);
+    actor->Solver().SetSpring({particleIndex, TargetPosition(), springStiffness, springDamping});
 }
 
 void JellyParticleMagnet::OnGizmosSelected() {

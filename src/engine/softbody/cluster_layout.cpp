@@ -14,7 +14,7 @@ namespace {
 
 constexpr float unreachable = std::numeric_limits<float>::infinity();
 constexpr float neighbourCells = 1.8f;  // takes in the corners of a cell
-constexpr float seedSpacing = 0.55f;    // of the radius: closer seeds overlap more
+constexpr float seedSpacing = 0.45f;    // of the radius: closer seeds overlap more
 constexpr float skinFalloffCells = 1.5f;
 
 bool IsCut(const LatticeData& lattice, const Seam& seam, int a, int b) {

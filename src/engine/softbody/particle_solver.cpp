@@ -36,6 +36,7 @@ void ParticleSolver::Place(const Mat4& localToWorld) {
     stepStarts = positions;
     std::ranges::fill(velocities, Vec4(0.0f));
     std::ranges::fill(forces, Vec4(0.0f));
+    springs.clear();
     totalMass = std::accumulate(masses.begin(), masses.end(), 0.0f);
     shape.SetRest(positions, masses);
 }
@@ -46,6 +47,11 @@ Bounds ParticleSolver::Reach(float dt, const SolverSettings& settings) {
         const float speed = glm::length(velocities[i]) + glm::length(forces[i]) * dt / masses[i];
         reach[i] = std::min(speed, settings.maxSpeed) * dt;
         furthest = std::max(furthest, reach[i]);
+    }
+    for (const ParticleSpring& spring : springs) {
+        const float way = glm::distance(spring.target, Position(spring.particle));
+        reach[spring.particle] += way * std::min(spring.stiffness * dt * dt, 1.0f);
+        furthest = std::max(furthest, reach[spring.particle]);
     }
     // A fast particle drags its slow neighbours along within the step.
     for (float& own : reach) own = std::max(own, furthest * 0.5f) + slack;
@@ -65,6 +71,7 @@ void ParticleSolver::Step(float dt, const SolverSettings& settings, std::span<co
     for (int i = 0; i < count; i++) kicks[i] = Limited(forces[i] * (h / masses[i]) + gravity * h, settings.maxSpeed);
 
     for (int substep = 0; substep < substeps; substep++) {
+        PullSprings(h);
         for (int i = 0; i < count; i++) {
             scratch[i] = positions[i];
             positions[i] += (velocities[i] + kicks[i]) * h;
@@ -77,9 +84,18 @@ void ParticleSolver::Step(float dt, const SolverSettings& settings, std::span<co
     }
 
     std::ranges::fill(forces, Vec4(0.0f));
+    springs.clear();
     Damp(dt, settings);
     RecoverFromBlowUp();
     contacts.End(stepStarts, positions, h);
+}
+
+// An implicit step, which is stable for any stiffness and damping.
+void ParticleSolver::PullSprings(float h) {
+    for (const auto& [particle, target, stiffness, damping] : springs) {
+        const Vec4 pull = (Vec4(target, 0.0f) - positions[particle]) * (stiffness * h);
+        velocities[particle] = (velocities[particle] + pull) / (1.0f + (damping + stiffness * h) * h);
+    }
 }
 
 void ParticleSolver::Damp(float dt, const SolverSettings& settings) {
@@ -121,6 +137,13 @@ void ParticleSolver::SetExternalForce(int particle, Vec3 force) {
 
 void ParticleSolver::AddExternalForce(int particle, Vec3 force) {
     SetExternalForce(particle, Vec3(forces[particle]) + force);
+}
+
+void ParticleSolver::SetSpring(const ParticleSpring& spring) {
+    if (!IsFinite(spring.target)) return;
+    forces[spring.particle] = Vec4(0.0f);
+    std::erase_if(springs, [&](const ParticleSpring& other) { return other.particle == spring.particle; });
+    springs.push_back(spring);
 }
 
 void ParticleSolver::AddForce(Vec3 force) {

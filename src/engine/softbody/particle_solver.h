@@ -20,6 +20,14 @@ struct SolverSettings {
     REFLECT_RECORD(substeps, gravity, elasticity, damping, friction, maxSpeed)
 };
 
+/// Accelerates one particle by `stiffness` times its way to the target, less `damping` times its velocity.
+struct ParticleSpring {
+    int particle = 0;
+    Vec3 target;
+    float stiffness = 0.0f;
+    float damping = 0.0f;
+};
+
 /// Simulates the particles of one soft body in world space, in small substeps of one pass each.
 /// See Macklin et al., "Small Steps in Physics Simulation" (2019).
 class ParticleSolver {
@@ -53,6 +61,9 @@ public:
     /// Forces last for the next step only. One that is not finite is ignored.
     void SetExternalForce(int particle, Vec3 force);
     void AddExternalForce(int particle, Vec3 force);
+    /// For the next step, in place of the particle's external force so far. It is worked out anew in each substep: a
+    /// spring's force held for a whole step lags behind a quivering particle, and feeds the quiver until it blows up.
+    void SetSpring(const ParticleSpring& spring);
     /// Spreads a force over the whole body, so that it accelerates evenly.
     void AddForce(Vec3 force);
     void AddImpulse(Vec3 impulse) { AddVelocity(impulse / totalMass); }
@@ -63,6 +74,7 @@ public:
     void PoseClusters(float blend, std::span<Mat4> matrices);
 
 private:
+    void PullSprings(float h);
     void Damp(float dt, const SolverSettings& settings);
     void RecoverFromBlowUp();
 
@@ -78,6 +90,7 @@ private:
     std::vector<Vec4> forces;
     std::vector<Vec4> stepStarts;
     std::vector<Vec4> scratch;
+    std::vector<ParticleSpring> springs;
     ShapeMatching shape;
     ParticleContacts contacts;
 };

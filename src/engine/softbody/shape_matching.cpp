@@ -7,7 +7,7 @@
 namespace Brennik::Engine {
 namespace {
 
-constexpr float stiffest = 1.2f;  // the substep turns unstable at 4/3
+constexpr float stiffest = 0.9f;  // from about 1, a hard blow can leave a body shivering for good
 
 /// Four floats that the compiler keeps in one register on any processor.
 using Lanes = float __attribute__((vector_size(16)));
@@ -72,7 +72,10 @@ void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const flo
             centre += member.offset * member.mass;
         }
         centre /= cluster.mass;
-        for (Member& member : own) member.offset -= centre;
+        for (Member& member : own) {
+ member.offset -= centre;
+ cluster.restSpread += member.mass * SquaredLength(member.offset);
+}
         cluster.restCentre = anchor + centre;
         cluster.centre = Vec4(cluster.restCentre, 0.0f);
     }
@@ -80,16 +83,28 @@ void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const flo
 
 void ShapeMatching::Fit(Cluster& cluster, std::span<const Vec4> positions) const {
     const Lanes anchor = ToLanes(cluster.centre);
-    Lanes sum{}, x{}, y{}, z{};
+    Lanes sum{}, squares{}, x{}, y{}, z{};
     for (const Member& member : MembersOf(cluster)) {
-        const Lanes weighted = (ToLanes(positions[member.particle]) - anchor) * member.mass;
+        const Lanes offset = ToLanes(positions[member.particle]) - anchor;
+        const Lanes weighted = offset * member.mass;
+        squares += weighted * offset;
         sum += weighted;
         x += weighted * member.offset.x;
         y += weighted * member.offset.y;
         z += weighted * member.offset.z;
     }
     Add(cluster.centre, sum / cluster.mass);
-    cluster.rotation = TurnTowards(cluster.rotation, Mat3(ToVec3(x), ToVec3(y), ToVec3(z)));
+    const Mat3 moment(ToVec3(x), ToVec3(y), ToVec3(z));
+    cluster.rotation = TurnTowards(cluster.rotation, moment);
+
+    // The squared distances between particles and goals follow from the sums above. The stiffness depends on them,
+    // and would pump energy into a quiver if they were a pass old.
+    const Mat3 axes = glm::mat3_cast(cluster.rotation);
+    const Lanes spread = squares - sum * sum / cluster.mass;
+    const float overlap = glm::dot(axes[0], moment[0]) + glm::dot(axes[1], moment[1]) + glm::dot(axes[2], moment[2]);
+    const float error = spread[0] + spread[1] + spread[2] + cluster.restSpread - 2.0f * overlap;
+    const float strain = std::sqrt(std::max(error, 0.0f) / cluster.mass);
+    cluster.strainGrowth = strain - std::exchange(cluster.strain, strain);
 }
 
 float ShapeMatching::StiffnessOf(Cluster& cluster, const Elasticity& elasticity, float dt) const {
@@ -107,15 +122,11 @@ void ShapeMatching::Project(std::span<Vec4> positions, const Elasticity& elastic
         const Mat3 axes = glm::mat3_cast(cluster.rotation);
         const Lanes x = ToLanes(axes[0]), y = ToLanes(axes[1]), z = ToLanes(axes[2]);
         const Lanes centre = ToLanes(cluster.centre);
-        Lanes squares{};
         for (const Member& member : MembersOf(cluster)) {
             const Lanes goal = x * member.offset.x + y * member.offset.y + z * member.offset.z;
             const Lanes error = goal - (ToLanes(positions[member.particle]) - centre);
-            squares += error * error;
             Add(corrections[member.particle], error * stiffness);
         }
-        const float strain = std::sqrt((squares[0] + squares[1] + squares[2]) / static_cast<float>(cluster.count));
-        cluster.strainGrowth = strain - std::exchange(cluster.strain, strain);
     }
     for (size_t i = 0; i < corrections.size(); i++) {
         Add(positions[i], ToLanes(corrections[i]));

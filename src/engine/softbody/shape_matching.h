@@ -50,6 +50,7 @@ private:
         float say = 1.0f;  // one over the number of clusters that share its most crowded particle
         float mass = 0.0f;
         Vec3 restCentre{0.0f};
+        float restSpread = 0.0f;  // mass times squared offset, summed
         Vec4 centre{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float strain = 0.0f;
