@@ -13,7 +13,8 @@ protected:
 
     std::vector<Vec3> Form() {
         std::vector<Vec3> points;
-        for (int i = 0; i < Solver().Count(); ++i) points.push_back(Solver().Position(i) - controller->StancePosition());
+        for (int i = 0; i < Solver().Count(); ++i)
+            points.push_back(Solver().Position(i) - controller->StancePosition());
         return points;
     }
 

@@ -73,9 +73,9 @@ void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const flo
         }
         centre /= cluster.mass;
         for (Member& member : own) {
- member.offset -= centre;
- cluster.restSpread += member.mass * SquaredLength(member.offset);
-}
+            member.offset -= centre;
+            cluster.restSpread += member.mass * SquaredLength(member.offset);
+        }
         cluster.restCentre = anchor + centre;
         cluster.centre = Vec4(cluster.restCentre, 0.0f);
     }
