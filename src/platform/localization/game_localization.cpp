@@ -55,9 +55,15 @@ const std::string* FindIn(std::string_view code, std::string_view term) {
     return found == terms.end() ? nullptr : &found->second;
 }
 
+/// A text that names the controls has a second wording for the mouse and the keyboard.
+const std::string* FindForDevice(std::string_view code, std::string_view term) {
+    const std::string* text = Device::HasTouchScreen() ? nullptr : FindIn(code, fmt::format("{}/Desktop", term));
+    return text ? text : FindIn(code, term);
+}
+
 const std::string* Find(std::string_view term) {
-    const std::string* text = FindIn(GetSelectedLanguageCode(), term);
-    return text ? text : FindIn(English, term);
+    const std::string* text = FindForDevice(GetSelectedLanguageCode(), term);
+    return text ? text : FindForDevice(English, term);
 }
 
 /// In one pass, so that braces in a value, such as a player's name, stay as they are.
