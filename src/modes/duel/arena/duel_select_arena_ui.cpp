@@ -1,6 +1,6 @@
 #include "modes/duel/arena/duel_select_arena_ui.h"
 
-#include "engine/device/screen.h"
+#include "engine/device/window.h"
 #include "engine/gui/gui.h"
 
 namespace Brennik::Tolvik {
