@@ -1,0 +1,121 @@
+#include "ui/particles/particle_trigger.h"
+
+#include "engine/canvas/box.h"
+#include "engine/render/particles/particle_system.h"
+
+namespace Brennik::Tolvik {
+
+void UIParticleListener::ListenForPlays(bool listen) {
+    UIParticleEvents::OnEffect.RemoveAll(this);
+    UIParticleEvents::OnEffectAtPosition.RemoveAll(this);
+    UIParticleEvents::OnLoopingEffectAtPosition.RemoveAll(this);
+    UIParticleEvents::OnLoopingEffectFollowingTransform.RemoveAll(this);
+    if (!listen) return;
+
+    const auto playAt = [this](UIParticleEffect id, Vec3 position) {
+        if (id == effect) PlayAt(position);
+    };
+    UIParticleEvents::OnEffect.Add(this, [this](UIParticleEffect id) {
+        if (id == effect) Play();
+    });
+    UIParticleEvents::OnEffectAtPosition.Add(this, playAt);
+    UIParticleEvents::OnLoopingEffectAtPosition.Add(this, playAt);
+    UIParticleEvents::OnLoopingEffectFollowingTransform.Add(this, [this](UIParticleEffect id, Ref<Object> element) {
+        if (id == effect) PlayFollowing(element);
+    });
+}
+
+void UIParticleEffectTrigger::OnCreate() {
+    systems = GetAllInChildren<ParticleSystem>();
+    originalPosition = Box::Of(*object).Position();
+}
+
+void UIParticleEffectTrigger::OnEnable() {
+    UIParticleEvents::OnClearEffect.Add(this, &UIParticleEffectTrigger::OnClearEffect);
+    UIParticleEvents::OnClearAllEffects.Add(this, &UIParticleEffectTrigger::OnClearAllEffects);
+    ListenForPlays(!isPartOfTriggerGroup);
+}
+
+void UIParticleEffectTrigger::OnDisable() {
+    UIParticleEvents::OnClearEffect.RemoveAll(this);
+    UIParticleEvents::OnClearAllEffects.RemoveAll(this);
+    ListenForPlays(false);
+}
+
+void UIParticleEffectTrigger::OnLateUpdate() {
+    if (followed) object->SetPosition(followed->Position());
+}
+
+void UIParticleEffectTrigger::SetPartOfTriggerGroup(bool value) {
+    isPartOfTriggerGroup = value;
+    ListenForPlays(!value && IsActiveAndEnabled());
+}
+
+void UIParticleEffectTrigger::Play() {
+    followed = nullptr;
+    Box::Of(*object).SetPosition(originalPosition);
+    Box::Of(*object).Settle();
+    Restart();
+}
+
+void UIParticleEffectTrigger::PlayAt(Vec3 position) {
+    followed = nullptr;
+    Box::Of(*object).Settle();
+    object->SetPosition(position);
+    Restart();
+}
+
+void UIParticleEffectTrigger::PlayFollowing(Ref<Object> element) {
+    Box& target = Box::Of(*element);
+    Box::Of(*object).SetSize(target.Size());
+    // The trigger sits on the element's pivot; the mirrored pivot brings the systems back to its middle.
+    for (const Ref<Object>& child : object->Children()) Box::Of(*child).SetPivot(1.0f - target.Pivot());
+    PlayAt(element->Position());
+    followed = element;
+}
+
+void UIParticleEffectTrigger::Restart() {
+    Clear();
+    for (const Ref<ParticleSystem>& system : systems) system->Play();
+}
+
+void UIParticleEffectTrigger::Clear() {
+    for (const Ref<ParticleSystem>& system : systems) {
+        system->Stop();
+        system->Clear();
+    }
+}
+
+void UIParticleEffectTrigger::OnClearEffect(UIParticleEffect id) {
+    if (id == effect && isInTurn) Clear();
+}
+
+void UIParticleEffectTrigger::OnClearAllEffects() {
+    if (!ignoreClearAllEffectsCalls) Clear();
+}
+
+void UIParticleEffectTriggerGroup::OnValidate() {
+    if (!GetInChildren<UIParticleEffectTrigger>(Include::Inactive)) {
+        throw ContentError("a trigger group needs a UIParticleEffectTrigger below it");
+    }
+}
+
+void UIParticleEffectTriggerGroup::OnCreate() {
+    items = GetAllInChildren<UIParticleEffectTrigger>();
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i]->SetInTurn(i == index);
+        items[i]->SetPartOfTriggerGroup(true);
+    }
+}
+
+UIParticleEffectTrigger& UIParticleEffectTriggerGroup::Next() {
+    items.at(index)->SetInTurn(false);
+    index = (index + 1) % items.size();
+    items[index]->SetInTurn(true);
+    return *items[index];
+}
+
+REGISTER(UIParticleEffectTrigger)
+REGISTER(UIParticleEffectTriggerGroup)
+
+}  // namespace Brennik::Tolvik

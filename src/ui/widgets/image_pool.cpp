@@ -1,0 +1,7 @@
+#include "ui/widgets/image_pool.h"
+
+namespace Brennik::Tolvik {
+
+REGISTER(ImagePool)
+
+}  // namespace Brennik::Tolvik
