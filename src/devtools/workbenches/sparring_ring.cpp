@@ -18,6 +18,9 @@ public:
         for (const auto& [key, angle] : aims) {
             if (Input::WentDown(key)) aim = angle;
         }
+        // They share one input, and so one aim.
+        input->OnDeltaAngle(aim - characters.front()->GetInfo().Aim.TargetAngle());
+        if (Input::WentDown(Key::F)) input->OnTapShoot();
         for (const Ref<Character>& character : characters) Obey(*character);
     }
 
@@ -50,16 +53,15 @@ private:
             character->ResetHealth(100);
             character->ResetWeapon();
             co_await character->EnableSoftbody();
+        }
+        for (const Ref<Character>& character : characters) {
+            character->ResetAim();
             character->SetShooting(true);
             character->Ready(true);
         }
     }
 
     void Obey(Character& character) {
-        if (&character == characters.front().Get()) {
-            input->OnDeltaAngle(aim - character.GetInfo().Aim.TargetAngle());
-            if (Input::WentDown(Key::F)) input->OnTapShoot();
-        }
         for (const auto& [key, category] : dances) {
             if (Input::WentDown(key)) Start(character.AnimateSoftbody(category));
         }

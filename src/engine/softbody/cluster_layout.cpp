@@ -14,7 +14,10 @@ namespace {
 
 constexpr float unreachable = std::numeric_limits<float>::infinity();
 constexpr float neighbourCells = 1.8f;  // takes in the corners of a cell
-constexpr float seedSpacing = 0.45f;    // of the radius: closer seeds overlap more
+// How far apart seeds lie, as a share of the radius. Thin parts need them closer, or a limb kinks where it should curve.
+constexpr float seedSpacingInBulk = 0.55f;
+constexpr float seedSpacingInLimbs = 0.45f;
+constexpr size_t neighboursInBulk = 15;
 constexpr float skinFalloffCells = 1.5f;
 
 bool IsCut(const LatticeData& lattice, const Seam& seam, int a, int b) {
@@ -95,12 +98,13 @@ void ClusterLayout::Cover(float radius) {
     std::vector<float> toNearestSeed(points.size(), unreachable);
     while (!points.empty()) {
         const auto furthest = std::ranges::max_element(toNearestSeed);
-        if (*furthest < radius * seedSpacing) return;
+        if (*furthest < radius) return;
         const int seed = static_cast<int>(furthest - toNearestSeed.begin());
         const std::vector<float>& toSeed = distances.emplace_back(DistancesFrom(seed));
         std::vector<int>& members = clusters.emplace_back();
         for (int i = 0; i < std::ssize(points); i++) {
-            toNearestSeed[i] = std::min(toNearestSeed[i], toSeed[i]);
+            const float seedSpacing = neighbours[i].size() < neighboursInBulk ? seedSpacingInLimbs : seedSpacingInBulk;
+ toNearestSeed[i] = std::min(toNearestSeed[i], toSeed[i] / seedSpacing);
             if (toSeed[i] <= radius) members.push_back(i);
         }
     }
