@@ -164,6 +164,20 @@ TEST_F(CharacterTest, TakesItsSplatterWithIt) {
     EXPECT_EQ(Scenes::ObjectCount(), before);
 }
 
+TEST_F(CharacterTest, WearsItsOwnColourInBothModesUntilGivenAnother) {
+    Enter(Sponkler::Dragon);
+    const Ref<CharacterVisuals> visuals = character->Visuals();
+    const Texture& atlas = *LoadAsset<Texture>("textures/palette");
+    const Color own = visuals->MainColor();
+    for (const ColorMode mode : ColorModes::All) {
+        visuals->SetMaterial(LoadAsset<ColorModeMaterialLibraryAsset>("characters/color_modes")->Get(mode));
+        EXPECT_EQ(visuals->MainColor(), own);
+        EXPECT_LT(glm::distance(MatCapColor(visuals->ColorIndex()).ToColor(atlas).Rgb(), own.Rgb()), 0.2f);
+    }
+    visuals->SetColor(7);
+    EXPECT_LT(glm::distance(visuals->MainColor().Rgb(), MatCapColor(7).ToColor(atlas).Rgb()), 0.01f);
+}
+
 TEST(MatCapColorTest, CountsTilesFromTheTopLeft) {
     EXPECT_EQ(MatCapColor(0).ToVector2(), Vec2(0.03125f, 0.96875f));
     EXPECT_EQ(MatCapColor(23).ToVector2(), Vec2(0.46875f, 0.90625f));

@@ -58,6 +58,7 @@ private:
 /// audience, as on a stage, so that a duellist seen from the side still shows its face.
 class ModelContainer : public Component {
 public:
+    void OnCreate() override { OnUpdate(); }
     void OnUpdate() override;
 
 private:

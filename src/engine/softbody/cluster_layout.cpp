@@ -14,7 +14,8 @@ namespace {
 
 constexpr float unreachable = std::numeric_limits<float>::infinity();
 constexpr float neighbourCells = 1.8f;  // takes in the corners of a cell
-// How far apart seeds lie, as a share of the radius. Thin parts need them closer, or a limb kinks where it should curve.
+// How far apart seeds lie, as a share of the radius. Thin parts need them closer, or a limb kinks where it should
+// curve.
 constexpr float seedSpacingInBulk = 0.55f;
 constexpr float seedSpacingInLimbs = 0.45f;
 constexpr size_t neighboursInBulk = 15;
@@ -104,7 +105,7 @@ void ClusterLayout::Cover(float radius) {
         std::vector<int>& members = clusters.emplace_back();
         for (int i = 0; i < std::ssize(points); i++) {
             const float seedSpacing = neighbours[i].size() < neighboursInBulk ? seedSpacingInLimbs : seedSpacingInBulk;
- toNearestSeed[i] = std::min(toNearestSeed[i], toSeed[i] / seedSpacing);
+            toNearestSeed[i] = std::min(toNearestSeed[i], toSeed[i] / seedSpacing);
             if (toSeed[i] <= radius) members.push_back(i);
         }
     }
