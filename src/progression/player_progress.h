@@ -58,14 +58,4 @@ public:
     virtual void Save() = 0;
 };
 
-/// Where the player stands after a game.
-struct PlayerProgressReport {
-    int level, stars, sponklers, weaponSkins, crowns, trophies, rank, coins;
-};
-
-namespace ProgressEvents {
-/// Whenever a result has been collected; analytics listens.
-inline Event<const PlayerProgressReport&> OnPlayerProgress;
-}  // namespace ProgressEvents
-
 }  // namespace Brennik::Tolvik

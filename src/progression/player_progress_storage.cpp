@@ -2,6 +2,7 @@
 
 #include "engine/device/host.h"
 #include "platform/names/naming_utils.h"
+#include "platform/services/analytics.h"
 #include "progression/campaign/level_asset.h"
 
 namespace Brennik::Tolvik {
@@ -72,16 +73,10 @@ void PlayerProgressStorage::CollectResult(GameResultData& result) {
     if (result.gameModeIdentifier.empty()) result.gameModeIdentifier = CurrentGameModeIdentifier();
     CurrentLevel()->CollectResult(result);
 
-    ProgressEvents::OnPlayerProgress({
-        .level = Data().level,
-        .stars = StarsTotal(),
-        .sponklers = int(collectables.UnlockedSponklers().size()),
-        .weaponSkins = collectables.CountUsableWeaponSkins(),
-        .crowns = collectables.GetValue(CollectableTypes::Crowns),
-        .trophies = collectables.GetValue(CollectableTypes::Trophies),
-        .rank = int(Profile()->SeenRank()),
-        .coins = Consumable()->GetValue(ConsumableTypes::Coins),
-    });
+    AnalyticsLocator::Service()->TriggerPlayerProgress(
+        Data().level, StarsTotal(), int(collectables.UnlockedSponklers().size()), collectables.CountUsableWeaponSkins(),
+        collectables.GetValue(CollectableTypes::Crowns), collectables.GetValue(CollectableTypes::Trophies),
+        int(Profile()->SeenRank()), Consumable()->GetValue(ConsumableTypes::Coins));
 }
 
 void PlayerProgressStorage::Validate() {

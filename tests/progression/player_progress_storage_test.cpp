@@ -142,8 +142,6 @@ TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
     const auto progress = Boot();
     std::vector<std::pair<int, int>> changes;
     UIEvents::OnCoinsChanged.Add(this, [&](int from, int to) { changes.emplace_back(from, to); });
-    PlayerProgressReport report{};
-    ProgressEvents::OnPlayerProgress.Add(this, [&](const PlayerProgressReport& raised) { report = raised; });
 
     progress->CurrentLevel()->SelectGameMode("rematch");
     GameResultData result;
@@ -156,13 +154,14 @@ TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
 
     EXPECT_THAT(changes, testing::ElementsAre(std::pair(200, 250)));
     EXPECT_EQ(progress->CurrentLevel()->GameModes().GetGameModeByIndex(1)->GamesFlawless(), 1);
-    EXPECT_EQ(std::tuple(report.stars, report.crowns, report.weaponSkins, report.coins), std::tuple(3, 1, 4, 250));
+    EXPECT_TRUE(HasLogged("stars: 3\n  sponklers: 1\n  skins: 4\n  crowns: 1\n  trophies: 0\n  rank: 0\n  coins: 250"));
     EXPECT_EQ(PlayerProgressStorage().StarsTotal(), 0);
 
     result.gameModeIdentifier = "gone";
     result.coinsFlawless = INT_MAX;
     progress->CollectResult(result);
-    EXPECT_EQ(std::tuple(report.stars, report.crowns, report.coins), std::tuple(3, 2, INT_MAX));
+    EXPECT_TRUE(
+        HasLogged("stars: 3\n  sponklers: 1\n  skins: 4\n  crowns: 2\n  trophies: 0\n  rank: 0\n  coins: 2147483647"));
 }
 
 TEST_F(SavedProgress, ValidationRepairsTheProfileAndThePlayTables) {
