@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/event.h"
+#include "menus/navigation/menu_section.h"
+
+namespace Brennik::Tolvik {
+
+/// Where a section stands in the menu's tree.
+struct UIDeepLink {
+    int MainMenu = 0;
+    int SubMenu = 0;  // 0 for a tab as well as for its first screen
+
+    bool operator==(const UIDeepLink&) const = default;
+};
+
+/// Finds sections in the tree, each tab before its screens, and announces the way to them.
+class SectionNavigator {
+public:
+    const MenuSections& Sections() const { return sections; }
+    void SetSections(MenuSections value) { sections = std::move(value); }
+
+    std::optional<UIDeepLink> GetDeepLinkByIdentifier(Section key) const;
+
+    /// None when no section is of that type.
+    template <class T>
+    std::shared_ptr<T> GetSection() const {
+        return std::dynamic_pointer_cast<T>(
+            Find([](IMenuSection& section) { return dynamic_cast<T*>(&section) != nullptr; }).section);
+    }
+
+    void Navigate(int mainIndex, int subIndex) const { OnNavigate(mainIndex, subIndex); }
+    /// Nothing for a section that isn't in the tree.
+    void Navigate(Section key) const;
+
+    Event<int, int> OnNavigate;
+
+private:
+    struct Match {
+        std::shared_ptr<IMenuSection> section;
+        std::optional<UIDeepLink> link;
+    };
+
+    Match Find(const std::function<bool(IMenuSection&)>& test) const;
+
+    MenuSections sections;
+};
+
+}  // namespace Brennik::Tolvik
