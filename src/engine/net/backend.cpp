@@ -37,7 +37,7 @@ struct State {
     std::string userId;
 } state;
 
-const PhaseHook reset{Phase::Reset, [] { state = {}; }};
+const PhaseHook reset{Phase::Reset, [] { Configure({}); }};
 
 Path AccountPath() { return Files::DataFolder() / fmt::format("account-{:016x}.json", Hash(state.server)); }
 

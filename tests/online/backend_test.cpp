@@ -1,0 +1,214 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "common/dynamic_content.h"
+#include "engine/core/strings.h"
+#include "engine/device/host.h"
+#include "engine/net/http.h"
+#include "online/backend/remote_services.h"
+#include "online/telemetry/engine_analytics_service.h"
+#include "online/telemetry/form_records.h"
+#include "server/store.h"
+#include "support/server_process.h"
+#include "support/world_test.h"
+
+namespace Brennik::Tolvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackendTest : public WorldTest {
+protected:
+    /// What a start of the game does.
+    static void Launch(const std::string& server) {
+        Backend::Configure(server);
+        RemoteServicesLocator::SetFromResolverAsync(CloudRemoteServicesResolver());
+        Settle();
+    }
+
+    static void Settle() {
+        while (Http::OpenRequestCount() > 0) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static void SignIn() {
+        Auth().SignInAsync();
+        Settle();
+    }
+
+    static Players Query() {
+        std::optional<Players> found;
+        Database().GetPlayerDataAsync({0, 1000}, 20, [&](const Players& players) { found = players; });
+        Settle();
+        return found.value();
+    }
+
+    static IAuthService& Auth() { return *RemoteServicesLocator::AuthService(); }
+    static IDatabaseService& Database() { return *RemoteServicesLocator::DatabaseService(); }
+};
+
+int OpenSockets() {
+    return int(std::ranges::count_if(fs::directory_iterator("/proc/self/fd"),
+                                     [](const auto& entry) { return entry.is_socket(); }));
+}
+
+TEST_F(BackendTest, WithoutAServerTheSubstitutesAnswerAndNoSocketOpens) {
+    const int sockets = OpenSockets();
+    Launch("");
+    SignIn();
+    EngineAnalyticsService().TriggerAppStartEvent();
+    CloudRemoteConfig().Fetch([](const std::optional<Node>& values) { EXPECT_FALSE(values); });
+    EXPECT_TRUE(Query().empty());
+    EXPECT_EQ(Auth().GetAuthUser().userId, "00000001");
+    EXPECT_EQ(OpenSockets(), sockets);
+}
+
+TEST_F(BackendTest, AUserIsKeptAcrossRunsAndAWriteAcrossAnOutage) {
+    ServerProcess server;
+    Launch(server.Url());
+    SignIn();
+    const std::string id = Auth().GetAuthUser().userId;
+    for (const auto& file : fs::directory_iterator(Files::DataFolder())) {
+        if (!file.path().filename().string().starts_with("account")) continue;
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(HasLogged(ParseJson(*Files::Read(file)).value()["token"].AsText()));
+    }
+
+    server.Kill();
+    std::optional<bool> written;
+    Database().SetPlayerDataAsync(Player::Default(), [&](bool success) { written = success; });
+    Settle();
+    EXPECT_EQ(written, false);
+    EXPECT_FALSE(Device::IsReachable());
+
+    server.Start();
+    Launch(server.Url());
+    EXPECT_EQ(Auth().GetAuthUser().userId, id);
+    EXPECT_TRUE(Query().empty());
+    const auto hasOwnRecord = [] {
+        bool found = false;
+        Database().GetPlayerDataAsync([&](const std::optional<Player>& player) { found = player.has_value(); });
+        Settle();
+        return found;
+    };
+    EXPECT_TRUE(hasOwnRecord());
+
+    Auth().SignOut();
+    SignIn();
+    EXPECT_FALSE(hasOwnRecord());
+    EXPECT_EQ(Query().at(id).name, "Happy Hippogriff");
+}
+
+TEST_F(BackendTest, TuningEventsAndFormsReachTheirEnds) {
+    const ServerProcess server("tuning: {medkit_cost: 7}");
+    Launch(server.Url());
+    RemoteConfigLocator::SetService(std::make_shared<CloudRemoteConfig>());
+    DynamicContent::FetchFromRemote();
+    EngineAnalyticsService analytics;
+    analytics.TriggerDeviceInfoEvent();
+    analytics.TriggerGameModeEnded("first", GameMode::SkillShot, false, 1, "Default", "Revolver", 2, 0);
+    StatsBroadcasterService forms(Object::Create("Host")->AddComponent<Component>());
+    forms.PostRoutine(std::make_shared<DeviceInfoBroadCasterData>());
+    forms.PostRoutine(FrameTimeMeasurement(1).End("a&b=c", {"Åäö"}));
+    forms.PostRoutine(std::make_shared<PlayerRecordingTransferGoogleForm>(PlayerStatsStub(), RankProgress(), "id", ""));
+    Settle();
+
+    Server::Store store(server.Database());
+    EXPECT_EQ(DynamicContent::MedkitCost(), 7);
+    EXPECT_EQ(store.Execute("SELECT count(*) FROM form_rows"), 3);
+    EXPECT_EQ(
+        store.Execute(
+            R"(SELECT count(*) FROM events WHERE name = 'level_fail' AND parameters LIKE '{"level_name":"first","mode"%')"),
+        1);
+
+    Backend::FetchPrivacyPage([&](const Backend::Answer& page) {
+        httplib::Client(server.Url()).Post(page.value().AsText().substr(server.Url().size()));
+    });
+    Settle();
+    DynamicContent::FetchFromRemote();
+    Settle();
+    analytics.TriggerAppStartEvent();
+    EXPECT_EQ(Http::OpenRequestCount(), 0);
+}
+
+TEST_F(BackendTest, AServerThatTalksNonsenseOrNotAtAllCostsAFailureAtMost) {
+    httplib::Server liar;
+    std::atomic<int> signIns = 0;
+    liar.Post("/v1/sign-in", [&](auto&, httplib::Response& response) {
+        constexpr std::array answers{"<html>", R"({"id":"../environment","token":"t"})", R"({"id":"me","token":"t"})"};
+        response.body = answers.at(signIns++);
+    });
+    std::atomic<bool> silent = false;
+    liar.Get(".*", [&](auto&, httplib::Response& response) {
+        silent.wait(true);
+        response.body = R"({"a":7,"b":{"name":[],"rating":1e99,"stats":"none"}})";
+    });
+    const int port = liar.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { liar.listen_after_bind(); });
+
+    Launch(fmt::format("http://127.0.0.1:{}", port));
+    for (const bool valid : {false, false, true}) {
+        SignIn();
+        EXPECT_EQ(Auth().IsUserValid(), valid);
+    }
+    EXPECT_EQ(Query().at("b").rating, INT_MAX);
+    silent = true;
+    EXPECT_TRUE(Query().empty());
+    silent = false;
+    silent.notify_all();
+    liar.stop();
+}
+
+TEST_F(BackendTest, ATokenNeverTravelsInTheClearNorToAnUnprovenServer) {
+    for (const char* url : {"https://example.com", "http://localhost:1", "http://127.0.0.9", "http://[::1]:1"}) {
+        EXPECT_TRUE(Http::IsPrivate(url)) << url;
+    }
+    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com", "http://localhost@example.com", ""}) {
+        EXPECT_FALSE(Http::IsPrivate(url)) << url;
+    }
+
+    const std::string folder = Files::DataFolder();
+    ASSERT_EQ(
+        std::system(fmt::format("cd {} && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key.pem "
+                                "-out cert.pem 2>/dev/null",
+                                folder)
+                        .c_str()),
+        0);
+    const ServerProcess server(fmt::format("{{certificate: {0}/cert.pem, privateKey: {0}/key.pem}}", folder));
+    httplib::Client trusting(server.Url());
+    trusting.enable_server_certificate_verification(false);
+    EXPECT_EQ(trusting.Get("/v1/data/environment").value().body, "\"release\"");
+    Launch(server.Url());
+    SignIn();
+    EXPECT_FALSE(Auth().IsUserValid());
+}
+
+TEST_F(BackendTest, TheWorkbenchsTwelveProbesAreRefusedSignedInAndOut) {
+    const ServerProcess server("environment: editor");
+    std::string probes = "tap \"Rules Validation\"\nwait 0.1\n";
+    for (const char* probe : {"delete root", "empty root", "adding root entry", "change environment",
+                              "set other player", "delete own player", "remove player name", "adding extra player data",
+                              "set other user", "delete own user", "remove user timestamp", "adding extra user data"}) {
+        probes += fmt::format("until button \"Try {0}\"\ntap \"Try {0}\"\nwait 0.1\n", probe);
+    }
+    const auto press = [](const char* button) {
+        return fmt::format("until button \"{0}\"\ntap \"{0}\"\nwait 0.1\n", button);
+    };
+    const std::string ready = "until button \"Try delete root\"\n";
+    const ProgramRun run =
+        RunPlaytest({"--dev", "--scene", "DatabaseWorkbench", "--server", server.Url(), "--size", "1280x1000"},
+                    press("Get environment") + probes + ready + press("Standard API") + press("Authenticate") +
+                        press("Update player") + probes + ready);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto count = [&](std::string_view words) {
+        return (run.err.size() - ReplaceAll(run.err, words, "").size()) / words.size();
+    };
+    EXPECT_EQ(count(": 401\n"), 12) << run.err;
+    EXPECT_EQ(count(": 403\n"), 12) << run.err;
+}
+
+}  // namespace
+}  // namespace Brennik::Tolvik

@@ -1,0 +1,195 @@
+#include <httplib.h>
+#include <unistd.h>
+
+#include "online/backend/records.h"
+#include "server/store.h"
+#include "support/server_process.h"
+#include "support/world_test.h"
+
+namespace Brennik {
+namespace {
+
+/// A PostgreSQL of our own that listens only in its temporary folder.
+class Postgres {
+public:
+    Postgres() {
+        std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
+        Run("initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync");
+        Run(fmt::format("pg_ctl start -w -D data -l log -o \"-k {} -c listen_addresses=''\"",
+                        folder.GetPath().string()));
+    }
+    ~Postgres() { Run("pg_ctl stop -D data -m immediate"); }
+
+    std::string Address() const { return "postgresql://sponkler@/postgres?host=" + folder.GetPath().string(); }
+
+private:
+    void Run(std::string_view command) const {
+        const std::string line =
+            fmt::format("cd {} && {} /usr/lib/postgresql/15/bin/{} >/dev/null", folder.GetPath().string(),
+                        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "", command);
+        EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    }
+
+    TemporaryFolder folder;
+};
+
+struct Account {
+    std::string id;
+    std::string token;
+};
+
+std::string PlayerWith(int rating) {
+    Tolvik::Player player = Tolvik::Player::Default();
+    player.rating = rating;
+    return ToJson(player);
+}
+
+class ServerTest : public testing::TestWithParam<std::string> {
+protected:
+    httplib::Response Send(const std::string& method, const std::string& path, const std::string& token = {},
+                           const std::string& body = {}) {
+        httplib::Request request;
+        request.method = method;
+        request.path = path;
+        request.body = body;
+        if (!token.empty()) request.set_header("Authorization", "Bearer " + token);
+        const httplib::Result result = httplib::Client(server.Url()).send(request);
+        return result ? *result : httplib::Response();
+    }
+
+    Account SignIn() {
+        const Node answer = ParseJson(Send("POST", "/v1/sign-in").body).value();
+        return {answer["id"].AsText(), answer["token"].AsText()};
+    }
+
+    Account Publish(int rating) {
+        const Account account = SignIn();
+        EXPECT_EQ(Send("PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(rating)).status, 200);
+        return account;
+    }
+
+    long long Count(const std::string& rows) {
+        return Server::Store(server.Database()).Execute("SELECT count(*) FROM " + rows);
+    }
+
+    std::unique_ptr<Postgres> postgres = GetParam() == "PostgreSQL" ? std::make_unique<Postgres>() : nullptr;
+    ServerProcess server{"{environment: editor, tuning: {medkit_cost: 7, languages: [en, de]}}",
+                         postgres ? postgres->Address() : ""};
+};
+
+TEST_P(ServerTest, EveryForbiddenWriteIsRefusedAndChangesNothing) {
+    const Account own = Publish(400);
+    const Account other = Publish(500);
+    const std::string user = R"({"timestamp":"2026-01-15T10:00:00"})";
+    ASSERT_EQ(Send("PUT", "/v1/data/users/" + own.id, own.token, user).status, 200);
+    const std::pair<std::string, std::string> writes[] = {
+        {"", "null"},
+        {"", "{}"},
+        {"key", "true"},
+        {"environment", "\"changed\""},
+        {"players", "null"},
+        {"players/hi_i_am_not_valid", PlayerWith(1)},
+        {"players/" + other.id, PlayerWith(1)},
+        {"players/" + own.id, "null"},
+        {"players/" + own.id + "/name", "null"},
+        {"players/" + own.id + "/extra", "true"},
+        {"players/" + own.id + "/stats/extra", "1"},
+        {"players/" + own.id + "/rating", "2147483648"},
+        {"users/hi_i_am_not_valid", user},
+        {"users/" + own.id, "null"},
+        {"users/" + own.id + "/timestamp", "null"},
+        {"users/" + own.id + "/extra", "true"},
+    };
+    for (const auto& [path, body] : writes) {
+        EXPECT_EQ(Send("PUT", "/v1/data/" + path, own.token, body).status, 403) << path;
+        EXPECT_EQ(Send("PUT", "/v1/data/" + path, "", body).status, 401) << path;
+    }
+    EXPECT_EQ(Send("PUT", "/v1/data/players/" + own.id, other.token, PlayerWith(1)).status, 403);
+    EXPECT_EQ(Send("PUT", "/v1/data/players/" + own.id, own.id, PlayerWith(1)).status, 401);
+    EXPECT_EQ(Send("GET", "/v1/data/users/" + own.id, other.token).status, 403);
+    EXPECT_EQ(Send("GET", "/v1/data/players/" + own.id).status, 401);
+
+    EXPECT_EQ(Send("GET", "/v1/data/environment").body, "\"editor\"");
+    EXPECT_EQ(Send("GET", "/v1/data/users/" + own.id, own.token).body, user);
+    EXPECT_EQ(Send("GET", "/v1/data/users/" + other.id, other.token).body, "null");
+    EXPECT_EQ(Send("GET", "/v1/data/players/" + own.id, other.token).body, PlayerWith(400));
+    EXPECT_EQ(Count("accounts WHERE token_hash = '" + own.token + "'"), 0);
+}
+
+TEST_P(ServerTest, AnsweredWritesSurviveAKillAndAreQueriedByRating) {
+    std::map<int, Account> accounts;
+    for (const int rating : {99, 100, 150, 200, 201}) accounts[rating] = Publish(rating);
+    const Account& asker = accounts[99];
+    const std::string name = ToJsonText("Bobby'); DROP TABLE players;-- #日本");
+    ASSERT_EQ(Send("PUT", "/v1/data/players/" + asker.id + "/name", asker.token, name).status, 200);
+    server.Kill();
+    server.Start();
+
+    const auto query = [&](const std::string& parameters) {
+        return ParseJson(Send("GET", "/v1/data/players?" + parameters, asker.token).body).value().Keys();
+    };
+    EXPECT_EQ(query("min=100&max=200&last=9"), (std::vector{accounts[100].id, accounts[150].id, accounts[200].id}));
+    EXPECT_EQ(query("min=100&max=200&last=2"), (std::vector{accounts[150].id, accounts[200].id}));
+    EXPECT_TRUE(query("min=300&max=0&last=2").empty());
+    EXPECT_EQ(Send("GET", "/v1/data/players/" + asker.id + "/name", asker.token).body, name);
+}
+
+TEST_P(ServerTest, BadRequestsGetAReasonAndTheServerGoesOn) {
+    const Account own = SignIn();
+    const std::string record = "/v1/data/players/" + own.id;
+    const struct {
+        std::string method, path, body;
+        int status;
+    } cases[] = {
+        {"PUT", record, "{\"name\":", 400},
+        {"PUT", record, std::string(5000, '[') + std::string(5000, ']'), 403},
+        {"PUT", record, std::string(17'000, ' '), 413},
+        {"GET", "/v1/data/players?min=0&max=1e9&last=5", "", 400},
+        {"GET", "/v1/data/players?min=0&max=1&last=100000", "", 400},
+        {"GET", "/v1/data/players/%00%ff", "", 400},
+        {"GET", "/" + std::string(5000, 'a'), "", 414},
+        {"GET", "/nowhere", "", 404},
+        {"DELETE", record, "", 405},
+        {"POST", "/v1/events", R"({"player":"p","name":"made_up","parameters":{}})", 400},
+        {"POST", "/v1/forms/skill", "a=1", 400},
+    };
+    for (const auto& [method, path, body, status] : cases) {
+        const httplib::Response response = Send(method, path, own.token, body);
+        EXPECT_EQ(response.status, status) << path.substr(0, 60);
+        EXPECT_EQ(std::ranges::count(response.body, '\n'), 1);
+    }
+    const httplib::Result chunked = httplib::Client(server.Url())
+                                        .Put(
+                                            record, {{"Authorization", "Bearer " + own.token}},
+                                            [](size_t, httplib::DataSink& sink) {
+                                                const std::string padded = PlayerWith(1) + std::string(17'000, ' ');
+                                                sink.write(padded.data(), padded.size());
+                                                sink.done();
+                                                return true;
+                                            },
+                                            "application/json");
+    EXPECT_TRUE(!chunked || chunked->status == 413);
+    EXPECT_EQ(Count("players"), 0);
+    const std::string taken = server.Url().substr(server.Url().rfind('/') + 1);
+    EXPECT_EQ(RunProgram("sponkler-server", {"--listen", taken, "--database", server.Database()}).exitCode, 1);
+}
+
+TEST_P(ServerTest, OptingOutDeletesAndStopsAPlayersEvents) {
+    const std::string event = R"({"player":"key","name":"player_rank","parameters":{"rank":3}})";
+    EXPECT_EQ(Send("POST", "/v1/tuning", "", event).body,
+              R"({"values":{"medkit_cost":7,"languages":"en,de"},"optedOut":false})");
+    Send("POST", "/v1/events", "", event);
+    EXPECT_EQ(Count("events"), 1);
+    const std::string page = ParseJson(Send("POST", "/v1/privacy", "", event).body).value()["page"].AsText();
+    EXPECT_NE(Send("GET", page).body.find("<form"), std::string::npos);
+    EXPECT_EQ(Send("POST", page).status, 200);
+    Send("POST", "/v1/events", "", event);
+    EXPECT_EQ(Count("events"), 0);
+    EXPECT_TRUE(Send("POST", "/v1/tuning", "", event).body.ends_with("true}"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),
+                         [](auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace Brennik

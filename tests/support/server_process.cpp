@@ -1,0 +1,45 @@
+#include "support/server_process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Brennik {
+
+ServerProcess::ServerProcess(std::string_view config, std::string givenDatabase) : database(std::move(givenDatabase)) {
+    if (database.empty()) database = "sqlite:" + (folder.GetPath() / "players.db").string();
+    Files::Write(folder.GetPath() / "config.yaml", config);
+    Start();
+}
+
+void ServerProcess::Start() {
+    const std::string program = Files::ProgramFolder() / "sponkler-server";
+    const std::string config = folder.GetPath() / "config.yaml";
+    const std::string address = url.empty() ? "127.0.0.1:0" : url.substr(url.rfind('/') + 1);
+    const char* argv[] = {program.c_str(),  "--listen", address.c_str(), "--database",
+                          database.c_str(), "--config", config.c_str(),  nullptr};
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t redirection;
+    posix_spawn_file_actions_init(&redirection);
+    posix_spawn_file_actions_adddup2(&redirection, output[1], STDOUT_FILENO);
+    posix_spawn(&process, argv[0], &redirection, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&redirection);
+    close(output[1]);
+
+    std::string line;
+    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+    close(output[0]);
+    if (!line.starts_with("Listening on ")) throw std::runtime_error("the server didn't start");
+    url = line.substr(line.rfind(' ') + 1);
+}
+
+void ServerProcess::Kill() {
+    if (process <= 0) return;
+    kill(process, SIGKILL);
+    waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+}  // namespace Brennik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+
+namespace Brennik {
+
+/// A real `sponkler-server` on a free loopback port, killed when this goes.
+class ServerProcess {
+public:
+    /// With no database it takes an SQLite file of its own.
+    explicit ServerProcess(std::string_view config = "{}", std::string database = {});
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() { Kill(); }
+
+    const std::string& Url() const { return url; }
+    const std::string& Database() const { return database; }
+    void Kill();
+    /// On the port that it had.
+    void Start();
+
+private:
+    TemporaryFolder folder;
+    std::string database;
+    std::string url;
+    pid_t process = 0;
+};
+
+}  // namespace Brennik
