@@ -1,7 +1,5 @@
 #include "hud/star_result_view.h"
 
-#include "engine/canvas/image.h"
-#include "engine/canvas/label.h"
 #include "engine/canvas/layouts.h"
 #include "platform/audio/game_audio.h"
 #include "platform/localization/script_localization.h"
@@ -9,7 +7,6 @@
 #include "ui/dialogue/dialogue_service.h"
 #include "ui/motion/tweens.h"
 #include "ui/particles/particle_events.h"
-#include "ui/widgets/image_pool.h"
 
 namespace Brennik::Tolvik {
 

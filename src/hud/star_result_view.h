@@ -3,17 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/canvas/label.h"
 #include "ui/views/presenter_view.h"
-
-namespace Brennik::Engine {
-class Image;
-class Label;
-class Sprite;
-}  // namespace Brennik::Engine
+#include "ui/widgets/image_pool.h"
 
 namespace Brennik::Tolvik {
-
-class ImagePool;
 
 /// What all result screens share: stars that light up one by one, their count, and the buttons that lead on.
 class AbstractStarResultPresenterView : public AbstractPresenterView {

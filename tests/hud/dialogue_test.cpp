@@ -25,7 +25,8 @@ using Space = AbstractHint::TargetSpace;
 class DialogueTest : public WorldTest {
 protected:
     static Ref<Object> Speaker(float x, float yaw = 90) {
-        return Spawn(fmt::format("{{position: [{}, 0, 0], rotation: [0, {}, 0], components: {{DialogueTarget: {{}}}}}}", x, yaw));
+        return Spawn(fmt::format("{{position: [{}, 0, 0], rotation: [0, {}, 0], components: {{DialogueTarget: {{}}}}}}",
+                                 x, yaw));
     }
     DialogueHandle Say(Ref<Object> speaker, const std::string& words, bool stay = false) {
         return service->Insult(speaker->GetComponent<IDialogueTarget>(), words, Color::Red, stay,
@@ -83,7 +84,8 @@ TEST_F(DialogueTest, AWideHintSlidesOntoTheScreen) {
     target->SetPosition({Screen::Size().x - 90, 300, 0});
     PointAt(target, "A rather long line of helpful advice");
     RunFrames(3);
-    EXPECT_LE(Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect().max.x, Screen::Size().x);
+    EXPECT_LE(Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect().max.x,
+              Screen::Size().x);
 }
 
 TEST_F(DialogueTest, AClearedScoreReturnsToItsPoolAtRest) {
@@ -191,9 +193,8 @@ TEST_F(DialogueTest, AStandInGivesWayAndTheStubTakesOverAtTheEnd) {
 
 TEST_F(DialogueTest, TheStarBarCountsDownOnlyOnceTheHourglassIsCollected) {
     const Ref<SponklerLevelAsset> level = LoadAsset<SponklerLevelAsset>("campaign/level_02");
-    const auto timer = std::ranges::find(level->Unlocks(), UnlockableType::Timer, [](const auto& entry) {
-        return entry.asset->GetUnlockableType();
-    });
+    const auto timer = std::ranges::find(level->Unlocks(), UnlockableType::Timer,
+                                         [](const auto& entry) { return entry.asset->GetUnlockableType(); });
     ASSERT_NE(timer, level->Unlocks().end());
     const std::vector<HintAnchor> items(level->TotalStars(), {target, {45, 45}});
     const int64_t deadline = WallClock::Now() + WallClock::TicksPerHour;

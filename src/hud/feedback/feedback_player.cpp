@@ -30,7 +30,8 @@ Routine GameplayFeedbackPlayer::Flight(Vec3 position, Ref<Camera> camera) {
     }
     for (float progress = 0; progress < 1 && camera;) {
         progress += Time::Delta() / PhaseTime;
-        const Vec3 goal = camera->ViewportToWorld({0.5f, ScreensUp * deathStarYPosition.Evaluate(progress), camera->nearClip});
+        const Vec3 goal =
+            camera->ViewportToWorld({0.5f, ScreensUp * deathStarYPosition.Evaluate(progress), camera->nearClip});
         star->SetPosition(Lerp(risen, goal, ease.Evaluate(progress)));
         co_await NextFrame();
     }

@@ -14,7 +14,7 @@ public:
 
 private:
     Ref<Object> touch;
-    Ref<Object> desktop;  // may be left out
+    Ref<Object> desktop;      // may be left out
     bool forceTouch = false;  // to see a phone's pictures on a desktop
 
     REFLECT(ControlsVariant, Component, touch, desktop, forceTouch)
