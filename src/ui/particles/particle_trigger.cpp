@@ -5,6 +5,12 @@
 
 namespace Brennik::Tolvik {
 
+namespace {
+
+Vec3 MiddleOf(Object& element) { return Vec3(Box::Of(element).ScreenRect().Center(), 0); }
+
+}  // namespace
+
 void UIParticleListener::ListenForPlays(bool listen) {
     UIParticleEvents::OnEffect.RemoveAll(this);
     UIParticleEvents::OnEffectAtPosition.RemoveAll(this);
@@ -43,7 +49,7 @@ void UIParticleEffectTrigger::OnDisable() {
 }
 
 void UIParticleEffectTrigger::OnLateUpdate() {
-    if (followed) object->SetPosition(followed->Position());
+    if (followed) object->SetPosition(MiddleOf(*followed));
 }
 
 void UIParticleEffectTrigger::SetPartOfTriggerGroup(bool value) {
@@ -66,11 +72,7 @@ void UIParticleEffectTrigger::PlayAt(Vec3 position) {
 }
 
 void UIParticleEffectTrigger::PlayFollowing(Ref<Object> element) {
-    Box& target = Box::Of(*element);
-    Box::Of(*object).SetSize(target.Size());
-    // The trigger sits on the element's pivot; the mirrored pivot brings the systems back to its middle.
-    for (const Ref<Object>& child : object->Children()) Box::Of(*child).SetPivot(1.0f - target.Pivot());
-    PlayAt(element->Position());
+    PlayAt(MiddleOf(*element));
     followed = element;
 }
 
