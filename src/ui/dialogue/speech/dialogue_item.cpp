@@ -110,7 +110,9 @@ void AbstractDialogueItem::UpdatePosition() {
     if (HasLostTarget()) return End();
     Vec3 point = placement.target->GetTransform()->Position() + placement.offset;
     if (convert3Dto2D) point = placement.referenceCamera->WorldToScreen(point);
-    Owner()->SetPosition({GetPointOnScreen(Vec2(point), Reach()) + pixelOffset, 0});
+    const Vec2 onScreen = GetPointOnScreen(Vec2(point), Reach());
+    Owner()->SetPosition({onScreen + pixelOffset, 0});
+    OnPushed(onScreen.x - point.x);
 }
 
 void AbstractDialogueItem::End() {

@@ -89,6 +89,8 @@ protected:
     virtual Routine Sequence() = 0;
     /// How far it reaches to the left and to the right of its position, in screen pixels.
     virtual Vec2 Reach() { return Vec2(0); }
+    /// How far to the right the safe rectangle has moved it, in screen pixels.
+    virtual void OnPushed(float /*distance*/) {}
     Ref<IDialogueTarget> Target() const { return placement.target; }
 
     Ref<Label> textField;

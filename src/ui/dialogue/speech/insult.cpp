@@ -59,6 +59,13 @@ Vec2 Insult::Reach() {
     return side == Side::Right ? Vec2(0, width) : Vec2(width, 0);
 }
 
+// The tail stays by the speaker, as far as the bubble's lower edge reaches.
+void Insult::OnPushed(float distance) {
+    const float room = std::max(background->Width() - tail->Width() - backgroundOffset.x, 0.0f);
+    const float slide = std::clamp(-distance * float(side) / Canvas::ScaleFactor(), 0.0f, room);
+    tail->SetPosition({slide * float(side), tail->Position().y});
+}
+
 Routine Insult::Sequence() {
     tail->Owner()->SetActive(pixelOffset.y == 0);
     GameAudio::InfoExplain(Target()->GetTransform(), GameAudioKeys::Character::VOLength::Short);

@@ -26,6 +26,7 @@ public:
 private:
     Routine Sequence() override;
     Vec2 Reach() override;
+    void OnPushed(float distance) override;
     Routine Print();
     Routine DriftAway();
 
