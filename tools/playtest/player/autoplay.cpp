@@ -1,0 +1,63 @@
+#include "playtest/player/autoplay.h"
+
+#include "playtest/player/duels.h"
+#include "playtest/player/screens.h"
+
+namespace Brennik::Playtest {
+namespace {
+
+constexpr const char* JobName = "autoplay";
+constexpr int FramesPerLook = 20;
+
+/// Gives each frame to the first mode that has a use for it, and else works through the screens.
+class Autoplay {
+public:
+    Autoplay(const Skill& skill, uint64_t seed) : player(skill, seed) {
+        modes.push_back(std::make_unique<DuelPlayer>());
+    }
+
+    ~Autoplay() {
+        player.hands.BeginFrame();
+        player.hands.Rest();
+    }
+
+    void BeforeFrame() {
+        player.hands.BeginFrame();
+        std::optional<Probe> screen;
+        if (++frames % FramesPerLook == 0) {
+            screen = Probe::Take();
+            for (const auto& mode : modes) mode->Look(*screen);
+        }
+        if (Time::Scale() > 0 && std::ranges::any_of(modes, [&](const auto& mode) { return mode->Play(player); })) return;
+
+        player.marksman.StandDown();
+        if (screen) GetPastScreen(*screen, player.hands);
+    }
+
+private:
+    Player player;
+    std::vector<std::unique_ptr<ModePlayer>> modes;
+    int frames = 0;
+};
+
+const Command autoplayCommand{"autoplay", [](Words& words) -> Action {
+                                  if (words.Accept("off")) return StopAutoplay;
+                                  const bool isExpert = words.Accept("expert");
+                                  if (!isExpert && !words.Accept("novice")) {
+                                      throw ScriptError("expected expert, novice or off");
+                                  }
+                                  return [=](Session& session) { StartAutoplay(session, isExpert ? Expert : Novice); };
+                              }};
+
+}  // namespace
+
+void StartAutoplay(Session& session, const Skill& skill) {
+    StopAutoplay(session);
+    session.beforeFrame[JobName] = [autoplay = std::make_shared<Autoplay>(skill, session.Seed() + Time::FrameCount())] {
+        autoplay->BeforeFrame();
+    };
+}
+
+void StopAutoplay(Session& session) { session.beforeFrame.erase(JobName); }
+
+}  // namespace Brennik::Playtest
