@@ -49,7 +49,9 @@ protected:
         return left->IsDead() ? right : left;
     }
 
-    static Ref<WeaponItem> Item(std::string_view name) { return LoadAsset<WeaponItem>(fmt::format("weapons/items/{}", name)); }
+    static Ref<WeaponItem> Item(std::string_view name) {
+        return LoadAsset<WeaponItem>(fmt::format("weapons/items/{}", name));
+    }
 
     static int HitsOn(Ref<Character> character) {
         int sum = 0;

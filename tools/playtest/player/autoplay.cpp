@@ -28,7 +28,8 @@ public:
             screen = Probe::Take();
             for (const auto& mode : modes) mode->Look(*screen);
         }
-        if (Time::Scale() > 0 && std::ranges::any_of(modes, [&](const auto& mode) { return mode->Play(player); })) return;
+        if (Time::Scale() > 0 && std::ranges::any_of(modes, [&](const auto& mode) { return mode->Play(player); }))
+            return;
 
         player.marksman.StandDown();
         if (screen) GetPastScreen(*screen, player.hands);

@@ -11,7 +11,6 @@ public:
     bool Play(Player& player) override;
 
 private:
-
     /// The best part of the foe that isn't behind cover.
     Mark ChooseMark(const Skill& skill) const;
 

@@ -1,7 +1,7 @@
 #include "playtest/player/hands.h"
 
-#include "engine/device/window.h"
 #include "engine/device/input.h"
+#include "engine/device/window.h"
 #include "engine/scene/object.h"
 #include "platform/input/local_player_input.h"
 #include "platform/input/ui_input.h"

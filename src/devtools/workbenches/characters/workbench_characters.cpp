@@ -25,7 +25,8 @@ public:
                                                  .Build();
             character->SetShooting(true);
             if (duelCamera) {
-                duelCamera->AddTarget(DuelCameraAngle::Gameplay, {character->GetSoftbodyController()->Actor()->Owner()});
+                duelCamera->AddTarget(DuelCameraAngle::Gameplay,
+                                      {character->GetSoftbodyController()->Actor()->Owner()});
             }
             characters.push_back(character);
         }
@@ -53,12 +54,14 @@ private:
 
     void SetColorIndex(int value) {
         colorIndex = value;
-        for (const Ref<Character>& character : characters) character->Visuals()->SetColor(MatCapColor(value).ToVector2());
+        for (const Ref<Character>& character : characters)
+            character->Visuals()->SetColor(MatCapColor(value).ToVector2());
     }
 
     void ToggleGradient() {
         characterColorMode = ColorModes::Next(characterColorMode);
-        for (const Ref<Character>& character : characters) character->Visuals()->SetMaterial(MaterialOf(characterColorMode));
+        for (const Ref<Character>& character : characters)
+            character->Visuals()->SetMaterial(MaterialOf(characterColorMode));
     }
 
     void RandomColorMode() {

@@ -9,10 +9,11 @@ namespace Brennik::Tolvik {
 class WorkbenchSoftbodyController : public AbstractWorkbench {
 public:
     Routine Setup() override {
-        character = CharacterBuilder(Instantiate<Character>(Random::Pick(characters), Vec3(0, 2, 0), object->Rotation()))
-                        .Weapon(weapon)
-                        .Color({0.54f, 0.95f})
-                        .Build();
+        character =
+            CharacterBuilder(Instantiate<Character>(Random::Pick(characters), Vec3(0, 2, 0), object->Rotation()))
+                .Weapon(weapon)
+                .Color({0.54f, 0.95f})
+                .Build();
         co_await Until([this] { return Controller().IsInitialized(); });
         co_await character->EnableSoftbody();
         character->ChangeState(Character::CharacterState::Enter);

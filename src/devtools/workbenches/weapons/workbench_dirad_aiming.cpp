@@ -82,7 +82,8 @@ private:
     }
 
     void ResetPositions() {
-        for (const auto& [player, origin] : {std::pair(Player1(), player1Origin), std::pair(Player2(), player2Origin)}) {
+        for (const auto& [player, origin] :
+             {std::pair(Player1(), player1Origin), std::pair(Player2(), player2Origin)}) {
             player->SetPosition(origin);
             // Standing up moves the root to the body, so the body has to be there first.
             player->GetSoftbodyController()->ResetBody();

@@ -62,10 +62,12 @@ private:
         };
         {
             const Gui::Group row = Gui::Row();
-            const std::string left = ballisticTime > 0 ? std::to_string(RoundToInt(ballisticDuration - ballisticTime)) : "";
+            const std::string left =
+                ballisticTime > 0 ? std::to_string(RoundToInt(ballisticDuration - ballisticTime)) : "";
             if (button("Manual", mode != Mode::Manual)) SelectMode(Mode::Manual);
             if (button("Auto " + left, mode != Mode::Auto)) SelectMode(Mode::Auto);
         }
+        const Gui::Group column = Gui::Column({.width = 12 * fontSize});
         if (button("Reset")) SelectMode(Mode::NotSelected);
         Gui::Space(fontSize);
         if (mode == Mode::Manual && button("Ballistics")) Ballistics();
