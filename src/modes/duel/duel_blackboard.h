@@ -6,8 +6,8 @@
 #include "engine/render/texture.h"
 #include "framework/values/stop_watch.h"
 #include "hud/feedback/feedback_player.h"
-#include "hud/teaching/help.h"
 #include "hud/pause.h"
+#include "hud/teaching/help.h"
 #include "modes/backdrop_picker.h"
 #include "modes/duel/arena/duel_arena.h"
 #include "modes/duel/arena_feed.h"
@@ -41,7 +41,7 @@ struct DuelBlackboard {
     Ref<IDuelDebugInfo> debugInfo;
     Ref<DuelCamera> CameraController;
     Ref<Tolvik::PoseController> PoseController;
-    Ref<BackdropPicker> Backdrops;                        // optional
+    Ref<BackdropPicker> Backdrops;                       // optional
     std::vector<Ref<DynamicCharacterSpawner>> spawners;  // the player's, then the opponent's
     Ref<GameplayFeedbackPlayer> feedbackPlayer;
     Ref<Texture> matcapTexture;

@@ -70,8 +70,8 @@ private:
     std::shared_ptr<GameModeCommunication> communication;
     std::shared_ptr<IPlayerProgress> madeUpProgress;
 
-    REFLECT(DuelStateMachine, Component, startingWeapon, backdrops, diradPresets, diradPresetsTutorial, cameraController,
-            arenasDefault, spawners, unlockables, matcapReference, colorModeMaterialAsset, effects)
+    REFLECT(DuelStateMachine, Component, startingWeapon, backdrops, diradPresets, diradPresetsTutorial,
+            cameraController, arenasDefault, spawners, unlockables, matcapReference, colorModeMaterialAsset, effects)
 };
 
 }  // namespace Brennik::Tolvik

@@ -75,7 +75,6 @@ TEST_F(DuelRound, NoArenaEndsTheMode) {
 struct Purse {
     float health, reserve;
     int medkits, coins;
-
 };
 
 struct HealingCase {

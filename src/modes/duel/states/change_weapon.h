@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "modes/duel/duel_state_machine.h"
 #include "modes/duel/debug/weapon_picker.h"
+#include "modes/duel/duel_state_machine.h"
 #include "weapons/weapon_dependency.h"
 
 namespace Brennik::Tolvik {

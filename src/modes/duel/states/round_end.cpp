@@ -124,7 +124,8 @@ Routine DuelDeathState::CelebrationSequence() {
 
     const double earliestEnd = Time::PreciseRealNow() + (isChampion ? MinimumFinalCelebration : MinimumCelebration);
     const bool isEarlyRound = duel.tournamentInfo.RoundsRemaining() >= RoundsLeftForShortCelebration;
-    co_await winner->AnimateSoftbody(isEarlyRound ? AnimationCategory::ShortCelebration : AnimationCategory::Celebration);
+    co_await winner->AnimateSoftbody(isEarlyRound ? AnimationCategory::ShortCelebration
+                                                  : AnimationCategory::Celebration);
     if (const double rest = earliestEnd - Time::PreciseRealNow(); rest > 0) co_await Seconds(float(rest));
 }
 
@@ -137,7 +138,8 @@ Routine DuelDeathState::HealingSequence() {
 
     if (healing.IsNeeded()) {
         hud.UpdatePlayerHealthVisibility(true, false);
-        co_await hud.AutoHealSequence(healing, [&](float amount) { duel.Player->ResetHealth(healing.Health() + amount); });
+        co_await hud.AutoHealSequence(healing,
+                                      [&](float amount) { duel.Player->ResetHealth(healing.Health() + amount); });
     }
     if (healing.IsNeeded() && healing.IsReallyNeeded()) {
         const std::shared_ptr<ConsumableProgressData> consumables = duel.progress->Consumable();
@@ -150,7 +152,6 @@ Routine DuelDeathState::HealingSequence() {
         }
     }
     duel.progress->Stats()->SaveMedkitValue(hud.RefillValue());
-    UIFacade::ShopShortcut(false);
 }
 
 Routine DuelDeathState::BuyMedkitSequence() {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int DuelsBetweenMonkeyModes = 7;
 constexpr int DuelsWithWeaponHint = 3;
-constexpr float MoveInTime = 1;     // from the establishing shot to the duellists
+constexpr float MoveInTime = 1;       // from the establishing shot to the duellists
 constexpr float DrawAreaTop = 0.75f;  // of the screen's height; the HUD lies above
 
 /// One name always brings the same character. A draw that names nobody leaves the choice to the spawner.

@@ -27,7 +27,8 @@ Routine DuelSavePlayerStatsState::Enumerator() {
     const DuelBlackboard& duel = Blackboard();
     const DuelSession& session = duel.Session;
     const int matches = duel.tournamentInfo.MatchesStarted();
-    matchmaking->RemovePlayedDiradCandidates(matchmaking->ResolveMatchmakingMode(), duel.tournamentInfo.Presets, matches);
+    matchmaking->RemovePlayedDiradCandidates(matchmaking->ResolveMatchmakingMode(), duel.tournamentInfo.Presets,
+                                             matches);
     matchmaking->UpdateStats(duel.PlayerStatsCalculator.ComputePlayerStats(), session.wins, matches);
     const auto [before, after] = matchmaking->CommitDataChanges();
     const Rank rank = matchmaking->GetRankProgress().rank;

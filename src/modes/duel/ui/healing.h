@@ -9,7 +9,10 @@ namespace Brennik::Tolvik {
 class Healing {
 public:
     Healing(float healthMax, float threshold, std::function<float()> getHealth, std::function<float()> getRefill)
-        : healthMax(healthMax), threshold(threshold), getHealth(std::move(getHealth)), getRefill(std::move(getRefill)) {}
+        : healthMax(healthMax),
+          threshold(threshold),
+          getHealth(std::move(getHealth)),
+          getRefill(std::move(getRefill)) {}
 
     float Health() const { return getHealth(); }
     float HealthMax() const { return healthMax; }

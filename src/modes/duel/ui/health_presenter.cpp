@@ -120,7 +120,8 @@ Routine DuelTournamentHealthPresenter::HealAndRefillMedkitSequence() {
     if (view) co_await view->MedkitSequence(model);
 }
 
-Routine DuelTournamentHealthPresenter::OfferMedkitSequence(int cost, float duration, std::function<void(bool)> success) {
+Routine DuelTournamentHealthPresenter::OfferMedkitSequence(int cost, float duration,
+                                                           std::function<void(bool)> success) {
     if (!view) co_return success(false);
     UpdatePlayerHealthVisibility(true, false);
     const Ref<UIHealthMedkitWidget> medkit = view->medkitWidget;
@@ -130,13 +131,11 @@ Routine DuelTournamentHealthPresenter::OfferMedkitSequence(int cost, float durat
 
     OfferMedkit(cost, duration);
     SetInteractionEnabled(true);
-    UIFacade::ShopShortcut(true);
     bool isBought = false;
     co_await WaitForEvent([&](GameplayActions key) {
         isBought = key == GameplayActions::PurchaseMedkit;
         return isBought || key == GameplayActions::IgnoreMedkit;
     });
-    UIFacade::ShopShortcut(false);
     SetInteractionEnabled(false);
     HideMedkit();
     hint.Hide();

@@ -49,7 +49,8 @@ private:
 };
 
 /// Keeps the HUD's values, and plays the healing between two rounds.
-class DuelTournamentHealthPresenter final : public AbstractPresenter<DuelTournamentHealthPresenterView, GameplayActions> {
+class DuelTournamentHealthPresenter final
+    : public AbstractPresenter<DuelTournamentHealthPresenterView, GameplayActions> {
 public:
     DuelTournamentHealthPresenter();
 

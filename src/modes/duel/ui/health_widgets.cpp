@@ -80,7 +80,8 @@ Routine UIHealthRefillWidget::UpdateRefillValueSequence(float value) {
     const std::optional<float> source = std::exchange(cachedValue, target);
     if (source == target) co_return;
     if (source) {
-        const auto effect = target < source ? UIParticleEffect::InGameMedkitDrain : UIParticleEffect::InGameMedkitRefill;
+        const auto effect =
+            target < source ? UIParticleEffect::InGameMedkitDrain : UIParticleEffect::InGameMedkitRefill;
         UIParticleEvents::TriggerEffectAtPosition(effect, fillImage->Owner()->Position());
     }
     co_await FloatSequence().Run(source.value_or(0), target, BarTime,

@@ -33,8 +33,8 @@ private:
     Ref<Object> completedMark;  // these two are optional
     Ref<Object> currentMark;
 
-    REFLECT(UITournamentProgressItemWidget, AbstractUIWidget, imagePlate, fieldNumber, currentLevelColor, colorCompleted,
-            colorCurrent, colorUpcoming, completedMark, currentMark)
+    REFLECT(UITournamentProgressItemWidget, AbstractUIWidget, imagePlate, fieldNumber, currentLevelColor,
+            colorCompleted, colorCurrent, colorUpcoming, completedMark, currentMark)
 };
 
 /// The ladder of a tournament, from its first round to the final.

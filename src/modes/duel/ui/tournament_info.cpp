@@ -68,7 +68,8 @@ Routine DuelTournamentInfoPresenterView::DisplaySequence(int cached, int remaini
     GameAudio::PlayOneShot(GameAudioKeys::UI::Duel::ScreenShowWeapon_AnimEnter);
     if (isFinal) GameAudio::FinalDuelScreenSound();
     if (cached > 0) {
-        co_await IntSequence().Run(cached, remaining, CountTime, [this](int count) { UpdateRemainingOpponents(count); });
+        co_await IntSequence().Run(cached, remaining, CountTime,
+                                   [this](int count) { UpdateRemainingOpponents(count); });
     }
     if (isFinal) UIParticleEvents::TriggerEffect(UIParticleEffect::TournamentGrandFinal);
     Tweens::MoveVertical(nextDuelGroup, 0, SlideTime, Ease::InOutElastic);
@@ -94,7 +95,8 @@ void DuelTournamentInfoPresenter::SetTournamentInfo(int playersRemaining, int ro
 }
 
 Routine DuelTournamentInfoPresenter::DisplayTournamentSequence() {
-    if (view) co_await view->DisplaySequence(model.PlayersRemainingCached, model.PlayersRemaining, model.RoundsRemaining);
+    if (view)
+        co_await view->DisplaySequence(model.PlayersRemainingCached, model.PlayersRemaining, model.RoundsRemaining);
 }
 
 void DuelTournamentInfoPresenter::DisplayTournament() {

@@ -53,7 +53,8 @@ Routine DuelTournamentResultPresenter::ShowTournamentWinSequence(int crownIndex)
     if (!view) co_return;
     view->SetStarsVisibility(false);
     view->Visibility(true);
-    co_await RewardLocator::Service()->ShowTournamentWinSequence(view->crowns->Get(fmt::format("Crown-{0}", crownIndex)));
+    co_await RewardLocator::Service()->ShowTournamentWinSequence(
+        view->crowns->Get(fmt::format("Crown-{0}", crownIndex)));
 }
 
 Routine DuelTournamentResultPresenter::RevealStarsSequence(int collectedStars) {

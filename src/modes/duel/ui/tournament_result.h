@@ -19,12 +19,13 @@ public:
     Ref<Object> championGroup;  // one of these two shows
     Ref<Object> knockedOutGroup;
 
-    REFLECT(DuelTournamentResultPresenterView, AbstractStarResultPresenterView, crowns, tournamentProgressWidget, portrait,
-            championGroup, knockedOutGroup)
+    REFLECT(DuelTournamentResultPresenterView, AbstractStarResultPresenterView, crowns, tournamentProgressWidget,
+            portrait, championGroup, knockedOutGroup)
 };
 
 /// The steps of the result screen; the duel decides their order.
-class DuelTournamentResultPresenter final : public AbstractPresenter<DuelTournamentResultPresenterView, GameplayActions> {
+class DuelTournamentResultPresenter final
+    : public AbstractPresenter<DuelTournamentResultPresenterView, GameplayActions> {
 public:
     /// Which of them are offered.
     struct Buttons {
