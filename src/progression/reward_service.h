@@ -15,9 +15,11 @@ namespace Brennik::Tolvik {
 class SponklerUnlockAsset;
 
 /// Shows reward popups over whatever is on the screen. Each lasts until the player taps.
-class IRewardService : public Tracked {
+class IRewardService {
 public:
     using Queue = std::queue<Routine>;
+
+    virtual ~IRewardService() = default;
 
     virtual Routine ShowSuperSkillCompletedSequence() = 0;
     virtual Routine ShowSuperSkillFlawlessSequence(int amount) = 0;
@@ -41,7 +43,7 @@ public:
 };
 
 /// Shows nothing, and waits for nothing.
-class RewardServiceStub : public IRewardService {
+class RewardServiceStub : public IRewardService, public Tracked {
 public:
     Routine ShowSuperSkillCompletedSequence() override { return {}; }
     Routine ShowSuperSkillFlawlessSequence(int) override { return {}; }

@@ -1,0 +1,42 @@
+#include "menus/rewards/reward_view.h"
+
+#include "platform/localization/game_localization.h"
+#include "progression/campaign/unlock_assets.h"
+
+namespace Brennik::Tolvik {
+
+Routine RewardPresenterView::ShowTextRewardSequence(std::string title, std::string body) {
+    return ShowUntilTapped(textRewardWidget, textRewardWidget->ShowSequence(std::move(title), std::move(body)));
+}
+
+Routine RewardPresenterView::ShowImageRewardSequence(Ref<Sprite> sprite) {
+    return ShowUntilTapped(imageRewardWidget, imageRewardWidget->ShowSequence(sprite));
+}
+
+Routine RewardPresenterView::ShowBonusRewardSequence(std::string body, int amount, Ref<Sprite> sprite) {
+    return ShowUntilTapped(bonusRewardWidget, bonusRewardWidget->ShowSequence(CoinBonusTitle(amount), std::move(body), sprite));
+}
+
+Routine RewardPresenterView::ShowUnlockableRewardSequence(Ref<SponklerUnlockAsset> unlockable) {
+    if (unlockable->GetUnlockableType() == UnlockableType::Trophy) return AllStarTrophyRewardSequence();
+    return ShowUntilTapped(bonusUnlockableWidget, bonusUnlockableWidget->ShowSequence(unlockable));
+}
+
+Routine RewardPresenterView::AllStarTrophyRewardSequence() {
+    return ShowUntilTapped(trophyRewardWidget, trophyRewardWidget->ShowSequence());
+}
+
+std::string RewardPresenterView::CoinBonusTitle(int amount) {
+    using namespace GameLocalization;
+    return fmt::format("{}{} {}", GetSpriteSymbol(SpriteSymbols::SponklerCoinBig), amount, GetTranslation("Menu/Reward/Bonus/Title"));
+}
+
+Routine RewardPresenterView::ShowUntilTapped(Ref<AbstractRewardWidget> widget, Routine show) {
+    co_await show;
+    co_await WaitForTap();
+    co_await widget->HideSequence();
+}
+
+REGISTER(RewardPresenterView)
+
+}  // namespace Brennik::Tolvik
