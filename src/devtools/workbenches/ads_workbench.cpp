@@ -36,7 +36,8 @@ class AdsWorkbench final : public AbstractWorkbench {
 public:
     void OnCreate() override {
         AdsLocator::SetService(std::make_shared<AdsService>(0, false));
-        AdsLocator::Service()->SetAdsConfig({.ShopGiftUnlockCooldown = 0.5f, .ShopGiftWatchLimit = 5, .AdsWarmupTimeSeconds = 3});
+        AdsLocator::Service()->SetAdsConfig(
+            {.ShopGiftUnlockCooldown = 0.5f, .ShopGiftWatchLimit = 5, .AdsWarmupTimeSeconds = 3});
     }
     void OnDestroy() override { AdsLocator::Clear(); }
 
@@ -59,7 +60,8 @@ private:
         {
             const Ref<IAdsService> ads = AdsLocator::Service();
             const Gui::Group column = Gui::Column({.width = 0.3f * screen.x});
-            const Gui::Style style{.height = 0.08f * screen.y, .fontSize = 0.04f * screen.y, .enabled = ads->CanWatchAdForShopGift()};
+            const Gui::Style style{
+                .height = 0.08f * screen.y, .fontSize = 0.04f * screen.y, .enabled = ads->CanWatchAdForShopGift()};
             if (Gui::Button("Watch Ad For Shop Gift", style)) Start(ads->ShowRewardedAdForShopGift());
         }
         const Gui::Group scroll = Gui::ScrollView();

@@ -38,7 +38,8 @@ private:
     int posterIndex = 0;
     bool isPaused = false;
 
-    REFLECT(HouseAds, Component, card, posters, whileCounting, whenRewarded, countdownText, countdownRing, duration, linger)
+    REFLECT(HouseAds, Component, card, posters, whileCounting, whenRewarded, countdownText, countdownRing, duration,
+            linger)
 };
 
 }  // namespace Brennik::Tolvik

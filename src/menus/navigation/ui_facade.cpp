@@ -7,6 +7,8 @@
 #include "menus/navigation/content_area.h"
 #include "menus/navigation/sub_tab_bar.h"
 #include "menus/navigation/tab_bar.h"
+#include "menus/rewards/reward_presenter.h"
+#include "menus/shop/shop_shortcut.h"
 #include "progression/player_progress.h"
 
 namespace Brennik::Tolvik::UIFacade {
@@ -22,6 +24,7 @@ struct Controllers : Tracked {
 
 struct Menu {
     std::optional<Controllers> controllers;
+    std::optional<ShopShortcutPresenter> shopShortcut;
     SectionNavigator navigator;
     Ref<IPlayerProgress> progress;
     std::optional<UIDeepLink> currentSection;
@@ -54,6 +57,17 @@ void OnTabSelected(int main) {
     menu->controllers->subMenu.Select(menu->cachedSections[main]);
 }
 
+ShopShortcutState ValidateShopShortcutState(Section section) {
+    if (menu->mode < UIMode::Single) return ShopShortcutState::Background;
+    switch (section) {
+        case Section::SponklerProfile:
+        case Section::SponklerCharacters: return ShopShortcutState::Interactable;
+        case Section::SettingsPrivacy:
+        case Section::LevelUp: return ShopShortcutState::Background;
+        default: return ShopShortcutState::Static;
+    }
+}
+
 void OnScreenSelected(const std::shared_ptr<IMenuSection>& section) {
     Controllers& parts = *menu->controllers;
     menu->lastSection = menu->currentSection;
@@ -61,10 +75,13 @@ void OnScreenSelected(const std::shared_ptr<IMenuSection>& section) {
     parts.content.SetContext(section);
     menu->currentSection = UIDeepLink{parts.mainMenu.SelectedIndex(), parts.subMenu.SelectedIndex()};
     menu->cachedSections[menu->currentSection->MainMenu] = menu->currentSection->SubMenu;
+    menu->shopShortcut->SetState(ValidateShopShortcutState(section->Identifier()));
 }
 
 void Initialize() {
     menu->queue.clear();
+    menu->shopShortcut.emplace().ForceState(ShopShortcutState::Background);
+    RewardLocator::SetService(std::make_shared<RewardPresenter>());
     Controllers& parts = menu->controllers.emplace();
     menu->navigator.OnNavigate.Add(&parts, OnNavigate);
     parts.mainMenu.OnSelectedIndexChanged.Add(&parts, OnTabSelected);
@@ -93,6 +110,7 @@ void Rebuild(MenuSections sections) {
         tabBar.SetPlayerLevel(level->Identifier());
     }
     tabBar.AddSections(std::move(sections));
+    if (menu->progress) menu->shopShortcut->SetCoins(menu->progress->Consumable()->GetValue(ConsumableTypes::Coins));
     SetMode(UIMode::Background);
 }
 
@@ -153,6 +171,7 @@ void SetMode(UIMode mode) {
     if (!IsInitialized() || mode == menu->mode) return;
     menu->previousMode = std::exchange(menu->mode, mode);
     if (mode == UIMode::None) return;
+    if (mode == UIMode::Background) ShopShortcut(false);
 
     const auto from = [mode](UIMode least) {
         return mode >= least ? UITransitionState::Visible : UITransitionState::Invisible;
@@ -161,6 +180,13 @@ void SetMode(UIMode mode) {
     menu->controllers->subMenu.Transition(from(UIMode::Section));
     menu->controllers->content.Transition(from(UIMode::Single));
 }
+
+void ShopShortcut(bool on) {
+    if (TheMenu().shopShortcut)
+        menu->shopShortcut->SetState(on ? ShopShortcutState::Static : ShopShortcutState::Background);
+}
+
+Ref<IRewardService> Rewards() { return RewardLocator::Service(); }
 
 std::optional<UIDeepLink> CurrentSection() { return TheMenu().currentSection; }
 

@@ -39,7 +39,8 @@ Routine RewardPresenter::ShowAllStarsCollectedSequence(int amount) {
 }
 
 Routine RewardPresenter::ShowTournamentWinBonusSequence(int amount, bool firstTimeWithSponkler) {
-    return ShowBonusRewardSequence(firstTimeWithSponkler ? "Menu/Reward/Bonus/Sponker" : "Menu/Reward/Bonus/Tournament", amount);
+    return ShowBonusRewardSequence(firstTimeWithSponkler ? "Menu/Reward/Bonus/Sponker" : "Menu/Reward/Bonus/Tournament",
+                                   amount);
 }
 
 Routine RewardPresenter::ShowIdleBonusCoinsSequence(int amount, Ref<Sprite> sprite) {
@@ -61,7 +62,8 @@ Routine RewardPresenter::ShowCoins(const char* bodyTerm, int amount, Ref<Sprite>
 
 Routine RewardPresenter::ShowSuperSkillCompletedSequence() {
     GameAudio::ScreenWinTournamentText();
-    co_await Celebrate(GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Title"), GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body"));
+    co_await Celebrate(GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Title"),
+                       GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body"));
 }
 
 Routine RewardPresenter::ShowRankUpSequence(Rank rank) {

@@ -14,7 +14,8 @@ Routine RewardPresenterView::ShowImageRewardSequence(Ref<Sprite> sprite) {
 }
 
 Routine RewardPresenterView::ShowBonusRewardSequence(std::string body, int amount, Ref<Sprite> sprite) {
-    return ShowUntilTapped(bonusRewardWidget, bonusRewardWidget->ShowSequence(CoinBonusTitle(amount), std::move(body), sprite));
+    return ShowUntilTapped(bonusRewardWidget,
+                           bonusRewardWidget->ShowSequence(CoinBonusTitle(amount), std::move(body), sprite));
 }
 
 Routine RewardPresenterView::ShowUnlockableRewardSequence(Ref<SponklerUnlockAsset> unlockable) {
@@ -28,7 +29,8 @@ Routine RewardPresenterView::AllStarTrophyRewardSequence() {
 
 std::string RewardPresenterView::CoinBonusTitle(int amount) {
     using namespace GameLocalization;
-    return fmt::format("{}{} {}", GetSpriteSymbol(SpriteSymbols::SponklerCoinBig), amount, GetTranslation("Menu/Reward/Bonus/Title"));
+    return fmt::format("{}{} {}", GetSpriteSymbol(SpriteSymbols::SponklerCoinBig), amount,
+                       GetTranslation("Menu/Reward/Bonus/Title"));
 }
 
 Routine RewardPresenterView::ShowUntilTapped(Ref<AbstractRewardWidget> widget, Routine show) {

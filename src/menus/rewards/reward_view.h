@@ -25,7 +25,8 @@ private:
     Ref<UnlockableRewardWidget> bonusUnlockableWidget;
     Ref<TrophyRewardWidget> trophyRewardWidget;
 
-    REFLECT(RewardPresenterView, AbstractPresenterView, textRewardWidget, imageRewardWidget, bonusRewardWidget, bonusUnlockableWidget, trophyRewardWidget)
+    REFLECT(RewardPresenterView, AbstractPresenterView, textRewardWidget, imageRewardWidget, bonusRewardWidget,
+            bonusUnlockableWidget, trophyRewardWidget)
 };
 
 }  // namespace Brennik::Tolvik

@@ -112,7 +112,8 @@ void UnlockableRewardWidget::SetRewardSprite(Ref<Sprite> sprite) {
 Routine UnlockableRewardWidget::UnlockFreeItem() {
     co_await Seconds(0.1f);
     GameAudio::StarbarReward();
-    UIParticleEvents::TriggerEffectAtPosition(UIParticleEffect::StarbarItemUnlock, rewardDefaultImage->Owner()->Position());
+    UIParticleEvents::TriggerEffectAtPosition(UIParticleEffect::StarbarItemUnlock,
+                                              rewardDefaultImage->Owner()->Position());
     Pop(*rewardDefaultImage).OnComplete(this, [this] { AnimateRewardInfo(); });
     co_await Seconds(0.5f);
     highlightWidet->SetState(HighlightState::LowGlow);

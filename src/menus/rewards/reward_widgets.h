@@ -45,7 +45,8 @@ private:
     float animationOutDuration = 0.08f;
     float animationDelayModifier = 0.8f;
 
-    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, animationInDuration, animationOutDuration, animationDelayModifier)
+    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, animationInDuration,
+            animationOutDuration, animationDelayModifier)
 };
 
 /// A picture that pops up and shudders.
@@ -104,7 +105,8 @@ private:
     Ref<Label> rewardDefaultText;
     Ref<HighlightWidget> highlightWidet;
 
-    REFLECT(UnlockableRewardWidget, AbstractRewardWidget, imageMaxSize, rewardDefaultImage, rewardDefaultText, highlightWidet)
+    REFLECT(UnlockableRewardWidget, AbstractRewardWidget, imageMaxSize, rewardDefaultImage, rewardDefaultText,
+            highlightWidet)
 };
 
 }  // namespace Brennik::Tolvik

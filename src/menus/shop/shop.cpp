@@ -28,7 +28,9 @@ Routine ShopService::Initialize() {
     co_await NextFrame();
 }
 
-ShopProducts ShopService::GetAllProducts() const { return catalogue.config ? catalogue.config->Products() : ShopProducts(); }
+ShopProducts ShopService::GetAllProducts() const {
+    return catalogue.config ? catalogue.config->Products() : ShopProducts();
+}
 
 void ShopService::Prompt(ShopSection section, ShopCallback callback, std::vector<ShopActions> terminateActions) {
     if (!screens || section != ShopSection::Coins) return callback(ShopActions::Close);
@@ -39,11 +41,13 @@ void ShopService::Prompt(ShopSection section, ShopCallback callback, std::vector
         ShopVisibilityState(false);
         callback(key);
     };
-    screens->coins.PromptShop([this](Ref<ShopProduct> product) { GiftProduct(product); }, onEnded, std::move(terminateActions));
+    screens->coins.PromptShop([this](Ref<ShopProduct> product) { GiftProduct(product); }, onEnded,
+                              std::move(terminateActions));
 }
 
 // The screen runs the prompt itself, so that it can still be closed when the caller has gone.
-Routine ShopService::PromptSequence(ShopSection section, ShopCallback callback, std::vector<ShopActions> terminateActions) {
+Routine ShopService::PromptSequence(ShopSection section, ShopCallback callback,
+                                    std::vector<ShopActions> terminateActions) {
     const auto result = std::make_shared<ShopActions>(ShopActions::None);
     Prompt(section, [result](ShopActions key) { *result = key; }, terminateActions);
     while (*result == ShopActions::None) co_await NextFrame();
@@ -66,7 +70,8 @@ void ShopService::ShopVisibilityState(bool visible) {
 }
 
 void ShopService::GiftProduct(Ref<ShopProduct> product) {
-    const Ref<ShopProduct> listed = catalogue.config ? catalogue.config->GetProductByStoreId(product->StoreID()) : nullptr;
+    const Ref<ShopProduct> listed =
+        catalogue.config ? catalogue.config->GetProductByStoreId(product->StoreID()) : nullptr;
     if (!listed) return;
     progress->Shop()->RegisterPurchase(listed->StoreID());
     CollectReward(listed);
@@ -102,10 +107,12 @@ Routine ShopService::ShowOffer(OfferType type, OfferCallback callback) {
             if (callback) callback(taken);
         };
     };
-    if (type == OfferType::Sponkler) return screens->offer.PromptSponklersOfferSequence(leadTo(Section::SponklerCharacters));
+    if (type == OfferType::Sponkler)
+        return screens->offer.PromptSponklersOfferSequence(leadTo(Section::SponklerCharacters));
 
     const int sponklers = int(progress->Collectables()->UnlockedSponklers().size());
-    return screens->offer.PromptIdleBonusOfferSequence(sponklers, progress->Idle()->CurrentStreak(), leadTo(Section::SponklerIdleBonus));
+    return screens->offer.PromptIdleBonusOfferSequence(sponklers, progress->Idle()->CurrentStreak(),
+                                                       leadTo(Section::SponklerIdleBonus));
 }
 
 }  // namespace Brennik::Tolvik

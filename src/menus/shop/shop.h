@@ -18,10 +18,13 @@ public:
     void ApplyConfig(Ref<ShopConfig> config) override { catalogue.config = config; }
     void SetGroupFilters(std::vector<std::string> filters) override { catalogue.filters = std::move(filters); }
     ShopProducts GetAllProducts() const override;
-    ShopProducts GetAvailableProductsBySection(ShopSection section) const override { return catalogue.Available(section); }
+    ShopProducts GetAvailableProductsBySection(ShopSection section) const override {
+        return catalogue.Available(section);
+    }
 
     void Prompt(ShopSection section, ShopCallback callback, std::vector<ShopActions> terminateActions = {}) override;
-    Routine PromptSequence(ShopSection section, ShopCallback callback, std::vector<ShopActions> terminateActions = {}) override;
+    Routine PromptSequence(ShopSection section, ShopCallback callback,
+                           std::vector<ShopActions> terminateActions = {}) override;
     void Open(ShopSection section) override;
     void PromptOffer(OfferEntrance entrance, OfferCallback callback = {}) override;
     Routine PromptOfferSequence(OfferEntrance entrance, OfferCallback callback = {}) override;

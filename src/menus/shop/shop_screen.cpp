@@ -49,7 +49,8 @@ void ShopCoinsPresenter::PromptShop(Grant grant, ShopCallback callback, std::vec
     Sequence(PromptShopSequence(std::move(grant), std::move(callback), std::move(terminateActions)));
 }
 
-Routine ShopCoinsPresenter::PromptShopSequence(Grant grant, ShopCallback callback, std::vector<ShopActions> terminateActions) {
+Routine ShopCoinsPresenter::PromptShopSequence(Grant grant, ShopCallback callback,
+                                               std::vector<ShopActions> terminateActions) {
     view->Rebuild(Products());
     Visibility(true);
 

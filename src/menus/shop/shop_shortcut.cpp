@@ -48,7 +48,8 @@ Routine ShopShortcutPresenterView::ShowCoinConsumeChange(int source, int target)
     }
     Tweens::Scale(text, creditsOriginScale * PopScale, CountDuration, Ease::InSine,
                   [text, rest = creditsOriginScale] { Tweens::Scale(text, rest, CountDuration, Ease::InSine); });
-    co_await FloatSequence().Run(float(source), float(target), CountDuration, [this](float value) { UpdateCoins(value); });
+    co_await FloatSequence().Run(float(source), float(target), CountDuration,
+                                 [this](float value) { UpdateCoins(value); });
 }
 
 ShopShortcutPresenter::ShopShortcutPresenter() {

@@ -10,7 +10,8 @@ namespace Brennik::Tolvik {
 
 ENUMERATION(AdFormat, Rewarded, Interstitial)
 
-/// Whoever supplies the ads. Its events are about whichever ad is showing, and may come inside the call that causes them.
+/// Whoever supplies the ads. Its events are about whichever ad is showing, and may come inside the call that causes
+/// them.
 class IAdNetwork {
 public:
     virtual ~IAdNetwork() = default;

@@ -40,7 +40,8 @@ private:
 
 }  // namespace
 
-MediationAdsImplementation::MediationAdsImplementation(Ref<IAdNetwork> network, bool initialConsent) : network(network) {
+MediationAdsImplementation::MediationAdsImplementation(Ref<IAdNetwork> network, bool initialConsent)
+    : network(network) {
     if (!network) {
         OnMediationConfigFailToLoad("no ad network in the loaded scenes");
         return;

@@ -17,7 +17,8 @@ double UnlockTimeAfter(float minutes) { return Time::PreciseRealNow() + std::tru
 }  // namespace
 
 AdsService::AdsService(float minimumAdsDelay, bool isConsentGiven)
-    : AdsService(minimumAdsDelay, std::make_unique<MediationAdsImplementation>(Scenes::Find<IAdNetwork>(), isConsentGiven)) {}
+    : AdsService(minimumAdsDelay,
+                 std::make_unique<MediationAdsImplementation>(Scenes::Find<IAdNetwork>(), isConsentGiven)) {}
 
 AdsService::AdsService(float minimumAdsDelay, std::unique_ptr<IAdsImplmentation> implementation)
     : implementation(std::move(implementation)), minimumAdsDelay(minimumAdsDelay) {}
@@ -31,7 +32,8 @@ bool AdsService::CanWatchInterstitialAd() const {
 }
 
 bool AdsService::CanWatchAdForShopGift() const {
-    return CanWatchAnyAd() && Time::PreciseRealNow() >= shopGiftAdUnlockTime && watchedShopGiftAds < config.ShopGiftWatchLimit;
+    return CanWatchAnyAd() && Time::PreciseRealNow() >= shopGiftAdUnlockTime &&
+           watchedShopGiftAds < config.ShopGiftWatchLimit;
 }
 
 void AdsService::SetAdsConfig(AdsConfig value) {
@@ -79,7 +81,9 @@ void AdsService::UpdateShopGiftWatchAndCooldown() {
     shopGiftAdUnlockTime = UnlockTimeAfter(config.ShopGiftUnlockCooldown);
 }
 
-void AdsService::RestartInterstitialCooldown() { interstitialAdUnlockTime = UnlockTimeAfter(config.InterstitialUnlockCooldown); }
+void AdsService::RestartInterstitialCooldown() {
+    interstitialAdUnlockTime = UnlockTimeAfter(config.InterstitialUnlockCooldown);
+}
 
 void AdsService::TriggerStatusChanged(AdStatus value) {
     status = value;

@@ -31,7 +31,9 @@ SpecialOfferCondition CampaignState(bool state) {
             [=](Resource) { return DynamicContent::ShopOfferCampaign().empty() != state; }};
 }
 
-SpecialOfferCondition HasPendingIdleBonus() { return {"HasPendingIdleBonus", &SpecialOfferResource::HasPendingIdleBonus}; }
+SpecialOfferCondition HasPendingIdleBonus() {
+    return {"HasPendingIdleBonus", &SpecialOfferResource::HasPendingIdleBonus};
+}
 
 SpecialOfferCondition CollectedIdleBonusesLessThan(int amount) {
     return {fmt::format("CollectedIdleBonusesLessThan: {}", amount),
@@ -52,12 +54,15 @@ SpecialOfferCondition MinutesSinceLastOfferMoreThan(int minutes) {
 }
 
 std::vector<SpecialOfferRule> MakeRules() {
-    const SpecialOfferCondition isOnboarded = MinutesSinceInstallMoreThan(DynamicContent::ShopOnboardingTimeInMinutes());
+    const SpecialOfferCondition isOnboarded =
+        MinutesSinceInstallMoreThan(DynamicContent::ShopOnboardingTimeInMinutes());
     return {
-        {"OfferAppStartIdleBonus", OfferType::IdleBonus,
+        {"OfferAppStartIdleBonus",
+         OfferType::IdleBonus,
          {HasEntrance(OfferEntrance::AppStart), isOnboarded, CampaignState(false), HasPendingIdleBonus(),
           CollectedIdleBonusesLessThan(4)}},
-        {"OfferMenuButtonsSponkler", OfferType::Sponkler,
+        {"OfferMenuButtonsSponkler",
+         OfferType::Sponkler,
          {HasEntrance(OfferEntrance::Menu), isOnboarded, CampaignState(false), CoinsMoreThan(999), SponklerslessThan(4),
           MinutesSinceLastOfferMoreThan(DynamicContent::ShopOfferTimeInMinutes())}},
     };
