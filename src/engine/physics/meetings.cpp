@@ -48,6 +48,8 @@ void TellBoth(const Collision& seen, void (IPhysicsListener::*hook)(const Collis
 
 void TellBoth(Ref<Collider> first, Ref<Collider> second, void (IPhysicsListener::*hook)(Ref<Collider>)) {
     if (!IsLive(first) || !IsLive(second)) return;
+    // A fixed zone hears first, so that it has seen its visitor by the time that one acts on it.
+    if (!second->Body()) std::swap(first, second);
     Tell(*first, hook, second);
     Tell(*second, hook, first);
 }

@@ -10,10 +10,25 @@ namespace Brennik::Tolvik {
 /// Plays the sound of a bell, a gong or some other odd thing.
 class HitActionMiscSound : public HitAction {
 public:
-    void Initialize() override { audioKey = MiscSoundOf(objectType, Name()); }
+    void Initialize() override {
+        using enum GameAudioKeys::Miscellaneous::Action;
+        switch (objectType) {
+            case ObjectType::None: return Log::Warning("ObjectType has been set to NONE on {}!", Name());
+            case ObjectType::ArcadeGameMachine: return Choose(ArcadeGameMachine);
+            case ObjectType::GongGong: return Choose(GongGong);
+            case ObjectType::Bells: return Choose(Bells);
+            case ObjectType::AnimalHit: return Choose(AnimalHit);
+            case ObjectType::HeadHit: return Choose(HeadHit);
+            case ObjectType::SkullHit: return Choose(SkullHit);
+        }
+        Log::Warning("ObjectType has not been set on {}!", Name());
+    }
+
     void Execute(DamageData) override { GameAudio::PlayOneShot(audioKey, Owner()); }
 
 private:
+    void Choose(GameAudioKeys::Miscellaneous::Action sound) { audioKey = GetSoundGroup(sound); }
+
     ObjectType objectType = ObjectType::None;
 
     std::string audioKey;

@@ -128,7 +128,7 @@ int RubberDuckSpawner::GetTotalNumberOfItemsToSpawn() const {
 }
 
 void RubberDuckSpawner::HurlAtPlayer(const SpawnTarget& item) const {
-    const Ref<Character> player = Find<Character>();
+    const Ref<Character> player = Scenes::Find<Character>();
     item.Owner()->LookAt((player ? player->Owner()->Position() : Vec3(0)) + Axis::Up * hurlAimHeight);
 
     const auto spin = [] { return float(Random::Range(0, hurlSpinLimit)); };
