@@ -60,6 +60,12 @@ void AbstractProjectile::OnOverlapBegin(Ref<Collider> other) {
     OnEngineCollision(victim, other);
 }
 
+void AbstractProjectile::OnOverlapEnd(Ref<Collider> other) {
+    // An arrow's tip is through a goal while its shaft is still in it, and that is one hit.
+    const auto isInside = [&](Ref<Collider> own) { return own->IsTrigger() && own->PenetrationInto(*other); };
+    if (std::ranges::none_of(triggers, isInside)) damagedObjects.clear();
+}
+
 void AbstractProjectile::OnEngineCollision(Ref<IDamageable> damageable, Ref<Collider> collider) {
     if (!OnHitIDamageable(collider)) return;
     Damage(damageable);

@@ -20,7 +20,7 @@ public:
 
     void OnContactBegin(const Collision& collision) override;
     void OnOverlapBegin(Ref<Collider> other) override;
-    void OnOverlapEnd(Ref<Collider>) override { damagedObjects.clear(); }
+    void OnOverlapEnd(Ref<Collider> other) override;
     void OnJellyCollisionEnter(const JellyCollisionData& collision) override { OnJellyCollision(collision); }
     void OnJellyTriggerEnter(const JellyCollisionData& collision) override { OnJellyCollision(collision); }
 

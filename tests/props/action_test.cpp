@@ -1,4 +1,6 @@
 #include "characters/character_fixture.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/canvas/label.h"
 #include "engine/motion/animator.h"
 #include "engine/render/line.h"
 #include "engine/render/model.h"
@@ -129,8 +131,6 @@ TEST_F(ActionTest, HitActions) {
         {"HitActionActivateMysteryBox: {spawners: [Trap], numberOfHits: 2}", 3, 0.1f,
          [&] { return trap->ItemCount() == 1; }},
         {"HitActionStopSkeetSpawner: {skeetSpawners: [Trap]}", 1, 0, [&] { return trap->RemainingTargets() == 0; }},
-        {"HitActionMiscSound: {}", 1, 0,
-         [&] { return target->GetComponent<HitAction>() && HasLogged("ObjectType has been set to NONE"); }},
         {"HitActionSplitProp: {shardType: Crumb, objectsToDisableWhenSplit: [A]}", 2, 0.1f,
          [&] { return Shards() == 10 && !Shows("A"); }},
         {"HitActionSplitProp: {shards: [targets/debris/coin], amount: 4}", 1, 0.1f, [&] { return Shards() == 4; }},
@@ -184,6 +184,39 @@ TEST_F(ActionTest, CollisionActions) {
     });
 }
 
+TEST_F(ActionTest, SoundsAndHints) {
+    Scenes::Load("Audio");
+    Spawn("{position: [5, 3, -9], components: {Camera: {}}}");
+    Spawn("{extends: ui/dialogue/dialogue}");
+    const auto sounds = [](std::string key) {
+        return [=] {
+            return std::ranges::any_of(AudioManager::Instance()->Voices(),
+                                       [&](auto& voice) { return voice->IsPlaying() && voice->Group().name == key; });
+        };
+    };
+    const auto reads = [](std::string text) {
+        return [=] {
+            return std::ranges::any_of(Scenes::FindAll<Label>(), [&](auto& label) { return label->Text() == text; });
+        };
+    };
+    const std::vector<Case> cases{
+        {"ActivateActionPlaySound: {}", 0, 5, sounds("Misc IrritatingLaughLoop")},
+        {"HitActionMiscSound: {objectType: GongGong}", 1, 0.1f, sounds("Misc GongGong")},
+        {"CollisionActionBounceAwayFromTarget: {}", 1, 0.1f, sounds("Misc RubberDuckVocalDeath")},
+        {"ActivateActionShowHint: {}", 0, 2.2f, reads("Aim Here")},
+        {"HitActionPointsFromHit: {hitZoneRadius: [1]}", 1, 0.1f, reads("<b>100</b>")},
+    };
+    for (const Case& row : cases) {
+        Build(row.components);
+        Shoot(target, row.hits);
+        RunSeconds(row.seconds);
+        EXPECT_TRUE(row.holds()) << row.components;
+        End();
+        RunSeconds(6);
+        EXPECT_FALSE(row.holds()) << row.components;
+    }
+}
+
 TEST_F(ActionTest, RingsScoreByDistance) {
     for (const auto& [distance, points] : {std::pair(0.05f, 100), {0.5f, 60}, {2.0f, 20}}) {
         Build("HitActionPointsFromHit: {hitZoneRadius: [0.1, 0.3, 0.6]}");
@@ -227,7 +260,8 @@ TEST_F(CharacterContactTest, ADuckSpringsBackAndAnAngryOneBowlsThePlayerOver) {
     Destroy(duck->Owner());
     RunSeconds(2);
 
-    const auto ambush = Spawn("{extends: targets/spawners/ambush, position: [8, 1, 0]}")->GetComponent<ITargetSpawner>();
+    const auto ambush =
+        Spawn("{extends: targets/spawners/ambush, position: [8, 1, 0]}")->GetComponent<ITargetSpawner>();
     ambush->Activate();
     EXPECT_FALSE(character->IsFalling());
     EXPECT_TRUE(RunUntil([&] { return character->IsFalling(); }, 4));

@@ -22,10 +22,11 @@ protected:
 
 TEST_F(TargetBoxTest, EveryTargetTakesItsHitsScoresAndLeavesNothingBehind) {
     const std::pair<const char*, int> box[] = {
-        {"clay", 1},       {"clay_gold", 1},    {"plate", 1}, {"melon", 1},          {"egg", 1},         {"bottle", 1},
-        {"balloon", 1},    {"coin", 1},         {"can", 1},   {"tutorial_can", 1},   {"duck", 1},        {"bell", 1},
-        {"gong", 1},       {"stop_sign", 1},    {"skull", 1}, {"mystery_button", 1}, {"mystery_box", 1}, {"doll", 4},
-        {"piggy_bank", 3}, {"bandit_crate", 3}, {"gobstopper", 3},
+        {"clay", 1},           {"clay_gold", 1},   {"plate", 1}, {"melon", 1},      {"egg", 1},
+        {"bottle", 1},         {"balloon", 1},     {"coin", 1},  {"can", 1},        {"tutorial_can", 1},
+        {"duck", 1},           {"bell", 1},        {"gong", 1},  {"stop_sign", 1},  {"skull", 1},
+        {"mystery_button", 1}, {"mystery_box", 1}, {"doll", 4},  {"piggy_bank", 3}, {"bandit_crate", 3},
+        {"gobstopper", 3},
     };
     Equip("revolver");
     const size_t objects = Scenes::FindAll<RigidBody>().size();
@@ -76,6 +77,22 @@ TEST_F(TargetBoxTest, TheRingsPayAsTheyArePainted) {
         EXPECT_EQ(rings->Points(), points);
         End();
     }
+}
+
+TEST_F(TargetBoxTest, AStackStandsUntilItIsShotAndWhatFallsIntoTheZoneCounts) {
+    AddFloor();
+    Spawn("{extends: targets/props/drop_zone}");
+    Spawn("{extends: targets/props/post, position: [3, 0.85, 0]}");
+    const auto cans = Begin(R"(
+        extends: targets/spawners/placed
+        children:
+          Low: {extends: targets/can, position: [3, 1.2, 0], with: {lost: Valid}}
+          High: {extends: targets/can, position: [3.2, 1.9, 0], with: {lost: Valid}})");
+    RunSeconds(5);
+    EXPECT_EQ(cans->RemainingTargets(), 2);
+    Fire("revolver");
+    RunSeconds(4);
+    EXPECT_EQ(std::pair(cans->ValidHits(), cans->RemainingTargets()), std::pair(2, 0));
 }
 
 TEST_F(TargetBoxTest, WhatIsNotShotSmashesOnTheGroundForNothing) {

@@ -58,7 +58,8 @@ public:
 
     void OnGizmos() override {
         Gizmos::SetColor(Color::Red);
-        Gizmos::Ray(object->Position(), LaunchDirection(*object, float(randomizeLaunchDegree ? minimumDegree : degree)));
+        Gizmos::Ray(object->Position(),
+                    LaunchDirection(*object, float(randomizeLaunchDegree ? minimumDegree : degree)));
     }
 
 private:

@@ -36,9 +36,12 @@ private:
 class TickActionFollowBezierCurve : public TickAction {
 public:
     void Initialize() override {
-        for (Ref<Object> ancestor = Owner(); ancestor && positions.empty(); ancestor = ancestor->Parent()) {
-            if (const auto curve = ancestor->GetInChildren<ActivateActionDrawBezierCurve>()) positions = curve->Points();
+        Ref<ActivateActionDrawBezierCurve> curve;
+        for (Ref<Object> ancestor = Owner(); ancestor && !curve; ancestor = ancestor->Parent()) {
+            curve = ancestor->GetInChildren<ActivateActionDrawBezierCurve>();
         }
+        if (!curve) curve = Scenes::Find<ActivateActionDrawBezierCurve>();
+        if (curve) positions = curve->Points();
     }
 
     void Tick() override {

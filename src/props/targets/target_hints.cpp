@@ -22,8 +22,8 @@ private:
 
     Routine ShowHint() {
         co_await Seconds(delay);
-        DialogueLocator::Service()->Hint(AbstractHint::Type::DownOverLeft, AbstractHint::TargetSpace::World, Owner(), {},
-                                         "Aim Here");
+        DialogueLocator::Service()->Hint(AbstractHint::Type::DownOverLeft, AbstractHint::TargetSpace::World, Owner(),
+                                         {}, "Aim Here");
     }
 };
 

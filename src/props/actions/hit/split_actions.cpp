@@ -145,7 +145,8 @@ private:
             shard->GetComponent<RigidBody>()->AddBlast(PushStrength(damage), PushCenter(damage), blastRadius, blastLift,
                                                        Push::Impulse);
             const float time = RandomLifeTime();
-            if (const auto visuals = shard->GetComponent<ShardVisuals>()) visuals->Start(visuals->LifeTimeSequence(time));
+            if (const auto visuals = shard->GetComponent<ShardVisuals>())
+                visuals->Start(visuals->LifeTimeSequence(time));
             Destroy(shard, time);
         }
     }

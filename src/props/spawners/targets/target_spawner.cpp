@@ -45,7 +45,8 @@ Ref<SpawnTarget> AbstractTargetSpawner::CreateAt(const Template& original, Vec3 
 
 Ref<SpawnTarget> AbstractTargetSpawner::CreateHere(const Template& original, bool inheritTransform) const {
     if (!inheritTransform) return CreateAt(original, PointAbove(original));
-    return Instantiate<SpawnTarget>(SpawnTarget::Of(original)->Owner(), object->Position(), object->Rotation(), Owner());
+    return Instantiate<SpawnTarget>(SpawnTarget::Of(original)->Owner(), object->Position(), object->Rotation(),
+                                    Owner());
 }
 
 Vec3 AbstractTargetSpawner::PointAbove(const Template& original) const {
