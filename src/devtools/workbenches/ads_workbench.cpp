@@ -24,7 +24,7 @@ public:
 
 private:
     void LogMessageReceived(const LogEntry& entry) {
-        static constexpr std::array LogTypeColors{"red", "red", "yellow", "silver", "red"};
+        static constexpr std::array LogTypeColors{"#ff0000", "#ff0000", "#ffff00", "#c0c0c0", "#ff0000"};
         log += fmt::format("<color={}>{}:</color> {}\n", LogTypeColors[size_t(entry.type)], entry.type, entry.text);
     }
 
