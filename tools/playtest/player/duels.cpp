@@ -40,13 +40,11 @@ bool DuelPlayer::Play(Player& player) {
 }
 
 Mark DuelPlayer::ChooseMark(const Skill& skill) const {
-    // A head is too lively to hit while its owner reels, and a fan of pellets does most to the trunk.
+    // A head is too lively to hit while its owner reels.
     constexpr float steadySpeed = 0.8f;
     const CharacterInfo& info = self->GetInfo();
-    const WeaponItem& weapon = *info.Weapon.WeaponData();
     const Vec3 foeVelocity = VelocityOf(*foe);
-    const bool headFirst = skill.aimsForTheHead && !foe->IsFalling() && glm::length(foeVelocity) < steadySpeed &&
-                           weapon.numberOfProjectilesPerShot == 1;
+    const bool headFirst = skill.aimsForTheHead && glm::length(foeVelocity) < steadySpeed;
     const std::array areas = headFirst ? std::array{HitArea::Head, HitArea::Chest, HitArea::Leg}
                                        : std::array{HitArea::Chest, HitArea::Head, HitArea::Leg};
     const auto markOn = [&](HitArea area, bool lob) {
