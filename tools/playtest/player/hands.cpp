@@ -50,6 +50,8 @@ void Hands::Tap(Vec2 position) {
 
 void Hands::TapAnywhere() { Tap(FreeSpot(Side::Right)); }
 
+void Hands::Type(std::string_view text) { Input::Feed::Type(text); }
+
 void Hands::Turn(float radians) {
     if (!aimThumb) {
         if (IsDown(AimFinger)) return;  // it is still being lifted

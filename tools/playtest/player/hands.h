@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -16,6 +17,7 @@ public:
     void Tap(Vec2 position);
     /// Taps where it presses nothing, low on the right half, so that it is no shot either.
     void TapAnywhere();
+    void Type(std::string_view text);
     /// Drags the right thumb so far that the aim turns by this many radians. Taking hold costs a frame.
     void Turn(float radians);
     /// The left thumb, down or up.
