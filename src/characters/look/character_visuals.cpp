@@ -36,7 +36,8 @@ int CharacterVisuals::ColorIndex() const {
 }
 
 void ModelContainer::OnUpdate() {
-    object->SetLocalRotation(AngleAxis(stageTurn * object->Parent()->Forward().x, Axis::Up));
+    const float facing = object->Parent()->Forward().x;
+    object->SetLocalRotation(AngleAxis((facing > 0 ? stageTurnRight : stageTurnLeft) * facing, Axis::Up));
 }
 
 }  // namespace Brennik::Tolvik

@@ -62,9 +62,12 @@ public:
     void OnUpdate() override;
 
 private:
-    float stageTurn = 0;  // degrees, when the root faces straight left or right
+    // Degrees, when the root faces straight right or left. Raising the weapon twists the body, and facing left that is
+    // away from the audience.
+    float stageTurnRight = 0;
+    float stageTurnLeft = 0;
 
-    REFLECT(ModelContainer, Component, stageTurn)
+    REFLECT(ModelContainer, Component, stageTurnRight, stageTurnLeft)
 };
 
 }  // namespace Brennik::Tolvik

@@ -11,8 +11,10 @@ void AimGuide::OnValidate() {
 void AimGuide::OnLateUpdate() {
     time = std::max(time - Time::Delta(), 0.0f);
     const Vec3 step = weapon->Forward() * lineLenght / float(positionCount - 1);
+    // From a weapon that hangs down, the line would come out again under the floor.
+    const float raised = InverseLerp(-0.95f, -0.8f, weapon->Forward().y);
     for (const Ref<Line>& line : lines) {
-        line->SetAlpha(time > 0 ? InverseLerp(fadeInDuration, 0, time) : 1);
+        line->SetAlpha(raised * (time > 0 ? InverseLerp(fadeInDuration, 0, time) : 1));
         // Local points keep up with whatever moves the hand later in the frame.
         line->worldSpace = false;
         line->points.clear();

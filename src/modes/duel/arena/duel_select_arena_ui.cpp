@@ -18,6 +18,7 @@ bool Button(std::string_view label) {
 }  // namespace
 
 void DuelSelectArenaUI::OnGui() {
+    const Gui::Group area = Gui::Area({Screen::Size() * Vec2(0.3f, 0.06f), Screen::Size() * Vec2(0.7f, 0.94f)});
     {
         const Gui::Group row = Gui::Row({.grow = 1});
         if (Button("ALL")) OnSelectArena({});
