@@ -20,7 +20,9 @@ public:
 class ProjectileShooter : public IShootModule, public Tracked {
 public:
     ProjectileShooter(Template projectile, Ref<Object> weapon, Ref<Object> barrelEnd)
-        : IShootModule(weapon, barrelEnd), projectile(projectile) {}
+        : IShootModule(weapon, barrelEnd), projectile(projectile) {
+        projectile.Root();  // built now, so that the first shot doesn't stall its frame
+    }
 
     void Shoot(const ProjectileData& projectileData, DamageData damageData) override;
     int ActiveProjectiles() const override { return int(activeProjectiles.size()); }

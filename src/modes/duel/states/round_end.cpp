@@ -152,6 +152,7 @@ Routine DuelDeathState::HealingSequence() {
         }
     }
     duel.progress->Stats()->SaveMedkitValue(hud.RefillValue());
+    UIFacade::ShopShortcut(false);
 }
 
 Routine DuelDeathState::BuyMedkitSequence() {

@@ -83,10 +83,10 @@ Routine DuelOverState::Enumerator() {
     DuelBlackboard& duel = Blackboard();
     DuelTournamentResultPresenter& screen = duel.uiResult;
     screen.SetStars(duelResultData.StarsCollectedPreviously, duelResultData.StarsTotal);
-    if (duelResultData.IsTournamentWinner) co_await TournamentWinSequence();
-
     screen.SetTournamentProgress(duel.tournamentInfo.RoundsRemaining());
     screen.SetPortrait(duel.Player->Identifier(), duel.progress->Profile()->GetColorMode());
+    if (duelResultData.IsTournamentWinner) co_await TournamentWinSequence();
+
     co_await screen.ShowSequence();
     co_await screen.RevealStarsSequence(duelResultData.StarsCollectedThisSession);
     if (duelResultData.IsCollectingLastStar) {

@@ -131,11 +131,13 @@ Routine DuelTournamentHealthPresenter::OfferMedkitSequence(int cost, float durat
 
     OfferMedkit(cost, duration);
     SetInteractionEnabled(true);
+    UIFacade::ShopShortcut(true);
     bool isBought = false;
     co_await WaitForEvent([&](GameplayActions key) {
         isBought = key == GameplayActions::PurchaseMedkit;
         return isBought || key == GameplayActions::IgnoreMedkit;
     });
+    UIFacade::ShopShortcut(false);
     SetInteractionEnabled(false);
     HideMedkit();
     hint.Hide();

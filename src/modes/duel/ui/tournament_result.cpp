@@ -84,6 +84,7 @@ Routine DuelTournamentResultPresenter::HideResultsSequence() {
     if (!view) co_return;
     co_await HideSequence();
     view->SetStarsVisibility(false);
+    view->SetStarsCollectedVisibility(false);
 }
 
 }  // namespace Brennik::Tolvik
