@@ -30,7 +30,12 @@ void DuelBootRunner::OnReady() {
     DisableScripts<DuelStateMachineDebug>();
     DisableScripts<DiradStateMachineDebug>();
     Helpers::SceneHelper::SetActiveScene(WorldScene);
-    if (ApplicationEnvironment::Mode() == EnvironmentMode::Auto) Scenes::Find<DuelStateMachine>()->BeginAlone();
+    if (ApplicationEnvironment::Mode() != EnvironmentMode::Auto) return;
+
+    // With no menu to go back to, quitting starts afresh.
+    const Ref<DuelStateMachine> machine = Scenes::Find<DuelStateMachine>();
+    machine->Communication()->OnEnd.Add(this, [](Ref<IGameMode>) { Scenes::ReplaceAll(WorldScene); });
+    machine->BeginAlone();
 }
 
 }  // namespace Brennik::Tolvik
