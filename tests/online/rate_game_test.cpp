@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RatePrompt, WaitsForProgressStartsAndTimeAndStopsOnceRated) {
     progress.Validate();
-    progress.SelectLevelByIdentifier(progress.GetLevelProgress(2)->Identifier());
+    for (const int level : {1, 2}) progress.SelectLevelByIdentifier(progress.GetLevelProgress(level)->Identifier());
     progress.CurrentLevel()->UpdateStarsSeen(15);
     RateGame::Init();
     PassHours(25);
