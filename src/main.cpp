@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/device/host.h"
 #include "engine/device/window.h"
+#include "engine/scene/content.h"
 
 using namespace Brennik;
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     try {
         Window::Open("Sponkler", options.width, options.height, options.fullscreen);
+        Window::SetIcon(ImageData::Decode(Content::ReadBytes("pictures/logos/Icon.png")));
         Random::Seed(std::random_device()());
         options.Launch();
     } catch (const std::exception& error) {

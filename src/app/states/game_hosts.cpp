@@ -1,0 +1,158 @@
+#include "app/states/game_hosts.h"
+
+#include "app/states/main_menu.h"
+#include "app/states/pre_game.h"
+#include "common/dynamic_content.h"
+#include "framework/scenes/scene_helper.h"
+#include "menus/navigation/ui_facade.h"
+#include "modes/duel/duel_scenes.h"
+#include "platform/audio/game_music_player.h"
+#include "platform/services/analytics.h"
+#include "weapons/weapon_dependency.h"
+
+namespace Brennik::Tolvik {
+
+namespace {
+
+/// The scenes of a game mode, where the build has them.
+class ModeScenes final : public IDependency {
+public:
+    explicit ModeScenes(std::vector<std::string> names) : names(std::move(names)) {
+        std::erase_if(this->names, [](const auto& name) { return std::ranges::count(Scenes::Available(), name) == 0; });
+    }
+
+    Routine Load(ProgressCallback onProgress) override {
+        co_await Helpers::SceneHelper::LoadScenes(names, onProgress);
+        if (!names.empty()) Helpers::SceneHelper::SetActiveScene(names.back());
+    }
+    Routine Unload() override {
+        for (const std::string& name : names) co_await Helpers::SceneHelper::UnloadScene(name);
+    }
+
+private:
+    std::vector<std::string> names;
+};
+
+}  // namespace
+
+Routine GameModeHost::Play(Game value) {
+    game = std::move(value);
+    wantsToRetry = false;
+    if (!game.weaponCase->GetWeaponBySkin(game.weaponSkin)) game.weaponSkin = WeaponSkin::Default;
+    LoadingPresenter& loading = *Blackboard().loadingPresenter;
+    WeaponDependency weapon(game.weaponCase);
+
+    co_await loading.SetModeSequence(LoadingMode::Full);
+    UIFacade::SetMode(UIMode::Background);
+    co_await game.scenes->Load([&loading](float progress) { loading.SetProgress(progress); });
+    co_await weapon.Load({});
+
+    if (const Ref<IGameMode> gameMode = Scenes::Find<IGameMode>()) {
+        co_await Run(gameMode);
+    } else {
+        Log::Warning("The scenes of the {} hold no game mode", NameOf(game.mode));
+    }
+
+    co_await loading.SetModeSequence(LoadingMode::Overlay);
+    co_await game.scenes->Unload();
+    co_await weapon.Unload();
+}
+
+Routine GameModeHost::Run(Ref<IGameMode> gameMode) {
+    const std::shared_ptr<GameModeCommunication> channel = gameMode->Communication();
+    const Tracked listener;
+    bool isPlaying = true;
+    channel->OnBegin.Add(&listener, [this](Ref<IGameMode>) { OnBegin(); });
+    channel->OnReward.Add(&listener, [this](GameResultData& result) { OnReward(result); });
+    channel->OnRetry.Add(&listener, [this](Ref<IGameMode>) { wantsToRetry = true; });
+    channel->OnEnd.Add(&listener, [this, &isPlaying](Ref<IGameMode>) {
+        OnEnd();
+        isPlaying = false;
+    });
+
+    gameMode->Setup(&Progress(), game.level, game.weaponCase, game.weaponSkin, game.mode);
+    channel->Begin();
+    co_await Seconds(game.settleTime);
+    co_await Blackboard().loadingPresenter->SetModeSequence(LoadingMode::Background);
+    while (isPlaying) co_await NextFrame();
+}
+
+Routine CardHost::PlayCard(std::shared_ptr<IDependency> scenes, float settleTime) {
+    const ApplicationBlackboard& board = Blackboard();
+    const Ref<SponklerGameModeAsset> card = board.SelectedGameMode();
+    levelName = card->Name();
+    return Play({.mode = card->Mode(),
+                 .scenes = std::move(scenes),
+                 .level = board.CurrentLevelAsset(),
+                 .weaponCase = board.SelectedWeaponCase,
+                 .weaponSkin = board.SelectedWeaponSkin(),
+                 .settleTime = settleTime});
+}
+
+void CardHost::OnBegin() {
+    AnalyticsLocator::Service()->TriggerGameModeStarted(levelName, game.mode, game.level->Identifier(), CharacterName(),
+                                                        WeaponCaseName());
+}
+
+void CardHost::OnReward(GameResultData& result) {
+    Progress().CollectResult(result);
+    AnalyticsLocator::Service()->TriggerGameModeEnded(levelName, game.mode, result.flawless, game.level->Identifier(),
+                                                      CharacterName(), WeaponCaseName(), result.stars,
+                                                      int(Progress().Profile()->SeenRank()));
+}
+
+std::string CardHost::CharacterName() const {
+    return std::string(NameOf(Progress().Collectables()->SelectedSponkler()));
+}
+
+std::string CardHost::WeaponCaseName() const { return std::string(NameOf(game.weaponCase->GetWeaponName())); }
+
+Routine ApplicationTournamentState::Enumerator() {
+    co_await PlayCard(std::make_shared<DuelDependency>(), Time::FrameStep);
+    if (wantsToRetry) {
+        ChangeState<ApplicationPreTournamentState>();
+    } else {
+        ChangeState<ApplicationMainMenuState>();
+    }
+}
+
+void ApplicationTournamentState::OnReward(GameResultData& result) {
+    if (Progress().CurrentLevel()->StarsCollected() + result.stars >= DynamicContent::StarsNeededForFreedom) {
+        Progress().Onboarding()->SetState(OnboardingState::OnboardingCompleted);
+        Progress().Onboarding()->CompleteFirstBotTournament();
+    }
+    CardHost::OnReward(result);
+}
+
+Routine ApplicationSkillshotState::Enumerator() {
+    co_await PlayCard(std::make_shared<ModeScenes>(std::vector<std::string>{"Skeet-UI", "Skeet"}), 1);
+    if (wantsToRetry) {
+        ChangeState<ApplicationSkillshotState>();
+    } else {
+        ChangeState<ApplicationMainMenuState>();
+    }
+}
+
+void ApplicationTutorialState::Enter() { GameMusicPlayer::Instance()->OnEnterTutorial(); }
+
+Routine ApplicationTutorialState::Enumerator() {
+    co_await Play({.mode = GameMode::Tutorial,
+                   .scenes = std::make_shared<ModeScenes>(std::vector<std::string>{"Tutorial"}),
+                   .level = nullptr,
+                   .weaponCase = Blackboard().unlockables->GetRandomWeapon(),
+                   .settleTime = 0.25f});
+    ChangeState<ApplicationMainMenuState>();
+}
+
+void ApplicationTutorialState::Exit() { GameMusicPlayer::Instance()->OnExitTutorial(); }
+
+void ApplicationTutorialState::OnBegin() { AnalyticsLocator::Service()->TriggerTutorialStarted(); }
+
+void ApplicationTutorialState::OnReward(GameResultData& /*result*/) {
+    OnboardingProgressData& onboarding = *Progress().Onboarding();
+    if (onboarding.State() == OnboardingState::Clean) onboarding.SetState(OnboardingState::TutorialCompleted);
+}
+
+void ApplicationTutorialState::OnEnd() { AnalyticsLocator::Service()->TriggerTutorialCompleted(); }
+
+}  // namespace Brennik::Tolvik
