@@ -51,6 +51,7 @@ Routine GameModeHost::Play(Game value) {
         co_await Run(gameMode);
     } else {
         Log::Warning("The scenes of the {} hold no game mode", NameOf(game.mode));
+        OnMissing();
     }
 
     co_await loading.SetModeSequence(LoadingMode::Overlay);
@@ -148,7 +149,7 @@ void ApplicationTutorialState::Exit() { GameMusicPlayer::Instance()->OnExitTutor
 
 void ApplicationTutorialState::OnBegin() { AnalyticsLocator::Service()->TriggerTutorialStarted(); }
 
-void ApplicationTutorialState::OnReward(GameResultData& /*result*/) {
+void ApplicationTutorialState::CompleteTutorial() {
     OnboardingProgressData& onboarding = *Progress().Onboarding();
     if (onboarding.State() == OnboardingState::Clean) onboarding.SetState(OnboardingState::TutorialCompleted);
 }

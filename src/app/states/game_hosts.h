@@ -25,6 +25,7 @@ protected:
     virtual void OnBegin() = 0;
     virtual void OnReward(GameResultData& result) = 0;
     virtual void OnEnd() {}
+    virtual void OnMissing() {}
 
     IPlayerProgress& Progress() const { return *Blackboard().playerProgress; }
 
@@ -73,8 +74,11 @@ public:
 
 private:
     void OnBegin() override;
-    void OnReward(GameResultData& result) override;
+    void OnReward(GameResultData& /*result*/) override { CompleteTutorial(); }
     void OnEnd() override;
+    /// The menu stays shut until the tutorial is done, so a broken one must not count against the player.
+    void OnMissing() override { CompleteTutorial(); }
+    void CompleteTutorial();
 };
 
 }  // namespace Brennik::Tolvik

@@ -14,8 +14,9 @@
 #include "platform/audio/game_audio.h"
 #include "platform/names/name_validation_service.h"
 #include "platform/quality/screen_utils.h"
-#include "progression/ads/ads_service.h"
-#include "progression/shop/shop_service.h"
+#include "progression/ads/paced_ads_service.h"
+#include "menus/shop/shop.h"
+#include "menus/ads/ads_status_handler.h"
 
 namespace Brennik::Tolvik {
 
@@ -23,6 +24,8 @@ using namespace Helpers;
 using namespace Quality;
 
 namespace {
+
+constexpr float MinimumDelayBetweenAds = 0.25f;
 
 void EnterTutorialOrMainMenu(States::AbstractStateMachine<ApplicationBlackboard>& machine) {
     if (machine.Blackboard().playerProgress->Onboarding()->State() == OnboardingState::Clean) {
@@ -65,6 +68,7 @@ void ApplicationBootState::ApplySavedQuality(const SettingsProgressData& setting
 }
 
 void ApplicationLoadState::Enter() {
+    ShopLocator::SetService(std::make_shared<ShopService>(Blackboard().playerProgress.get()));
     ShopLocator::Service()->ApplyConfig(Blackboard().shopConfig);
     ShopLocator::Service()->SetGroupFilters(DynamicContent::ShopGroupFilter());
 }
@@ -125,7 +129,10 @@ Routine ApplicationLoadState::ValidateLanguage() {
 Routine ApplicationLoadState::InstallServices() {
     co_await ShopLocator::Service()->Initialize();
 
+    const std::shared_ptr<SettingsProgressData> settings = Blackboard().playerProgress->Settings();
+    AdsLocator::SetService(std::make_shared<AdsService>(MinimumDelayBetweenAds, settings->AdsConsentGiven()));
     AdsLocator::Service()->SetAdsConfig(DynamicContent::GetAdsConfig());
+    if (const auto handler = Scenes::Find<AdsStatusHandler>()) handler->Initialize(AdsLocator::Service(), settings);
 
     MatchmakingLocator::Service()->SetOfflineConfig(DynamicContent::GetMatchmakingOfflineConfig());
     if (const auto handler = Scenes::Find<MatchmakingSearchStateHandler>()) {
