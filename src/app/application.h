@@ -7,11 +7,11 @@
 #include "framework/scenes/standalone_boot_runner.h"
 #include "framework/states/state_machine.h"
 #include "menus/navigation/menu_section.h"
+#include "online/matchmaking/matchmaking_preset.h"
 #include "platform/localization/game_localization.h"
 #include "platform/quality/quality_chooser.h"
 #include "progression/campaign/unlockables.h"
 #include "progression/player_progress.h"
-#include "online/matchmaking/matchmaking_preset.h"
 #include "progression/shop/shop_config.h"
 #include "weapons/definitions/armory.h"
 
@@ -68,7 +68,8 @@ private:
     Ref<CustomColorAsset> themeColorAsset;
     Ref<ShopConfig> shopConfig;
 
-    REFLECT(ApplicationStateMachine, Component, extraQualitySettings, qualityChooserConfig, unlockables, armory, matchmakingPreset, themeColorAsset, shopConfig)
+    REFLECT(ApplicationStateMachine, Component, extraQualitySettings, qualityChooserConfig, unlockables, armory,
+            matchmakingPreset, themeColorAsset, shopConfig)
 };
 
 /// Loads the interface and the sound when the application is started without its splash.

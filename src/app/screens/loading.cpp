@@ -1,6 +1,5 @@
 #include "app/screens/loading.h"
 
-
 namespace Brennik::Tolvik {
 
 namespace {

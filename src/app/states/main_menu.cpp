@@ -3,10 +3,10 @@
 #include "app/states/pre_game.h"
 #include "engine/canvas/box.h"
 #include "menus/level/level_tab.h"
+#include "menus/navigation/section_buttons.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/audio/game_music_player.h"
 #include "progression/shop/shop_service.h"
-#include "menus/navigation/section_buttons.h"
 #include "ui/dialogue/dialogue_events.h"
 #include "ui/dialogue/dialogue_service.h"
 
@@ -16,10 +16,9 @@ namespace {
 
 constexpr float SecondsBetweenOffers = 15;
 constexpr std::array SectionsWithOffers{
-    Section::Tournament,        Section::Skillshot,       Section::SuperSkillshot,
-    Section::FunSkillshot,      Section::SponklerProfile, Section::SponklerCharacters,
-    Section::SponklerIdleBonus, Section::Guns,            Section::AchievementsTrophies,
-    Section::SettingsProfile,
+    Section::Tournament,           Section::Skillshot,          Section::SuperSkillshot,    Section::FunSkillshot,
+    Section::SponklerProfile,      Section::SponklerCharacters, Section::SponklerIdleBonus, Section::Guns,
+    Section::AchievementsTrophies, Section::SettingsProfile,
 };
 
 void QueueGetMoreStarsHint() {

@@ -27,7 +27,7 @@ private:
 
     bool isFirstTime = true;
     MenuSections menu;
-    UIDeepLink lastSection{0, 1};         // the level tab's first card
+    UIDeepLink lastSection{0, 1};        // the level tab's first card
     float navigationOfferTimestamp = 0;  // real time, before which the menu asks for no offer
 };
 

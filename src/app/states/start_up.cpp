@@ -6,6 +6,8 @@
 #include "common/dynamic_content.h"
 #include "engine/device/window.h"
 #include "framework/scenes/scene_helper.h"
+#include "menus/ads/ads_status_handler.h"
+#include "menus/shop/shop.h"
 #include "online/matchmaking/matchmaking_service.h"
 #include "online/matchmaking/search_state_handler.h"
 #include "online/rating/rate_game.h"
@@ -15,8 +17,6 @@
 #include "platform/names/name_validation_service.h"
 #include "platform/quality/screen_utils.h"
 #include "progression/ads/paced_ads_service.h"
-#include "menus/shop/shop.h"
-#include "menus/ads/ads_status_handler.h"
 
 namespace Brennik::Tolvik {
 
@@ -62,9 +62,11 @@ bool ApplicationBootState::AutoDetectAndApplyQuality(SettingsProgressData& setti
 
 void ApplicationBootState::ApplySavedQuality(const SettingsProgressData& settings) const {
     const float scale = ScreenUtils::ScreenResolutionScale();
-    if (settings.HasSelectedQuality()) QualitySettingsHelper::ChangeQualitySettings(settings.Quality(), Blackboard().quality);
+    if (settings.HasSelectedQuality())
+        QualitySettingsHelper::ChangeQualitySettings(settings.Quality(), Blackboard().quality);
     // A level that changed the resolution has announced it.
-    if (ScreenUtils::ScreenResolutionScale() == scale) ScreenEvents::ResolutionChanged(Screen::Width(), Screen::Height());
+    if (ScreenUtils::ScreenResolutionScale() == scale)
+        ScreenEvents::ResolutionChanged(Screen::Width(), Screen::Height());
 }
 
 void ApplicationLoadState::Enter() {

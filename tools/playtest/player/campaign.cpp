@@ -49,7 +49,6 @@ void ClearMenu(Session& session) {
     throw Failure("the main menu didn't become free");
 }
 
-
 void OpenLevelSection(Session& session, int index) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         ClearMenu(session);

@@ -17,7 +17,8 @@ MenuSectionStarbarPresenter::MenuSectionStarbarPresenter() : MenuSectionPresente
     if (view) view->OnUnlockableClicked.Add(this, &MenuSectionStarbarPresenter::OnUnlockableClicked);
 }
 
-void MenuSectionStarbarPresenter::SetResources(Ref<SponklerLevelAsset> currentLevel, Ref<IPlayerProgress> playerProgress,
+void MenuSectionStarbarPresenter::SetResources(Ref<SponklerLevelAsset> currentLevel,
+                                               Ref<IPlayerProgress> playerProgress,
                                                std::vector<Ref<SponklerLevelAsset>> allLevels) {
     level = currentLevel;
     progress = playerProgress;
@@ -42,7 +43,8 @@ Routine MenuSectionStarbarPresenter::OpenSequence() {
     if (Record().HaveQueuedUnlocks()) co_await Seconds(PauseBeforeUnlocks);
 
     while (Record().HaveQueuedUnlocks()) {
-        const auto* entry = level->GetNextUnlockableInRange(std::max(Record().StarsSeen(), 0) + 1, Record().StarsCollected());
+        const auto* entry =
+            level->GetNextUnlockableInRange(std::max(Record().StarsSeen(), 0) + 1, Record().StarsCollected());
         co_await UnlockSequence(entry ? entry->stars - 1 : Record().StarsCollected());
         if (!entry) continue;
         co_await UnlockItemSequence(*entry);
@@ -128,7 +130,8 @@ void MenuSectionStarbarPresenter::OnUnlockableClicked(int starPosition) {
     item->Hint.Hide();
     item->Hint = DialogueLocator::Service()->Hint(
         type == UnlockableType::Bundle ? Layout::DownOverRightNoWrapping : Layout::DownOverRight,
-        AbstractHint::TargetSpace::Canvas, item->Owner(), {0, item->Size().y / 2, 0}, Unicode::ToUpper(text), TapHintDuration);
+        AbstractHint::TargetSpace::Canvas, item->Owner(), {0, item->Size().y / 2, 0}, Unicode::ToUpper(text),
+        TapHintDuration);
 }
 
 }  // namespace Brennik::Tolvik

@@ -45,7 +45,8 @@ void StarbarItemBundleWidget::SetUnlockableItem(Ref<SponklerUnlockAsset> unlock)
     for (size_t i = 0; i < std::min(parts.size(), widgets.size()); ++i) widgets[i]->SetUnlockableItem(parts[i]);
 }
 
-void StarbarSectionWidget::SetContent(int level, Color color, const std::vector<Ref<Sprite>>& sprites, bool isPlayable) {
+void StarbarSectionWidget::SetContent(int level, Color color, const std::vector<Ref<Sprite>>& sprites,
+                                      bool isPlayable) {
     identifier = level;
     Refresh();
     background->SetColor(color);
