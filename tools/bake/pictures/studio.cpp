@@ -46,6 +46,17 @@ Vec3 FitCamera(const std::vector<Vec3>& points, Quat rotation, Vec2 slopes) {
     return rotation * Vec3((high + low) / 2.0f, std::min(depths.x, depths.y));
 }
 
+/// Clears what lies outside a rounded rectangle that keeps `inset` pixels from the picture's edges.
+void CutToTile(ImageData& image, float radius, float inset) {
+    const Vec2 half = Vec2(image.width, image.height) / 2.0f;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - half) - (half - inset - radius);
+            if (glm::length(glm::max(beyond, Vec2(0))) > radius) image.At(x, y)[3] = 0;
+        }
+    }
+}
+
 /// Lays a border under the picture by stamping a disc at each pixel of its edge.
 void AddOutline(ImageData& image, float width, Color color) {
     const auto solid = [&](int x, int y) {
@@ -107,6 +118,7 @@ ImageData Studio::Take(const Shot& shot) {
     Frame(shot);
     const glm::ivec2 size(shot.size);
     ImageData image = Photograph(*camera, size.x * Oversampling, size.y * Oversampling);
+    if (shot.corners > 0) CutToTile(image, shot.corners * Oversampling, (shot.outline + 1) * Oversampling);
     if (shot.outline > 0) AddOutline(image, shot.outline * Oversampling, shot.outlineColor);
     return image.Resized(size.x, size.y);
 }

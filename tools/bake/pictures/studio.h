@@ -17,10 +17,12 @@ struct Shot {
     std::optional<Bounds> focus;  // framed in place of the whole subject
     float time = 0;               // seconds that pass first, with its particles playing
     Color background = Color::Clear;
+    float corners = 0;  // the radius, in pixels, of a tile that the picture is cut to
     float outline = 0;  // pixels
     Color outlineColor = Color::FromBytes(43, 27, 77);
 
-    REFLECT_RECORD(subject, size, yaw, pitch, roll, fieldOfView, margin, focus, time, background, outline, outlineColor)
+    REFLECT_RECORD(subject, size, yaw, pitch, roll, fieldOfView, margin, focus, time, background, corners, outline,
+                   outlineColor)
 };
 
 /// An object with one model, as content would write it.
