@@ -65,7 +65,7 @@ Routine OutOfBoundsRestrictor::JumpBack() {
     isCharacterSlappReady = false;
     co_await character->Celebrate(HarderJumpCelebration());
     character->Fall();
-    if (!character->IsGrounded()) {
+    if (!character->IsGrounded() && !character->IsDead()) {  // it may have been knocked out while it crouched
         if (const auto effects = character->GetCharacterParticleEffects()) {
             effects->Play(CharacterParticleCategory::JumpParticles);
         }
