@@ -39,10 +39,6 @@ Routine ApplicationStateMachine::StartSequence() {
 
     GameLocalization::AddParameterSource(this);
     Host::FocusChanged().Add(this, &ApplicationStateMachine::OnFocusChanged);
-    // The game goes on in a window without focus, so there may be more to keep than the last loss of focus saved.
-    Host::Quitting().Add(this, [&board] {
-        if (board.IsInitialized) board.playerProgress->Save();
-    });
 
     RemoteConfigLocator::SetService(std::make_shared<CloudRemoteConfig>());
     DynamicContent::FetchFromRemote();

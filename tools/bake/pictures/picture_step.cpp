@@ -76,7 +76,7 @@ const StepRegistration registration{{
     .name = "pictures",
     .stage = Stage::Pictures,
     .folders = {"pictures"},
-    .code = {"tools/bake/pictures/studio.cpp", "src/engine/render"},
+    .code = {"tools/bake/pictures/studio.cpp", "tools/bake/pictures/tableau.cpp", "src/engine/render"},
     .plan = PlanPictures,
 }};
 

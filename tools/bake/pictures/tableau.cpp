@@ -54,9 +54,9 @@ private:
         if (actor.blowForce <= 0) co_return;
 
         const Vec3 direction = -character->Owner()->Forward();
-        const Vec3 chest = character->GetComponent<Body>()->GetBodyPart(HitArea::Chest)->Position();
+        const Vec3 head = character->GetComponent<Body>()->GetBodyPart(HitArea::Head)->Position();
         character->Fall();
-        JellyForce::Explosion(character->GetSoftbodyController()->Actor(), chest - direction * 0.25f, 0.45f,
+        JellyForce::Explosion(character->GetSoftbodyController()->Actor(), head - direction * 0.25f, 0.45f,
                               actor.blowForce, direction);
     }
 

@@ -1,0 +1,145 @@
+#include "app/application.h"
+
+#include "app/states/game_hosts.h"
+#include "app/states/main_menu.h"
+#include "engine/core/probe.h"
+#include "engine/device/host.h"
+#include "engine/device/input.h"
+#include "engine/device/window.h"
+#include "menus/navigation/ui_facade.h"
+#include "platform/quality/screen_utils.h"
+#include "progression/campaign_fixture.h"
+#include "progression/player_progress_storage.h"
+#include "support/world_test.h"
+
+namespace Brennik::Tolvik {
+namespace {
+
+/// The real application and its menu, on the small campaign.
+class ApplicationTest : public WorldTest {
+protected:
+    ApplicationTest() {
+        campaign = LoadTestCampaign();
+        Content::Override("ApplicationStateMachine.unlockables=test/campaign");
+    }
+
+    /// Starts the game of a returning player with these stars on the first level.
+    void Launch(int seen, int collected, const std::function<void(IPlayerProgress&)>& prepare = {}) {
+        PlayerProgressStorage saved;
+        saved.Validate();
+        saved.Validate();  // an odd start has no offer
+        saved.ValidateLevels(campaign->Levels());
+        saved.Onboarding()->SetState(OnboardingState::OnboardingCompleted);
+        const GameModesData& modes = saved.CurrentLevel()->GameModes();
+        modes.GetGameModeByIndex(0)->CollectStars(std::min(collected, 6));
+        modes.GetGameModeByIndex(1)->CollectStars(std::max(collected - 6, 0));
+        saved.CurrentLevel()->UpdateStarsSeen(seen);
+        if (prepare) prepare(saved);
+        saved.Save();
+
+        Scenes::Load("Application");
+        application = Scenes::Find<ApplicationStateMachine>();
+        ASSERT_TRUE(RunUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }));
+        RunSeconds(1.2f);
+    }
+
+    IPlayerProgress& Progress() const { return *application->Blackboard().playerProgress; }
+
+    static void Tap(Vec2 position) {
+        Input::Feed::Press(0, position);
+        RunFrames(2);
+        Input::Feed::Lift(0);
+        RunSeconds(0.4f);
+    }
+    static std::optional<Vec2> FindButton(std::string_view name) {
+        for (const Probe::Button& button : Probe::Take().buttons) {
+            if (button.name == name) return button.position;
+        }
+        return std::nullopt;
+    }
+    static bool Shows(std::string_view text) { return std::ranges::count(Probe::Take().texts, text) > 0; }
+    static bool TapThroughRewards(const std::function<bool()>& isDone) {
+        for (int taps = 0; taps < 150 && !isDone(); ++taps) Tap({4, 4});
+        return isDone();
+    }
+    static bool IsCardLocked(int index) {
+        return UIFacade::Navigator().Sections().front()->Sections().at(index + 1)->IsLocked();
+    }
+
+    Ref<Unlockables> campaign;
+    Ref<ApplicationStateMachine> application;
+};
+
+TEST_F(ApplicationTest, TheStarBarGrantsAllOnItsWayAndTheCountdownLeadsBackToTheTabs) {
+    Launch(0, 10);
+    EXPECT_TRUE(IsCardLocked(1));
+    ASSERT_TRUE(TapThroughRewards([] { return FindButton("Continue").has_value(); }));
+    EXPECT_FALSE(IsCardLocked(1));
+    EXPECT_EQ(campaign->GetArenas().size(), 3);
+    EXPECT_EQ(Progress().Collectables()->SelectedSponkler(), Sponkler::LobsterJim);
+    EXPECT_EQ(Progress().CurrentLevel()->StarsSeen(), 8);
+    EXPECT_EQ(UIFacade::Mode(), UIMode::Single);
+
+    Tap(*FindButton("Continue"));
+    EXPECT_EQ(UIFacade::Mode(), UIMode::Full);
+    ASSERT_TRUE(TapThroughRewards([] { return FindButton("Tournament").has_value(); }));
+    EXPECT_TRUE(Shows("10/10"));
+    EXPECT_EQ(Progress().Collectables()->GetValue(CollectableTypes::Trophies), 1);
+}
+
+TEST_F(ApplicationTest, LeavingAtARewardsPopupKeepsItForNextTime) {
+    Launch(5, 7);
+    RunSeconds(10);
+    Host::SetFocus(false);
+    PlayerProgressStorage atPopup;
+    EXPECT_EQ(atPopup.CurrentLevel()->StarsSeen(), 6);
+    EXPECT_FALSE(atPopup.Collectables()->Owns(Sponkler::LobsterJim));
+
+    Host::SetFocus(true);
+    ASSERT_TRUE(TapThroughRewards([&] { return Progress().CurrentLevel()->StarsSeen() == 7; }));
+    EXPECT_TRUE(Progress().Collectables()->Owns(Sponkler::LobsterJim));
+}
+
+TEST_F(ApplicationTest, ALevelWhoseTimeIsUpHandsOutItsUnseenStarsBeforeItCloses) {
+    // The card at star 3 interrupts the star bar, with the character at star 7 still to come.
+    Launch(2, 7, [](IPlayerProgress& saved) { saved.CurrentLevel()->SetDeadline(WallClock::Now() - 1); });
+    ASSERT_TRUE(TapThroughRewards([&] { return Shows("0/9"); }));
+    EXPECT_TRUE(Progress().Collectables()->Owns(Sponkler::LobsterJim));
+    EXPECT_EQ(PlayerProgressStorage().CurrentLevel()->Identifier(), 2);
+    EXPECT_EQ(GameLocalization::ApplyParameters("{LEVEL} {NAME}"), "02 YOU");
+}
+
+TEST_F(ApplicationTest, StarsSeenThatNoTrackHasAreSurvived) {
+    Launch(99, 4);
+    Tap(FindButton("Starbar").value());
+    RunSeconds(2);
+    EXPECT_TRUE(FindButton("Tournament"));
+}
+
+TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
+    Launch(0, 0, [](IPlayerProgress& saved) { saved.Settings()->SetQuality(1); });
+    EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);
+}
+
+TEST_F(ApplicationTest, ANewLoadingModeCancelsAPendingHide) {
+    Launch(0, 0);
+    LoadingPresenter& loading = *application->Blackboard().loadingPresenter;
+    loading.SetMode(LoadingMode::Background);
+    RunSeconds(0.5f);
+    Start(loading.SetModeSequence(LoadingMode::Full));
+    RunSeconds(2);
+    EXPECT_TRUE(Scenes::Find<LoadingPresenterView>()->IsVisible());
+}
+
+TEST_F(ApplicationTest, ScenesWithoutAGameModeAreUnloadedAndLeadToTheMenu) {
+    Launch(0, 0);
+    Tap(FindButton("Play").value());
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Duel"); }, 30));
+    Scenes::Find<IGameMode>().As<Component>()->Owner()->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }));
+    EXPECT_TRUE(HasLogged("hold no game mode"));
+    EXPECT_FALSE(Scenes::IsLoaded("Duel"));
+}
+
+}  // namespace
+}  // namespace Brennik::Tolvik
