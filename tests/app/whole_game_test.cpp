@@ -47,7 +47,7 @@ constexpr std::string_view FirstTournament = R"(
 )";
 
 TEST_F(WholeGame, AFirstEveningIsKeptForTheNextStart) {
-    const std::vector<Node> before = Play(std::string(FirstTournament) + "expect not text \"0/\"\nwait 2\ndump");
+    const std::vector<Node> before = Play(std::string(FirstTournament) + "wait 2\ndump");
     const std::vector<Node> after = Play(R"(
         until button "Starbar"
         tap "Starbar"

@@ -49,7 +49,7 @@ inline Ref<Unlockables> LoadTestCampaign(std::string_view yaml = SmallCampaign) 
                          fmt::format("{{type: SponklerUnlockable{}Asset, thumbnail: icons/star, {}}}", type, fields));
     };
     unlock("card", "GameMode");
-    unlock("arenas", "Arena");
+    unlock("arenas", "Arena", "localizationPath: Levels/Level/Title");
     unlock("first_gun", "Weapon", "value: test/revolver");
     unlock("second_gun", "Weapon", "value: test/shotgun");
     unlock("lobster", "Sponkler", "value: LobsterJim");
