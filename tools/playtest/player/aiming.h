@@ -11,10 +11,12 @@ struct Skill {
     float turnSpeed = 0;     // radians a second
     float missRate = 0;      // the share of shots that it pulls wide
     bool aimsForTheHead = false;
+    bool playsToLose = false;  // in missions
 };
 
 inline constexpr Skill Expert{.reactionTime = 0.2f, .turnSpeed = 6, .missRate = 0, .aimsForTheHead = true};
 inline constexpr Skill Novice{.reactionTime = 0.7f, .turnSpeed = 2.5f, .missRate = 0.5f, .aimsForTheHead = false};
+inline constexpr Skill Spoilsport{.reactionTime = 0.2f, .turnSpeed = 6, .playsToLose = true};
 
 /// Something to hit.
 struct Mark {

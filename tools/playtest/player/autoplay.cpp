@@ -1,7 +1,9 @@
 #include "playtest/player/autoplay.h"
 
 #include "playtest/player/duels.h"
+#include "playtest/player/missions.h"
 #include "playtest/player/screens.h"
+#include "playtest/player/tutorial.h"
 
 namespace Brennik::Playtest {
 namespace {
@@ -14,6 +16,8 @@ class Autoplay {
 public:
     Autoplay(const Skill& skill, uint64_t seed) : player(skill, seed) {
         modes.push_back(std::make_unique<DuelPlayer>());
+        modes.push_back(std::make_unique<TutorialPlayer>());
+        modes.push_back(std::make_unique<MissionPlayer>());
     }
 
     ~Autoplay() {
@@ -41,14 +45,15 @@ private:
     int frames = 0;
 };
 
-const Command autoplayCommand{"autoplay", [](Words& words) -> Action {
-                                  if (words.Accept("off")) return StopAutoplay;
-                                  const bool isExpert = words.Accept("expert");
-                                  if (!isExpert && !words.Accept("novice")) {
-                                      throw ScriptError("expected expert, novice or off");
-                                  }
-                                  return [=](Session& session) { StartAutoplay(session, isExpert ? Expert : Novice); };
-                              }};
+Action ParseAutoplay(Words& words) {
+    if (words.Accept("off")) return StopAutoplay;
+    for (const auto& [name, skill] : {std::pair{"expert", Expert}, {"novice", Novice}, {"spoilsport", Spoilsport}}) {
+        if (words.Accept(name)) return [skill](Session& session) { StartAutoplay(session, skill); };
+    }
+    throw ScriptError("expected expert, novice, spoilsport or off");
+}
+
+const Command autoplayCommand{"autoplay", ParseAutoplay};
 
 }  // namespace
 

@@ -77,7 +77,7 @@ const std::vector<Ref<CameraTarget>>& MissionLevel::GetCameraTargets() {
     const Vec3 min = safeArea->GetBounds().Min();
     const Vec3 size = safeArea->GetBounds().Size();
     const Ref<Object> parent = Object::Create("Runtime Camera Targets", Owner());
-    for (const Vec3 point : {min, min + Vec3(size.x, 0, 0), min + Vec3(0, 0, size.z), min + Vec3(size.x, 0, size.z),
+    for (const Vec3& point : {min, min + Vec3(size.x, 0, 0), min + Vec3(0, 0, size.z), min + Vec3(size.x, 0, size.z),
                              Vec3(size.x / 2, size.y, 0)}) {
         const Ref<Object> target = Object::Create(fmt::format("Runtime Target {}", parent->ChildCount() + 1), parent);
         target->SetLocalPosition(point);
