@@ -50,11 +50,14 @@ const Command outcomeCommand{"outcome", [](Words& words) -> Action {
 void MissionPlayer::Look(const Probe&) { machine = Scenes::Find<SkeetStateMachine>(); }
 
 bool MissionPlayer::Play(Player& player) {
-    if (!machine) return false;
-    const bool isShooting = machine->IsIn<SkeetShootingState>();
-    if (!isShooting && !machine->IsIn<SkeetPreCountdownState>()) return false;
-
+    if (!machine || !machine->HasBlackboard()) return false;
     SkeetBlackboard& board = machine->Blackboard();
+    const bool isShooting = machine->IsIn<SkeetShootingState>();
+    if (!isShooting && !machine->IsIn<SkeetPreCountdownState>()) {
+        player.marksman.StandDown();
+        return board.progressPresenter.IsInteractable();  // the HUD's retry button is no way on
+    }
+
     const CharacterInfo& self = board.player->GetInfo();
     if (player.skill.playsToLose) {
         PlayToLose(player, self);

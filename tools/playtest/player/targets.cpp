@@ -58,7 +58,8 @@ void TargetHunter::NoteShot(const WeaponInfo& weapon) {
     if (std::exchange(shots, weapon.Shots()) >= shots) return;
     const auto shotAt = std::ranges::find(sightings, quarry, &Sighting::target);
     if (shotAt == sightings.end()) return;
-    const float flightTime = glm::distance(weapon.BarrelEndPosition(), shotAt->mark.position) / weapon.WeaponData()->speed;
+    const float flightTime =
+        glm::distance(weapon.BarrelEndPosition(), shotAt->mark.position) / weapon.WeaponData()->speed;
     shotAt->spareUntil = Time::Now() + flightTime * (shotAt->mark.lob ? 6 : 1.3f) + 0.1f;
 }
 

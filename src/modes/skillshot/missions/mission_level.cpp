@@ -78,7 +78,7 @@ const std::vector<Ref<CameraTarget>>& MissionLevel::GetCameraTargets() {
     const Vec3 size = safeArea->GetBounds().Size();
     const Ref<Object> parent = Object::Create("Runtime Camera Targets", Owner());
     for (const Vec3& point : {min, min + Vec3(size.x, 0, 0), min + Vec3(0, 0, size.z), min + Vec3(size.x, 0, size.z),
-                             Vec3(size.x / 2, size.y, 0)}) {
+                              Vec3(size.x / 2, size.y, 0)}) {
         const Ref<Object> target = Object::Create(fmt::format("Runtime Target {}", parent->ChildCount() + 1), parent);
         target->SetLocalPosition(point);
         cachedCameraTargets.push_back(target->AddComponent<CameraTarget>());
