@@ -6,6 +6,7 @@
 #include "engine/device/host.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "framework/scenes/scene_helper.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/quality/screen_utils.h"
 #include "progression/campaign_fixture.h"
@@ -114,6 +115,16 @@ TEST_F(ApplicationTest, StarsSeenThatNoTrackHasAreSurvived) {
     Tap(FindButton("Starbar").value());
     RunSeconds(2);
     EXPECT_TRUE(FindButton("Tournament"));
+}
+
+TEST_F(ApplicationTest, ARebootComesBackToAWorkingMenu) {
+    Launch(0, 0);
+    Helpers::SceneHelper::Reboot();
+    RunFrames(2);
+    EXPECT_FALSE(application);
+    ASSERT_TRUE(RunUntil([] { return FindButton("Starbar").has_value(); }, 20));
+    Tap(*FindButton("Starbar"));
+    EXPECT_TRUE(Shows("0/10"));
 }
 
 TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {

@@ -38,7 +38,7 @@ constexpr std::string_view FirstTournament = R"(
     until state ApplicationTutorialState
     autoplay expert
     until state ApplicationMainMenuState within 600
-    until text "Win duels to earn more stars"
+    until text "Win more stars here"
     expect not button "Armory"
     play Tournament
     until state ApplicationMainMenuState within 900
