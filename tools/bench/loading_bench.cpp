@@ -20,7 +20,8 @@ void LoadScene(benchmark::State& state, const char* name) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    for (const char* name : {"Splash", "Audio", "Application", "Application-UI", "Duel-UI", "Duel"}) {
+    for (const char* name :
+         {"Splash", "Audio", "Application", "Application-UI", "Duel-UI", "Duel", "Tutorial", "Skeet-UI", "Skeet"}) {
         benchmark::RegisterBenchmark(fmt::format("LoadScene/{}", name).c_str(), LoadScene, name)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

@@ -3,37 +3,15 @@
 #include "app/states/main_menu.h"
 #include "app/states/pre_game.h"
 #include "common/dynamic_content.h"
-#include "framework/scenes/scene_helper.h"
 #include "menus/navigation/ui_facade.h"
 #include "modes/duel/duel_scenes.h"
+#include "modes/skillshot/skeet_scenes.h"
+#include "modes/tutorial/tutorial_state_machine.h"
 #include "platform/audio/game_music_player.h"
 #include "platform/services/analytics.h"
 #include "weapons/weapon_dependency.h"
 
 namespace Brennik::Tolvik {
-
-namespace {
-
-/// The scenes of a game mode, where the build has them.
-class ModeScenes final : public IDependency {
-public:
-    explicit ModeScenes(std::vector<std::string> names) : names(std::move(names)) {
-        std::erase_if(this->names, [](const auto& name) { return std::ranges::count(Scenes::Available(), name) == 0; });
-    }
-
-    Routine Load(ProgressCallback onProgress) override {
-        co_await Helpers::SceneHelper::LoadScenes(names, onProgress);
-        if (!names.empty()) Helpers::SceneHelper::SetActiveScene(names.back());
-    }
-    Routine Unload() override {
-        for (const std::string& name : names) co_await Helpers::SceneHelper::UnloadScene(name);
-    }
-
-private:
-    std::vector<std::string> names;
-};
-
-}  // namespace
 
 Routine GameModeHost::Play(Game value) {
     game = std::move(value);
@@ -126,7 +104,7 @@ void ApplicationTournamentState::OnReward(GameResultData& result) {
 }
 
 Routine ApplicationSkillshotState::Enumerator() {
-    co_await PlayCard(std::make_shared<ModeScenes>(std::vector<std::string>{"Skeet-UI", "Skeet"}), 1);
+    co_await PlayCard(std::make_shared<TrickShotDependency>(), 1);
     if (wantsToRetry) {
         ChangeState<ApplicationSkillshotState>();
     } else {
@@ -138,7 +116,7 @@ void ApplicationTutorialState::Enter() { GameMusicPlayer::Instance()->OnEnterTut
 
 Routine ApplicationTutorialState::Enumerator() {
     co_await Play({.mode = GameMode::Tutorial,
-                   .scenes = std::make_shared<ModeScenes>(std::vector<std::string>{"Tutorial"}),
+                   .scenes = std::make_shared<TutorialDependency>(),
                    .level = nullptr,
                    .weaponCase = Blackboard().unlockables->GetRandomWeapon(),
                    .settleTime = 0.25f});
