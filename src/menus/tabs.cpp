@@ -2,7 +2,18 @@
 
 #include "common/dynamic_content.h"
 #include "common/event_hubs.h"
+#include "menus/achievements/awards.h"
+#include "menus/achievements/rank.h"
+#include "menus/armory/guns.h"
+#include "menus/characters/character_grid.h"
+#include "menus/characters/character_profile.h"
+#include "menus/characters/idle_bonus.h"
 #include "menus/navigation/ui_facade.h"
+#include "menus/settings/language.h"
+#include "menus/settings/misc.h"
+#include "menus/settings/privacy.h"
+#include "menus/settings/profile.h"
+#include "menus/settings/quality.h"
 #include "progression/player_progress.h"
 #include "progression/shop/shop_service.h"
 
@@ -14,19 +25,21 @@ bool EarnedMenuSection::ValidateLocked() const {
 
 void MenuSectionSponkler::Build() {
     sections = {
-        std::make_shared<MenuSectionStub>(Section::SponklerProfile),
-        std::make_shared<MenuSectionStub>(Section::SponklerCharacters),
-        std::make_shared<MenuSectionStub>(Section::SponklerIdleBonus),
+        std::make_shared<MenuSectionSponklerProfilePresenter>(progress),
+        std::make_shared<MenuSectionSponklerCharactersPresenter>(progress),
+        std::make_shared<MenuSectionIdleBonusPresenter>(progress),
     };
 }
 
-void MenuSectionArmory::Build() { sections = {std::make_shared<MenuSectionStub>(Section::Guns)}; }
+void MenuSectionArmory::Build() {
+    sections = {std::make_shared<MenuSectionGunsPresenter>(progress, unlockables, armory)};
+}
 
 void MenuSectionAchievements::Build() {
     sections = {
-        std::make_shared<MenuSectionStub>(Section::AchievementsTrophies),
-        std::make_shared<MenuSectionStub>(Section::AchievementsCrowns),
-        std::make_shared<MenuSectionStub>(Section::AchievementsRank),
+        std::make_shared<MenuSectionAchievementTrophyPresenter>(progress),
+        std::make_shared<MenuSectionAchievementCrownPresenter>(progress),
+        std::make_shared<MenuSectionAchievementRankPresenter>(progress),
     };
 }
 
@@ -42,10 +55,11 @@ void MenuSectionShop::Visibility(bool value) {
 
 void MenuSectionSettings::Build() {
     sections = {
-        std::make_shared<MenuSectionStub>(Section::SettingsProfile),
-        std::make_shared<MenuSectionStub>(Section::SettingsQuality),
-        std::make_shared<MenuSectionStub>(Section::SettingsLanguage),
-        std::make_shared<MenuSectionStub>(Section::SettingsMisc),
+        std::make_shared<MenuSectionSettingsProfilePresenter>(progress, unlockables),
+        std::make_shared<MenuSectionSettingsQualityPresenter>(progress, quality),
+        std::make_shared<MenuSectionSettingsLanguagePresenter>(),
+        std::make_shared<MenuSectionSettingsMiscPresenter>(progress),
+        std::make_shared<MenuSectionSettingsPrivacyPresenter>(progress),
     };
 }
 

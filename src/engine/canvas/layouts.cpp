@@ -100,10 +100,13 @@ void Grid::Arrange(const Rect& rect) {
     const Rect room = padding.Inset(rect);
     const std::vector<Box*> members = Members();
     const glm::ivec2 shape = Shape(int(members.size()), rect.Size().x);
-    const Vec2 origin = room.min + (room.Size() - Span(shape)) * FractionOf(align);
+    // On an axis on which the cell has no length, the members share the room.
+    const Vec2 share = (room.Size() + spacing) / Vec2(glm::max(shape, 1)) - spacing;
+    const Vec2 size{cell.x > 0 ? cell.x : share.x, cell.y > 0 ? cell.y : share.y};
+    const Vec2 origin = room.min + (room.Size() + spacing - Vec2(shape) * (size + spacing)) * FractionOf(align);
     for (int i = 0; i < int(members.size()); ++i) {
-        const Vec2 corner = origin + Vec2(i % shape.x, shape.y - 1 - i / shape.x) * (cell + spacing);
-        members[i]->Place({corner, corner + cell});
+        const Vec2 corner = origin + Vec2(i % shape.x, shape.y - 1 - i / shape.x) * (size + spacing);
+        members[i]->Place({corner, corner + size});
     }
 }
 

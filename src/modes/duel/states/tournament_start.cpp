@@ -2,6 +2,7 @@
 
 #include "common/application_environment.h"
 #include "common/dynamic_content.h"
+#include "menus/settings/name_dialog.h"
 #include "modes/duel/arena/duel_select_arena_ui.h"
 #include "modes/duel/duel_blackboard.h"
 #include "modes/duel/states/change_weapon.h"
@@ -62,7 +63,18 @@ void DuelMatchmakingState::NameHardcodedBots() {
 }
 
 Routine DuelMatchmakingState::GoOnlineSequence() {
-    if (Blackboard().progress->Profile()->HasUpdatedName()) co_await TrySignInIfNotSignedIn();
+    const std::shared_ptr<ProfileProgressData> profile = Blackboard().progress->Profile();
+    if (!profile->HasUpdatedName()) {
+        UpdatePlayerNamePresenter dialog(profile->Name(), DynamicContent::Country());
+        co_await dialog.PromptSequence();
+        if (!dialog.HasUpdatedName()) co_return;
+
+        profile->SetPlayerName(dialog.GetName());
+        profile->SetHasUpdatedName(true);
+        profile->SetPlayerCountry(dialog.GetCountry());
+        profile->SetHasUpdatedFlag(true);
+    }
+    co_await TrySignInIfNotSignedIn();
 }
 
 Routine DuelMatchmakingState::TrySignInIfNotSignedIn() {
