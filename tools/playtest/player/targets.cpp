@@ -9,6 +9,7 @@ namespace {
 
 using namespace Tolvik;
 
+constexpr float Berth = 0.65f;  // from the middle of a decoy
 constexpr float FastestSwerve = 12;  // more than this in a frame is a jump, not an acceleration
 
 bool CanBeHit(const SpawnTarget& target) {
@@ -32,8 +33,13 @@ bool TargetHunter::Hunt(Player& player, const CharacterInfo& shooter, Ref<Object
 
 void TargetHunter::Watch(Ref<Object> range, HitType wanted) {
     std::vector<Sighting> before = std::exchange(sightings, {});
+    bystanders.clear();
     for (const Ref<SpawnTarget>& target : range->GetAllInChildren<SpawnTarget>()) {
-        if (target->GetHitType() != wanted || !CanBeHit(*target)) continue;
+        if (!CanBeHit(*target)) continue;
+        if (target->GetHitType() != wanted) {
+            if (wanted == HitType::Valid) bystanders.push_back(target->Position());
+            continue;
+        }
         const auto known = std::ranges::find(before, target, &Sighting::target);
         Sighting& sighting = sightings.emplace_back(known == before.end() ? Sighting{target} : *known);
 
@@ -63,6 +69,17 @@ void TargetHunter::NoteShot(const WeaponInfo& weapon) {
     shotAt->spareUntil = Time::Now() + flightTime * (shotAt->mark.lob ? 6 : 1.3f) + 0.1f;
 }
 
+bool TargetHunter::IsRisky(const WeaponInfo& weapon, const Mark& mark) const {
+    const Vec3 from = weapon.AnchorPosition();
+    const float time = glm::distance(from, mark.position) / weapon.WeaponData()->speed;
+    const Vec3 way = mark.position + mark.velocity * time - from;
+    const Vec3 direction = Normalized(way);
+    return !mark.lob && std::ranges::any_of(bystanders, [&](Vec3 bystander) {
+        const float along = glm::dot(bystander - from, direction);
+        return along < glm::length(way) && glm::distance(from + direction * along, bystander) < Berth;
+    });
+}
+
 TargetHunter::Sighting* TargetHunter::Choose(const CharacterInfo& shooter) {
     // It stays with its quarry. Else what flies goes first, since that won't wait, and then the nearest.
     const auto rank = [&](const Sighting& sighting) {
@@ -75,6 +92,7 @@ TargetHunter::Sighting* TargetHunter::Choose(const CharacterInfo& shooter) {
             if (sighting.frames < 4 || Time::Now() < sighting.spareUntil) continue;
             if (best && rank(*best) <= rank(sighting)) continue;
             sighting.mark.lob = lob;
+            if (IsRisky(shooter.Weapon, sighting.mark)) continue;
             if (HasClearShot(shooter, sighting.mark, sighting.target->Owner())) best = &sighting;
         }
         if (best || !shooter.Weapon.WeaponData()->bulletAffectedByGravity) return best;

@@ -22,9 +22,12 @@ private:
 
     void Watch(Ref<Object> range, Tolvik::HitType wanted);
     void NoteShot(const Tolvik::WeaponInfo& weapon);
+    /// Whether a straight shot would come close to one that is to be spared.
+    bool IsRisky(const Tolvik::WeaponInfo& weapon, const Mark& mark) const;
     Sighting* Choose(const Tolvik::CharacterInfo& shooter);
 
     std::vector<Sighting> sightings;
+    std::vector<Vec3> bystanders;  // where the targets of the other kind are
     Ref<Tolvik::SpawnTarget> quarry;
     int shots = 0;
 };
