@@ -109,7 +109,8 @@ children:
         children:
           First: {extends: targets/bottle, position: [40, 1, 0]}
           Second: {extends: targets/bottle, position: [12, 1, 0]}
-)")->GetComponent<MissionLevel>();
+)")
+                                        ->GetComponent<MissionLevel>();
     std::string entered;
     level->OnItemEnterSafeArea.Add(this, [&](Ref<SpawnTarget> target) { entered += target->Name(); });
     level->Activate();

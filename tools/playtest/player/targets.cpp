@@ -9,7 +9,7 @@ namespace {
 
 using namespace Tolvik;
 
-constexpr float Berth = 0.65f;  // from the middle of a decoy
+constexpr float Berth = 0.65f;       // from the middle of a decoy
 constexpr float FastestSwerve = 12;  // more than this in a frame is a jump, not an acceleration
 
 bool CanBeHit(const SpawnTarget& target) {

@@ -21,9 +21,10 @@ MissionConditionGroup MissionConditionGroup::FromNode(const Node& node) {
         if (!counter) node.FailUnknown("counter", words[at], TableOf<MissionType>().names);
         const auto operation = std::ranges::find(operators, words[at + 1]);
         if (operation == operators.end()) node.FailUnknown("comparison", words[at + 1], operators);
-        Node number(Node::Kind::Number, words[at + 2]);
-        number.SetSource(node);
-        group.conditions.push_back({*counter, MissionOperator(operation - operators.begin()), number.AsFloat()});
+        char* end = nullptr;
+        const float value = std::strtof(words[at + 2].c_str(), &end);
+        if (*end) node.Fail(fmt::format("expected a number, not '{}'", words[at + 2]));
+        group.conditions.push_back({*counter, MissionOperator(operation - operators.begin()), value});
     }
     return group;
 }
