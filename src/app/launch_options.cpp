@@ -26,7 +26,22 @@ void ReadSize(const std::string& text, int& width, int& height) {
     }
 }
 
-void CheckScene(const std::string& scene) {
+bool IsWorkbench(const std::string& scene) {
+    return std::ranges::any_of(Content::List("scenes/workbenches"),
+                               [&](const std::string& path) { return path.ends_with("/" + scene); });
+}
+
+/// From here on the run works on a copy of what is saved, which is thrown away at its end.
+void ProtectSave() {
+    static const TemporaryFolder copy;
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder(), absent)) {
+        if (entry.is_regular_file()) std::filesystem::copy(entry, copy.GetPath(), absent);
+    }
+    Files::SetDataFolder(copy.GetPath());
+}
+
+void CheckScene(const std::string& scene, bool development) {
     const std::vector<std::string> scenes = Scenes::Available();
     if (scenes.empty()) {
         throw CLI::ValidationError(
@@ -34,6 +49,9 @@ void CheckScene(const std::string& scene) {
     }
     if (std::ranges::find(scenes, scene) == scenes.end()) {
         throw CLI::ValidationError(fmt::format("There is no scene '{}', only {}.", scene, Join(scenes, ", ")));
+    }
+    if (!development && IsWorkbench(scene)) {
+        throw CLI::ValidationError(fmt::format("{} is a workbench for developers: start it with --dev.", scene));
     }
 }
 
@@ -58,7 +76,7 @@ std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv
     try {
         program.parse(argc, argv);
         for (const std::string& folder : contentFolders) Content::AddFolder(folder);
-        CheckScene(scene);
+        CheckScene(scene, development);
         if (!server.empty() && !server.starts_with("http://") && !server.starts_with("https://")) {
             throw CLI::ValidationError("--server takes an http or https address, such as http://127.0.0.1:8650.");
         }
@@ -73,6 +91,7 @@ std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv
 
 void LaunchOptions::Launch() const {
     if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
+    if (IsWorkbench(scene)) ProtectSave();
     if (!Window::IsOpen()) Screen::Resize(width, height);
     Host::SetDevelopment(development);
     Backend::Configure(server, offline);

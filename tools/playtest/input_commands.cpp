@@ -26,13 +26,6 @@ void Drag(Session& session, int finger, Vec2 to, float seconds) {
     }
 }
 
-void PressKey(Session& session, Key key) {
-    Input::Feed::KeyDown(key);
-    session.Wait(0.05f);
-    Input::Feed::KeyUp(key);
-    session.Frame();
-}
-
 /// Does one thing at random. Half of its taps go for a button, so that it gets deep into the menus.
 void MonkeyAround(Session& session, RandomStream& random) {
     constexpr std::array keys{Key::Escape, Key::Space, Key::Space, Key::Return, Key::Backspace, Key::MouseRight};
@@ -54,7 +47,7 @@ void MonkeyAround(Session& session, RandomStream& random) {
         Drag(session, 0, to, random.Range(0.05f, 0.6f));
         Input::Feed::Lift(0);
     } else if (roll < 88) {
-        PressKey(session, pick(keys));
+        session.PressKey(pick(keys));
     } else if (roll < 91) {
         Input::Feed::Type(pick(texts));
     } else if (roll < 92) {
@@ -110,7 +103,7 @@ const Command keyCommand{"key", [](Words& words) -> Action {
                              if (!key)
                                  throw ScriptError(fmt::format("unknown key '{}'; did you mean '{}'?", name,
                                                                Nearest(name, TableOf<Key>().names)));
-                             return [key](Session& session) { PressKey(session, *key); };
+                             return [key](Session& session) { session.PressKey(*key); };
                          }};
 
 const Command typeCommand{"type", [](Words& words) -> Action {

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/probe.h"
+#include "engine/device/input.h"
 
 namespace Brennik::Playtest {
 
@@ -62,6 +63,7 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
     /// A press and a lift, in screen pixels. It takes a few frames.
     void Tap(Vec2 position);
+    void PressKey(Key key);
     /// Taps the pressable thing that shows these words or has this object name; false when there is none.
     bool TryTap(std::string_view words);
     bool HasLogged(std::string_view words) const;

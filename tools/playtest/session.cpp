@@ -61,6 +61,13 @@ void Session::Tap(Vec2 position) {
     Wait(0.03f);
 }
 
+void Session::PressKey(Key key) {
+    Input::Feed::KeyDown(key);
+    Wait(0.05f);
+    Input::Feed::KeyUp(key);
+    Frame();
+}
+
 bool Session::TryTap(std::string_view words) {
     const std::optional<Probe::Button> button = FindButton(Probe::Take(), words);
     if (button) Tap(button->position);

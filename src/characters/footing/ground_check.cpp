@@ -64,7 +64,9 @@ void GroundCheck::Check() {
 }
 
 std::optional<Vec3> GroundCheck::ManualGroundCheck(bool applyMode) {
-    const std::optional<RayHit> hit = CastFrom(object->Position() + Axis::Up * (maxDistance / 2));
+    const Vec3 origin = object->Position() + Axis::Up * (maxDistance / 2);
+    DebugDraw::Ray(origin, -Axis::Up * maxDistance, Color::Magenta, 1);
+    const std::optional<RayHit> hit = CastFrom(origin);
     if (!hit) return std::nullopt;
     if (applyMode) isGrounded = true;
     return hit->point;

@@ -1,6 +1,7 @@
 #include "characters/footing/out_of_bounds_restrictor.h"
 
 #include "characters/character.h"
+#include "engine/render/debug/debug_draw.h"
 #include "characters/gestures/celebration.h"
 #include "characters/jelly/softbody_controller.h"
 #include "common/event_hubs.h"
@@ -33,6 +34,12 @@ void OutOfBoundsRestrictor::ResetRestrictor() {
     StopAllRoutines();
     ResetSlapp();
     StopRestrictor();
+}
+
+void OutOfBoundsRestrictor::OnGizmosSelected() {
+    if (!boundsExist) return;
+    Gizmos::SetColor(Color::White);
+    Gizmos::Sphere(bounds.extents, 0.5f);
 }
 
 void OutOfBoundsRestrictor::OnUpdate() {

@@ -24,6 +24,7 @@ public:
     void ResetSlapp() { isCharacterSlappReady = true; }
 
     void OnUpdate() override;
+    void OnGizmosSelected() override;
 
 private:
     bool IsInside() const;

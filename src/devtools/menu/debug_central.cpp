@@ -26,7 +26,7 @@ template <class T>
 void DrawSlider(IRangeCommand<T>& command) {
     const T before = command.Value();
     Gui::Space(FontSize() / 2);
-    Gui::Label(fmt::format("{}: {}", command.ToString(), before));
+    Gui::Label(fmt::format("{}: {:g}", command.ToString(), float(before)));
     const auto after = T(Gui::Slider(float(before), float(command.MinValue()), float(command.MaxValue()),
                                      {.height = Screen::Size().y * 0.04f}));
     Gui::Space(FontSize());
@@ -67,8 +67,14 @@ void DebugCentral::OnStart() {
         return Destroy(Owner());
     }
     isVisible = false;
+    Rebuild();
+}
+
+void DebugCentral::Rebuild() {
+    groups.clear();
     Setup();
     RefreshToolbar();
+    if (toolbarIndex >= int(groups.size())) toolbarIndex = 0;
 }
 
 void DebugCentral::OnUpdate() {
@@ -82,6 +88,7 @@ void DebugCentral::OnUpdate() {
 void DebugCentral::ToggleVisibility() {
     isVisible = !isVisible;
     blockDelay = InputLock;
+    if (isVisible) OnOpened();
 }
 
 void DebugCentral::ToggleLogVisibility() {

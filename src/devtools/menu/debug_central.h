@@ -42,6 +42,9 @@ protected:
     virtual void Cleanup() = 0;
     /// Whether the input that opens and closes the menu was given in this frame.
     virtual bool ValidateInput() = 0;
+    virtual void OnOpened() {}
+    /// Runs `Setup` afresh.
+    void Rebuild();
 
 private:
     void LogMessageReceived(const LogEntry& entry) { logBuffer.AppendLogMessage(entry.text); }

@@ -10,11 +10,8 @@
 namespace Brennik::Engine::Gui {
 
 void GizmoSwitch::OnGui() {
-    if (Host::IsDevelopment() && Input::WentDown(Key::F10)) {
-        isOpen = !isOpen;
-        Gizmos::SetEnabled(isOpen);
-    }
-    if (!isOpen) return;
+    if (Host::IsDevelopment() && Input::WentDown(Key::F10)) Gizmos::SetEnabled(!Gizmos::AreEnabled());
+    if (!Host::IsDevelopment() || !Gizmos::AreEnabled()) return;
 
     const Rect rightEdge{{Screen::Size().x * 0.8f, 0}, Screen::Size()};
     const Group area =
@@ -28,14 +25,14 @@ void GizmoSwitch::OnGui() {
 
 void GizmoSwitch::ListChildren(const Object& parent, int depth) {
     for (const Ref<Object>& child : parent.Children()) {
+        const Ref<Object> selected = Gizmos::Selected();
         const bool isSelected = child == selected;
         {
             const Group row = Row();
             Space(float(depth) * 10);
             const Style style{.grow = 1, .align = Align::Left, .enabled = child->IsActive()};
             if (Toggle(isSelected, child->Name(), style) != isSelected) {
-                selected = isSelected ? child->Parent() : child;
-                Gizmos::Select(selected);
+                Gizmos::Select(isSelected ? child->Parent() : child);
             }
         }
         if (selected && selected->IsChildOf(child)) ListChildren(*child, depth + 1);

@@ -12,9 +12,6 @@ public:
 private:
     /// Only the way to the selected object is unfolded.
     void ListChildren(const Object& parent, int depth);
-
-    bool isOpen = false;
-    Ref<Object> selected;
 };
 
 }  // namespace Brennik::Engine::Gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/render_settings.h"
 #include "engine/scene/component.h"
 
 namespace Brennik::Engine {
@@ -10,6 +11,13 @@ struct Illumination {
     Color skyLight{0.72f, 0.7f, 0.86f};      // of shade that faces up
     Color groundLight{0.78f, 0.64f, 0.66f};  // of shade that faces down
 };
+
+/// The side of the shadow map: 512 pixels, and twice that with each step.
+ENUMERATION(ShadowResolution, FromQuality, Low, Medium, High, VeryHigh)
+
+constexpr ShadowResolution ShadowResolutionOf(ShadowQuality quality) {
+    return quality == ShadowQuality::Soft ? ShadowResolution::High : ShadowResolution::Medium;
+}
 
 /// The sun, shining along its object's z axis. Shadows fall within `shadowRadius` of the object, so it belongs in the
 /// middle of the action.
@@ -23,8 +31,13 @@ public:
 
     float shadowStrength = 0.9f;
     float shadowRadius = 16;
+    ShadowQuality shadows = ShadowQuality::Soft;  // at the most: the quality level may allow less
+    ShadowResolution shadowResolution = ShadowResolution::FromQuality;
+    float shadowBias = 1.2f;     // in pixels of the shadow map, towards the sun...
+    float shadowNormalBias = 1;  // ...and off the surface
+    float shadowNearPlane = 0.1f;  // taken off the sun's end of the space in which things cast shadows
 
-    REFLECT(Light, Component, color, skyLight, groundLight, shadowStrength, shadowRadius)
+    REFLECT(Light, Component, color, skyLight, groundLight, shadowStrength, shadowRadius, shadows, shadowResolution, shadowBias, shadowNormalBias, shadowNearPlane)
 };
 
 /// A gradient behind everything, and the haze that fades distant things into its horizon.

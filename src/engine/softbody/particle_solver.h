@@ -47,6 +47,7 @@ public:
     int Count() const { return static_cast<int>(positions.size()); }
     float Radius() const { return radius; }
     float Mass(int particle) const { return masses[particle]; }
+    float TotalMass() const { return totalMass; }
     Vec3 RestPoint(int particle) const { return restPoints[particle]; }
     Vec3 Position(int particle) const { return Vec3(positions[particle]); }
     /// Where a particle was when a share `blend` of the last step had passed.

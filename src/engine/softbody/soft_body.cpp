@@ -47,10 +47,9 @@ void PutParticlesOnLandmarks(LatticeData& lattice) {
 
 }  // namespace
 
-std::shared_ptr<const SoftBody::Blueprint> SoftBody::FindBlueprint() const {
+std::shared_ptr<const SoftBody::Blueprint> SoftBody::FindBlueprint(Ref<Mesh> shape) const {
     static std::vector<std::shared_ptr<const Blueprint>> known;
     std::erase_if(known, [](const auto& other) { return !other->shape; });
-    const Ref<Mesh> shape = model->GetShape();
     for (const auto& other : known) {
         if (other->shape == shape && other->clusterRadius == clusterRadius && other->seams == seams) return other;
     }
@@ -65,12 +64,22 @@ std::shared_ptr<const SoftBody::Blueprint> SoftBody::FindBlueprint() const {
 
 void SoftBody::OnCreate() {
     model = GetComponent<SkinnedModel>();
-    blueprint = FindBlueprint();
+    blueprint = FindBlueprint(model->GetShape());
     const LatticeData& lattice = blueprint->lattice;
     solver = std::make_unique<ParticleSolver>(lattice.points, blueprint->clusters, lattice.spacing / 2);
     bones.resize(solver->ClusterCount());
     model->SetSkin(blueprint->skin);
     bodies.emplace_back(this);
+}
+
+void SoftBody::SetFigure(Ref<Mesh> figure) {
+    const auto other = FindBlueprint(figure);
+    if (other->lattice.points != blueprint->lattice.points || other->clusters != blueprint->clusters) {
+        throw ContentError(fmt::format("the figure {} has another lattice", figure->ContentPath()));
+    }
+    blueprint = other;
+    model->SetShape(figure);
+    model->SetSkin(blueprint->skin);
 }
 
 const LatticeData& SoftBody::GetLattice() const { return blueprint->lattice; }

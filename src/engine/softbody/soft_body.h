@@ -9,6 +9,7 @@
 
 namespace Brennik::Engine {
 
+class Mesh;
 class SkinnedModel;
 
 /// Turns the `SkinnedModel` on its object into jelly; its shape must be a figure, which is baked with a lattice.
@@ -19,6 +20,8 @@ public:
     /// After every step, with the contacts of that step.
     Event<std::span<const ParticleContact>> Touched;
 
+    /// Shows another figure on the same particles. Throws unless its lattice has the same points.
+    void SetFigure(Ref<Mesh> figure);
     const LatticeData& GetLattice() const;
     ParticleSolver& Solver() { return *solver; }
     SolverSettings& Settings() { return settings; }
@@ -43,7 +46,7 @@ public:
 private:
     struct Blueprint;
 
-    std::shared_ptr<const Blueprint> FindBlueprint() const;
+    std::shared_ptr<const Blueprint> FindBlueprint(Ref<Mesh> shape) const;
     float Blend() const { return interpolation ? Time::FixedFraction() : 1; }
 
     SolverSettings settings;

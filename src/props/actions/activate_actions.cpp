@@ -36,7 +36,9 @@ public:
 
     void OnGizmosSelected() override {
         Gizmos::SetColor(Color::Cyan);
+        Gizmos::Sphere(object->Position(), 0.2f);
         Gizmos::Sphere(object->Position() + offset, 0.2f);
+        Gizmos::SetColor(Color::Black);
         Gizmos::Ray(object->Position() + offset, offset * -2.0f);
     }
 

@@ -49,6 +49,7 @@ public:
     void OnUpdate() override;
     void OnGizmosSelected() override;
 
+    void SetSwaying(bool value) { active = value; }
     /// Stops it, at its parent's origin.
     void Restore();
     /// It sways about this point of the world.

@@ -2,7 +2,6 @@
 #include "characters/jelly/jelly_force.h"
 #include "characters/jelly/softbody_controller.h"
 #include "devtools/workbenches/workbench.h"
-#include "engine/device/host.h"
 #include "engine/device/window.h"
 #include "engine/gui/gui.h"
 #include "framework/scenes/scene_helper.h"
@@ -36,7 +35,6 @@ public:
     }
 
     std::vector<WorkbenchAction> Actions() override {
-        if (!Host::IsDevelopment()) return {};
         return {
             {Key::Space, [this] { StartDuel(); }, "Start duel"},
             {Key::R, [this] { ResetPlayer(); }, "Reset Player Positions"},

@@ -1,4 +1,5 @@
 #include "characters/character_builder.h"
+#include "devtools/workbenches/rigs/weapon_rack.h"
 #include "devtools/workbenches/workbench.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
@@ -7,7 +8,7 @@
 #include "props/spawners/character_spawner.h"
 #include "stage/camera/camera_arena_setup.h"
 #include "stage/camera/duel_camera.h"
-#include "weapons/weapon_dependency.h"
+#include "weapons/definitions/armory.h"
 
 namespace Brennik::Tolvik {
 
@@ -22,12 +23,12 @@ public:
 
     Routine Setup() override {
         characterSpawner->Activate();
-        currentWeaponIndex = armory->GetIndexForWeaponCase(startingWeapon);
         player = CharacterBuilder(characterSpawner->FirstTarget())
                      .Weapon(startingWeapon->Default())
                      .Color({0.5163595f, 0.95f})
                      .Build();
-        Start(LoadWeaponDSG(startingWeapon));
+        rack.emplace(armory, player, startingSkin);
+        rack->ChangeWeapon(startingWeapon);
         co_await Until([this] { return player->GetInfo().IsInitialized(); });
         player->SetShooting(true);
         player->SetGodModeEnabled(true);
@@ -43,12 +44,12 @@ public:
 
     std::vector<WorkbenchAction> Actions() override {
         return {
-            {Key::Space, [this] { ChangeWeapon(armory->GetRandomWeaponCase()); }, "Random weapon"},
-            {Key::Right, [this] { StepWeapon(1); }, "Next weapon"},
-            {Key::Left, [this] { StepWeapon(-1); }, "Previous weapon"},
+            {Key::Space, [this] { rack->ChangeWeapon(armory->GetRandomWeaponCase()); }, "Random weapon"},
+            {Key::Right, [this] { rack->NextWeapon(); }, "Next weapon"},
+            {Key::Left, [this] { rack->PreviousWeapon(); }, "Previous weapon"},
             {Key::D, CleanupProjectiles, "Cleanup active projectiles"},
             {Key::Alpha4, [this] { Scenes::ReplaceAll(object->GetScene()->Name()); }, "Reload Scene"},
-            {Key::Up, [this] { NextSkin(); }, "Next Skin"},
+            {Key::Up, [this] { rack->NextSkin(); }, "Next Skin"},
         };
     }
 
@@ -67,34 +68,10 @@ private:
         const WeaponItem& item = *weapon.WeaponData();
         const Gui::Group row = Gui::Row();
         Gui::Panel(fmt::format("Weapon: {} ({})\nRate of fire: {}\nClip size: {}\nReload cooldown: {}", item.Name(),
-                               currentWeaponIndex, item.rateOfFire, item.clipSize, item.reloadCooldown));
+                               rack->CurrentWeaponIndex(), item.rateOfFire, item.clipSize, item.reloadCooldown));
         Gui::Panel(fmt::format("Cooldown: {:.2f}\nActive bullets: {}\nClip size: {}", weapon.RemainingCooldown(),
                                weapon.ActiveProjectiles(), weapon.DebugWeaponShootLimitations()->BulletsInClip()));
         Gui::FlexibleSpace();
-    }
-
-    void ChangeWeapon(Ref<WeaponCase> weaponCase) {
-        Start(LoadWeaponDSG(weaponCase));
-        currentWeaponIndex = armory->GetIndexForWeaponCase(weaponCase);
-        if (!weaponCase->GetWeaponBySkin(startingSkin)) startingSkin = WeaponSkin::Default;
-        player->InitializeWeapon(weaponCase->GetWeaponBySkin(startingSkin));
-    }
-
-    /// Swaps the last weapon's sounds for this one's.
-    Routine LoadWeaponDSG(Ref<WeaponCase> weaponCase) {
-        const auto next = std::make_shared<WeaponDependency>(weaponCase);
-        if (const auto last = std::exchange(weaponDependency, next)) co_await last->Unload();
-        if (weaponDependency == next) co_await next->Load({});
-    }
-
-    void StepWeapon(int direction) {
-        ChangeWeapon(
-            armory->GetWeaponCase(armory->FindWeaponCaseIndex(currentWeaponIndex, direction, WeaponType::Unspecified)));
-    }
-
-    void NextSkin() {
-        startingSkin = WeaponSkin((int(startingSkin) + 1) % int(WeaponSkins::Available.size()));
-        ChangeWeapon(armory->GetWeaponCase(currentWeaponIndex));
     }
 
     static void CleanupProjectiles() {
@@ -103,15 +80,14 @@ private:
 
     Ref<Armory> armory;
     Ref<WeaponCase> startingWeapon;
-    WeaponSkin startingSkin = WeaponSkin::Default;  // and from then on the current one
+    WeaponSkin startingSkin = WeaponSkin::Default;
     Ref<CharacterSpawner> characterSpawner;
     Ref<DuelCamera> duelCamera;  // optional
     Ref<CameraArenaSetup> cameraArenaSetup;
     Ref<Object> target;  // optional
 
     Ref<Character> player;
-    int currentWeaponIndex = 0;
-    std::shared_ptr<WeaponDependency> weaponDependency;
+    std::optional<WeaponRack> rack;
 
     REFLECT(WorkbenchWeapons, Component, armory, startingWeapon, startingSkin, characterSpawner, duelCamera,
             cameraArenaSetup, target)

@@ -75,6 +75,7 @@ bool Gizmos::AreEnabled() { return state.enabled; }
 
 void Gizmos::SetEnabled(bool enabled) { state.enabled = enabled; }
 
+Ref<Object> Gizmos::Selected() { return state.selected; }
 void Gizmos::Select(Ref<Object> object) { state.selected = object; }
 
 void Gizmos::SetColor(Color color) { state.color = color; }

@@ -23,6 +23,7 @@ namespace Gizmos {
 bool AreEnabled();
 void SetEnabled(bool enabled);
 /// Whose `OnGizmosSelected` hooks run.
+Ref<Object> Selected();
 void Select(Ref<Object> object);
 
 // Both hold until they are set again.

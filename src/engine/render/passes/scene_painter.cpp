@@ -69,12 +69,13 @@ void ScenePainter::Gather(const Camera& camera) {
 
 void ScenePainter::PaintShadows(ShadowQuality quality) {
     shadowTaps = 0;
+    if (light) quality = std::min(quality, light->shadows);
     if (quality == ShadowQuality::Off || !light || light->shadowStrength <= 0 || list.meshes.empty()) return;
-    const bool soft = quality == ShadowQuality::Soft;
-    const int side = soft ? 2048 : 1024;
-    shadowTaps = soft ? 4 : 1;
+    const bool inherits = light->shadowResolution == ShadowResolution::FromQuality;
+    const int side = 256 << int(inherits ? ShadowResolutionOf(quality) : light->shadowResolution);
+    shadowTaps = quality == ShadowQuality::Soft ? 4 : 1;
     if (!shadowMap || shadowMap->Side() != side) shadowMap = std::make_unique<ShadowMap>(side);
-    shadowMap->Begin(light->Owner()->Position(), light->shadowRadius, light->Owner()->Rotation());
+    shadowMap->Begin(light->Owner()->Position(), light->shadowRadius, light->shadowNearPlane, light->Owner()->Rotation());
 
     const Frustum frustum(shadowMap->ViewProjection());
     chosen.clear();
@@ -221,8 +222,8 @@ void ScenePainter::SetLighting(Shader& shader) const {
     if (shadowTaps == 0) return;
     const float filterInTexels = shadowTaps > 1 ? 1.2f : 0;
     shader.Set("uShadowMap", shadowMap->Gpu(), 1);
-    shader.Set("uToShadow", shadowMap->Lookup());
-    shader.Set("uShadowOffset", shadowMap->TexelSize() * (1 + 0.6f * filterInTexels));
+    shader.Set("uToShadow", shadowMap->Lookup(light->shadowBias));
+    shader.Set("uShadowOffset", shadowMap->TexelSize() * light->shadowNormalBias * (1 + 0.6f * filterInTexels));
     shader.Set("uShadow", Vec2(light->shadowStrength, filterInTexels / float(shadowMap->Side())));
 }
 

@@ -12,13 +12,13 @@ public:
     ~ShadowMap();
 
     /// Clears the map and sends drawing there; it will cover a ball in the world.
-    void Begin(Vec3 center, float radius, Quat sunRotation);
+    void Begin(Vec3 center, float radius, float nearPlane, Quat sunRotation);
 
     int Side() const { return texture.Size().x; }
     const GpuTexture& Gpu() const { return texture; }
     const Mat4& ViewProjection() const { return viewProjection; }
     /// From the world to the map's coordinates and the depth to compare with.
-    Mat4 Lookup() const;
+    Mat4 Lookup(float biasInTexels) const;
     /// The width of one of its pixels in the world.
     float TexelSize() const { return texelSize; }
 

@@ -15,6 +15,8 @@ public:
     void OnGizmosSelected() override {
         Gizmos::SetColor({1, 1, 1, 0.5f});
         Gizmos::WireCube(object->Position(), boxSize);
+        Gizmos::SetColor(Color::Green);
+        if (target) Gizmos::Sphere(target->Position(), 0.1f);
     }
 
 protected:

@@ -46,9 +46,9 @@ private:
         if (!debugUI) return;
         const Vec2 margin = Screen::Size() * Vec2(0.2f, 0.05f);
         const Gui::Group area = Gui::Area({margin, Screen::Size() - margin});
-        Gui::Label(fmt::format("Section: {}, Sorting: {}", currentSection, shop->Sorting()));
+        Gui::Panel(fmt::format("Section: {}, Sorting: {}", currentSection, shop->Sorting()));
         const Gui::Group scroll = Gui::ScrollView();
-        Gui::Label(productLog);
+        Gui::Panel(productLog, {.align = Gui::Align::Left});
     }
 
     void RefreshProducts() {

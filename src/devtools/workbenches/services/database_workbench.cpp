@@ -1,7 +1,7 @@
 #include <numeric>
 
 #include "common/sponkler.h"
-#include "devtools/workbenches/log_capture.h"
+#include "devtools/workbenches/rigs/log_capture.h"
 #include "devtools/workbenches/workbench.h"
 #include "engine/device/window.h"
 #include "engine/gui/gui.h"

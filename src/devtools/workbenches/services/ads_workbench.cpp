@@ -1,7 +1,5 @@
-#include <array>
-
+#include "devtools/workbenches/rigs/log_capture.h"
 #include "devtools/workbenches/workbench.h"
-#include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/gui/gui.h"
 #include "engine/scene/scene.h"
@@ -14,21 +12,13 @@ namespace Brennik::Tolvik {
 /// Collects the log as coloured text while it is enabled.
 class LogHelper final : public Component {
 public:
-    const std::string& Get() const { return log; }
+    std::string Get() const { return log ? log->Text() : ""; }
 
-    void OnEnable() override { Log::Logged().Add(this, &LogHelper::LogMessageReceived); }
-    void OnDisable() override {
-        Log::Logged().RemoveAll(this);
-        log.clear();
-    }
+    void OnEnable() override { log.emplace(); }
+    void OnDisable() override { log.reset(); }
 
 private:
-    void LogMessageReceived(const LogEntry& entry) {
-        static constexpr std::array LogTypeColors{"#ff0000", "#ff0000", "#ffff00", "#c0c0c0", "#ff0000"};
-        log += fmt::format("<color={}>{}:</color> {}\n", LogTypeColors[size_t(entry.type)], entry.type, entry.text);
-    }
-
-    std::string log;
+    std::optional<LogCapture> log;
 };
 
 /// Runs the real ads service alone, with short cooldowns, beside what it logs.
