@@ -60,7 +60,8 @@ TEST_F(DeveloperTools, TheMenuFollowsTheLightThatIsThereWhenItOpens) {
 TEST_F(DeveloperTools, DumpsAreTablesWithATabAfterEveryCell) {
     Scenes::Load("Dumps");
     RunSeconds(0.5f);
-    EXPECT_TRUE(HasLogged("\tparticleCollision\tparticleFriction\tcollision\tfriction\tshapeMatching\t\nEnabled\tFalse\t"));
+    EXPECT_TRUE(
+        HasLogged("\tparticleCollision\tparticleFriction\tcollision\tfriction\tshapeMatching\t\nEnabled\tFalse\t"));
     EXPECT_TRUE(HasLogged("\t(0.0, -9.8, 0.0)\t"));
     EXPECT_TRUE(HasLogged("shadowResolution\t\nLow\t1\tOff\t"));
     EXPECT_TRUE(HasLogged("\t\nUltra\t4\tSoft\tHigh\t"));

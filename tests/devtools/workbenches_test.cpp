@@ -14,7 +14,8 @@ std::vector<std::string> WorkbenchNames() {
 
 std::map<Path, std::string> FilesIn(const Path& folder) {
     std::map<Path, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files[entry] = Files::Read(entry).value_or("");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry] = Files::Read(entry).value_or("");
     return files;
 }
 
@@ -49,8 +50,8 @@ TEST(Workbenches, AreRefusedWithoutDev) {
 }
 
 TEST(Workbenches, AreExercisedByTheirLegendAndTheirButtons) {
-    for (const auto& [scene, pressed] : {std::pair{"WorkbenchProps", "key [Alpha5] Character fall"},
-                                         std::pair{"WorkbenchMatCaps", "Game Textures"}}) {
+    for (const auto& [scene, pressed] :
+         {std::pair{"WorkbenchProps", "key [Alpha5] Character fall"}, std::pair{"WorkbenchMatCaps", "Game Textures"}}) {
         const ProgramRun run = RunPlaytest({"--dev", "--scene", scene}, "exercise");
         EXPECT_NE(run.out.find(pressed), std::string::npos) << run.out;
     }

@@ -7,8 +7,8 @@
 namespace Brennik::Playtest {
 namespace {
 
-constexpr float Pause = 1;         // after each press, for its routines to get going
-constexpr float Patience = 5;      // for something new to show
+constexpr float Pause = 1;           // after each press, for its routines to get going
+constexpr float Patience = 5;        // for something new to show
 constexpr size_t MostPresses = 300;  // a screen whose texts keep changing never runs out
 
 /// Works every key that a legend lists and every button, each once, including those that others bring up.
@@ -24,7 +24,8 @@ public:
         }
         // For the scenes that read keys without listing them.
         for (const std::string& name : TableOf<Key>().names) {
-            if (const Key key = *ParseName<Key>(name); key != Key::None && !pressed.contains(key)) session.PressKey(key);
+            if (const Key key = *ParseName<Key>(name); key != Key::None && !pressed.contains(key))
+                session.PressKey(key);
         }
         session.Wait(Pause);
     }
@@ -63,7 +64,8 @@ private:
     std::set<Key> pressed;
 };
 
-const Command exerciseCommand{"exercise", [](Words&) -> Action { return [](Session& session) { Exercise(session).Run(); }; }};
+const Command exerciseCommand{"exercise",
+                              [](Words&) -> Action { return [](Session& session) { Exercise(session).Run(); }; }};
 
 }  // namespace
 }  // namespace Brennik::Playtest

@@ -1,10 +1,10 @@
 #include "characters/footing/out_of_bounds_restrictor.h"
 
 #include "characters/character.h"
-#include "engine/render/debug/debug_draw.h"
 #include "characters/gestures/celebration.h"
 #include "characters/jelly/softbody_controller.h"
 #include "common/event_hubs.h"
+#include "engine/render/debug/debug_draw.h"
 #include "engine/softbody/soft_body.h"
 #include "platform/audio/game_audio.h"
 #include "stage/effects/particle_effects.h"

@@ -80,7 +80,8 @@ class DebugEnvironment final : public Component {
         for (const Ref<CharacterSpawner>& spawner : spawners) {
             const Ref<RandomCharacterSpawner> random = spawner.As<RandomCharacterSpawner>();
             if (!random) continue;
-            if (run.interpolation) run.characterTemplate->GetInChildren<SoftBody>(Include::Inactive)->SetInterpolation(true);
+            if (run.interpolation)
+                run.characterTemplate->GetInChildren<SoftBody>(Include::Inactive)->SetInterpolation(true);
             random->SetTemplate({run.characterTemplate});
         }
     }

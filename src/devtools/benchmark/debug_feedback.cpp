@@ -1,6 +1,5 @@
 #include "devtools/benchmark/debug_feedback.h"
 
-
 namespace Brennik::Tolvik {
 
 REGISTER(UIDebugFeedbackCountdownWidget)

@@ -9,7 +9,9 @@ namespace Brennik::Tolvik {
 class CharacterPoseDebugger final : public Component {
     void OnGizmosSelected() override {
         if (!body || !body->IsInitialized()) return;
-        const auto start = [&](ParticleCategory category) { return body->GetMagnet(category)->InitialLocalTargetPosition(); };
+        const auto start = [&](ParticleCategory category) {
+            return body->GetMagnet(category)->InitialLocalTargetPosition();
+        };
         const Vec3 leftFoot = start(ParticleCategory::LeftFoot);
         const Vec3 rightFoot = start(ParticleCategory::RightFoot);
         const Vec3 midpoint = (leftFoot + rightFoot) / 2.0f;

@@ -1,6 +1,5 @@
 #include "devtools/gizmos/mesh_uv_inspector.h"
 
-
 namespace Brennik::Tolvik {
 
 REGISTER(MeshUvInspector)

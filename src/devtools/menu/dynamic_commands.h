@@ -54,7 +54,10 @@ template <class T>
 class DynamicRangeCommand final : public LabelledCommand<Debugging::IRangeCommand<T>> {
 public:
     DynamicRangeCommand(std::string label, T min, T max, T value, std::function<void(T)> callback)
-        : LabelledCommand<Debugging::IRangeCommand<T>>(std::move(label)), min(min), max(max), value(value),
+        : LabelledCommand<Debugging::IRangeCommand<T>>(std::move(label)),
+          min(min),
+          max(max),
+          value(value),
           callback(std::move(callback)) {}
 
     T MinValue() const override { return min; }

@@ -55,8 +55,7 @@ CommandGroup CreateShadowGroup(Ref<Light> light) {
              slider("Strength", 0, 1, &Light::shadowStrength),
              Choice("Quality", {"Inherit Quality Settings", "Low", "Medium", "High", "Very High"},
                     int(light->shadowResolution), Setter(light, &Light::shadowResolution)),
-             slider("Bias", 0, 2, &Light::shadowBias),
-             slider("Normal Bias", 0, 3, &Light::shadowNormalBias),
+             slider("Bias", 0, 2, &Light::shadowBias), slider("Normal Bias", 0, 3, &Light::shadowNormalBias),
              slider("Near Plane", 0.1f, 10, &Light::shadowNearPlane)}};
 }
 

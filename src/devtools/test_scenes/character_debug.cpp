@@ -27,9 +27,7 @@ public:
 /// Commands for buttons, to try skins, weapons and damage on the character on its object.
 class CharacterDebug final : public Component {
 public:
-    void OnStart() override {
-        character = CharacterBuilder(GetComponent<Character>()).Weapon(CurrentWeapon()).Build();
-    }
+    void OnStart() override { character = CharacterBuilder(GetComponent<Character>()).Weapon(CurrentWeapon()).Build(); }
 
     void SwapMesh() {
         if (skins->skins.empty()) return Log::Warning("There are no skins to swap to");
@@ -49,7 +47,8 @@ public:
         Log::Info("Damage character");
         const WeaponItem& item = *CurrentWeapon();
         if (const Ref<Body> body = GetComponent<Body>()) {
-            body->TakeDamage({0, item.damage, item.speed, item.force, item.radius, WeaponName::Revolver, WeaponSkin::Default});
+            body->TakeDamage(
+                {0, item.damage, item.speed, item.force, item.radius, WeaponName::Revolver, WeaponSkin::Default});
         }
     }
 

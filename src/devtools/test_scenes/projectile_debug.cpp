@@ -36,7 +36,8 @@ public:
             Mark(ray.origin, hit.point - ray.origin, Color::Red);
             Mark(hit.point, hit.normal, Color::Green);
         }
-        Log::Info("Velocity: {}, found {} colliders: {}", glm::length(lateUpdateVelocity), found.size(), Join(found, ","));
+        Log::Info("Velocity: {}, found {} colliders: {}", glm::length(lateUpdateVelocity), found.size(),
+                  Join(found, ","));
     }
 
     void OnOverlapEnd(Ref<Collider> other) override { Log::Info("OnTriggerExit: {}", other->Name()); }

@@ -7,7 +7,8 @@ class TestTarget final : public Component {
     void OnCreate() override {
         constexpr int NoShooter = -1;
         constexpr float MaxHealth = 5;
-        GetComponent<Body>()->Initiate(NoShooter, MaxHealth, [](HitArea, float) {}, [this](HitArea, float) { Destroy(Owner()); });
+        GetComponent<Body>()->Initiate(
+            NoShooter, MaxHealth, [](HitArea, float) {}, [this](HitArea, float) { Destroy(Owner()); });
     }
 };
 

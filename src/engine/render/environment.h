@@ -33,11 +33,12 @@ public:
     float shadowRadius = 16;
     ShadowQuality shadows = ShadowQuality::Soft;  // at the most: the quality level may allow less
     ShadowResolution shadowResolution = ShadowResolution::FromQuality;
-    float shadowBias = 1.2f;     // in pixels of the shadow map, towards the sun...
-    float shadowNormalBias = 1;  // ...and off the surface
+    float shadowBias = 1.2f;       // in pixels of the shadow map, towards the sun...
+    float shadowNormalBias = 1;    // ...and off the surface
     float shadowNearPlane = 0.1f;  // taken off the sun's end of the space in which things cast shadows
 
-    REFLECT(Light, Component, color, skyLight, groundLight, shadowStrength, shadowRadius, shadows, shadowResolution, shadowBias, shadowNormalBias, shadowNearPlane)
+    REFLECT(Light, Component, color, skyLight, groundLight, shadowStrength, shadowRadius, shadows, shadowResolution,
+            shadowBias, shadowNormalBias, shadowNearPlane)
 };
 
 /// A gradient behind everything, and the haze that fades distant things into its horizon.

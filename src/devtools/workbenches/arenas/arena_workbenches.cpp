@@ -39,7 +39,8 @@ public:
         const Ref<Character> player1 = CharacterBuilder(arena->Player1()).Weapon(weapon).Color({0.54f, 0.95f}).Build();
         const auto bot = std::make_shared<DiradExtender>();
         bot->Stats(PlayerStatsStub()).Limits(diradLimits).Target(player1->GetInfo());
-        const Ref<Character> player2 = CharacterBuilder(arena->Player2()).Weapon(weapon).Color({0.54f, 0.9f}).Extend(bot).Build();
+        const Ref<Character> player2 =
+            CharacterBuilder(arena->Player2()).Weapon(weapon).Color({0.54f, 0.9f}).Extend(bot).Build();
         poseController = PoseControllerBuilder().AddCharacter(player1).AddCharacter(player2).Build();
         co_await arena->ResetMode();
     }
@@ -100,14 +101,16 @@ public:
         const std::vector first{arena->Player1()->Owner()};
         const std::vector second{arena->Player2()->Owner()};
         std::vector<WorkbenchAction> actions = WorkbenchEntryPoints::Actions();
-        actions.insert(actions.end(), {
-            {Key::Keypad1, [=, this] { duelCamera->AddTarget(Gameplay, first); }, "Add Character 1"},
-            {Key::Keypad2, [=, this] { duelCamera->AddTarget(Gameplay, second); }, "Add Character 2"},
-            {Key::Keypad4, [=, this] { duelCamera->RemoveTarget(Gameplay, first); }, "Remove Character 1"},
-            {Key::Keypad5, [=, this] { duelCamera->RemoveTarget(Gameplay, second); }, "Remove Character 2"},
-            {Key::Keypad7, [this] { duelCamera->SetActiveCamera(Gameplay); }, "Set Camera Angle: Default"},
-            {Key::Keypad8, [this] { duelCamera->SetActiveCamera(Establishing); }, "Set Camera Angle: Establishing"},
-        });
+        actions.insert(
+            actions.end(),
+            {
+                {Key::Keypad1, [=, this] { duelCamera->AddTarget(Gameplay, first); }, "Add Character 1"},
+                {Key::Keypad2, [=, this] { duelCamera->AddTarget(Gameplay, second); }, "Add Character 2"},
+                {Key::Keypad4, [=, this] { duelCamera->RemoveTarget(Gameplay, first); }, "Remove Character 1"},
+                {Key::Keypad5, [=, this] { duelCamera->RemoveTarget(Gameplay, second); }, "Remove Character 2"},
+                {Key::Keypad7, [this] { duelCamera->SetActiveCamera(Gameplay); }, "Set Camera Angle: Default"},
+                {Key::Keypad8, [this] { duelCamera->SetActiveCamera(Establishing); }, "Set Camera Angle: Establishing"},
+            });
         return actions;
     }
 };

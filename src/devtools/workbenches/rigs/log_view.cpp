@@ -1,7 +1,7 @@
 #include "devtools/workbenches/rigs/log_capture.h"
+#include "engine/core/strings.h"
 #include "engine/device/window.h"
 #include "engine/gui/gui.h"
-#include "engine/core/strings.h"
 #include "engine/scene/component.h"
 
 namespace Brennik::Tolvik {

@@ -18,7 +18,8 @@ void WeaponRack::NextWeapon() {
 }
 
 void WeaponRack::PreviousWeapon() {
-    ChangeWeapon(armory->GetWeaponCase(armory->GetIndexForPreviousWeaponCase(currentWeaponIndex, WeaponType::Unspecified)));
+    ChangeWeapon(
+        armory->GetWeaponCase(armory->GetIndexForPreviousWeaponCase(currentWeaponIndex, WeaponType::Unspecified)));
 }
 
 void WeaponRack::NextSkin() {

@@ -13,7 +13,8 @@ class WeaponDependency;
 /// Hands a character the weapons of an armory in turn, in any skin, and keeps their sounds loaded.
 class WeaponRack : public Tracked {
 public:
-    WeaponRack(Ref<Armory> armory, Ref<Character> player, WeaponSkin skin) : armory(armory), player(player), skin(skin) {}
+    WeaponRack(Ref<Armory> armory, Ref<Character> player, WeaponSkin skin)
+        : armory(armory), player(player), skin(skin) {}
 
     int CurrentWeaponIndex() const { return currentWeaponIndex; }
     /// A case that lacks the current skin falls back to the default one.

@@ -75,7 +75,8 @@ void ScenePainter::PaintShadows(ShadowQuality quality) {
     const int side = 256 << int(inherits ? ShadowResolutionOf(quality) : light->shadowResolution);
     shadowTaps = quality == ShadowQuality::Soft ? 4 : 1;
     if (!shadowMap || shadowMap->Side() != side) shadowMap = std::make_unique<ShadowMap>(side);
-    shadowMap->Begin(light->Owner()->Position(), light->shadowRadius, light->shadowNearPlane, light->Owner()->Rotation());
+    shadowMap->Begin(light->Owner()->Position(), light->shadowRadius, light->shadowNearPlane,
+                     light->Owner()->Rotation());
 
     const Frustum frustum(shadowMap->ViewProjection());
     chosen.clear();

@@ -25,8 +25,9 @@ void ShadowMap::Begin(Vec3 center, float radius, float nearPlane, Quat sunRotati
     texelSize = 2 * radius / float(Side());
     // Moving in whole pixels keeps the edges of shadows still under a light that follows something.
     const Vec3 snapped = sunRotation * (glm::round(glm::conjugate(sunRotation) * center / texelSize) * texelSize);
-    viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, nearPlane - radius * DepthInRadii, radius * DepthInRadii) *
-                     glm::inverse(Compose(snapped, sunRotation, Vec3(1)));
+    viewProjection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, nearPlane - radius * DepthInRadii, radius * DepthInRadii) *
+        glm::inverse(Compose(snapped, sunRotation, Vec3(1)));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, Side(), Side());
     ClearSurface(std::nullopt);
