@@ -2,7 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "projectiles/trajectory_utils.h"
+#include "props/targets/spawn_target.h"
 
 namespace Brennik::Playtest {
 namespace {
@@ -49,6 +51,13 @@ Flight PlanFlight(const WeaponInfo& weapon, const Mark& mark) {
     return flight;
 }
 
+/// A spent target that lies about, and that a shot will knock out of the way.
+bool IsLitter(const Collider& collider) {
+    const Ref<SpawnTarget> target = collider.GetInParents<SpawnTarget>();
+    const Ref<RigidBody> body = collider.Body();
+    return target && !target->InPlay() && body && !body->IsKinematic() && glm::length(body->Velocity()) < 0.1f;
+}
+
 }  // namespace
 
 bool HasClearShot(const CharacterInfo& shooter, const Mark& mark, Ref<Object> ignored) {
@@ -59,7 +68,7 @@ bool HasClearShot(const CharacterInfo& shooter, const Mark& mark, Ref<Object> ig
         const Vec3 from = flight.At(flight.duration * float(step) / steps);
         const Vec3 way = flight.At(flight.duration * float(step + 1) / steps) - from;
         const auto hit = Physics::Raycast({from, Normalized(way)}, glm::length(way), level, Physics::Triggers::Ignore);
-        if (hit) return ignored && hit->collider->Owner()->IsChildOf(ignored);
+        if (hit) return (ignored && hit->collider->Owner()->IsChildOf(ignored)) || IsLitter(*hit->collider);
     }
     return true;
 }
