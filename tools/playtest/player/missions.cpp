@@ -90,7 +90,9 @@ void MissionPlayer::PlayToLose(Player& player, const CharacterInfo& self) {
     const bool isShooting = machine->IsIn<SkeetShootingState>();
     const Ref<MissionLevel> level = machine->Blackboard().MissionHandler.CurrentLevel();
     if (isShooting && hunter.Hunt(player, self, level->Owner(), HitType::Invalid)) return;
-    player.marksman.ShootAlong(self, AtTheGround, 0.05f, isShooting);
+    // A shell would bounce off the ground and on into the targets.
+    const bool firesShells = self.Weapon.WeaponData()->weaponName == WeaponName::Launcher;
+    player.marksman.ShootAlong(self, firesShells ? AimController::ClampAngleTop : AtTheGround, 0.05f, isShooting);
 }
 
 }  // namespace Brennik::Playtest
