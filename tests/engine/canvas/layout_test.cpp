@@ -70,6 +70,13 @@ TEST_F(CanvasLayout, AColumnGrowsAroundWrappedText) {
     EXPECT_EQ(Get<Box>("Card")->Size(), Vec2(300, 120));
 }
 
+TEST_F(CanvasLayout, CellsWithoutALengthShareTheGridsRoom) {
+    Show(
+        R"(Tiles: {components: {Box: {anchor: BottomLeft, size: [410, 110]}, Grid: {cell: [0, 50], spacing: 10, columns: 2}},
+                    children: {A: {}, B: {}, C: {}}})");
+    EXPECT_EQ(Edges("B"), (Sides{210, 60, 410, 110}));
+}
+
 TEST_F(CanvasLayout, AGridTakesAsManyColumnsAsFit) {
     Show(R"(Tiles: {components: {Box: {anchor: BottomLeft, size: [210, auto]}, Grid: {cell: 100, spacing: 10}},
                     children: {A: {}, B: {}, C: {}}})");

@@ -1,0 +1,53 @@
+#include "menus/menu_playtest.h"
+
+namespace Brennik {
+namespace {
+
+class SettingsMenus : public MenuPlaytest {
+protected:
+    static std::string Type(std::string_view text) {
+        return Taps({"Name"}) + fmt::format("type \"{}\"\nwait 0.1\n", text);
+    }
+
+    const std::string back = "key Escape\nwait 0.5\n";
+};
+
+TEST_F(SettingsMenus, QualitySoundPrivacyAndLanguageAreKept) {
+    Play(Taps({"Settings", "SettingsQuality", "Medium", "SettingsMisc", "Sound on", "Privacy", "Refuse"}) + back +
+         Expect("Sound off") + Taps({"SettingsLanguage", "Deutsch", "SettingsQuality"}) + Expect("Niedrig"));
+    EXPECT_EQ(Saved("settings", "quality"), "1");
+    EXPECT_EQ(Saved("settings", "audioMode"), "0");
+    EXPECT_EQ(Saved("settings", "adsConsent"), "false");
+
+    Play(Taps({"Settings", "SettingsQuality"}) + "expect button \"Hoch\"\nexpect not button \"Mittel\"\n" +
+         Taps({"SettingsMisc"}) + Expect("Ton aus") + "expect not button \"WinStars\"\n");
+}
+
+TEST_F(SettingsMenus, TheNameDialogTakesAValidNameAndAFlag) {
+    Play(Taps({"Settings", "ChangeName"}) + Type("B") + Taps({"Confirm"}) + Expect("2 to 24") + Type("illy <Kid>") +
+         Taps({"Flag", "AR"}) + Taps({"Confirm"}) + "expect not button \"Confirm\"\n" + Expect("BILLY KID"));
+    EXPECT_EQ(Saved("profile", "name"), R"("Billy Kid")");
+    EXPECT_EQ(Saved("profile", "country"), R"("AR")");
+    EXPECT_EQ(Saved("profile", "hasUpdatedName"), "true");
+    EXPECT_EQ(Saved("profile", "hasUpdatedFlag"), "true");
+}
+
+TEST_F(SettingsMenus, AFilteredNameIsRefusedAndGoingBackDiscardsAll) {
+    Play(Taps({"Settings", "ChangeName"}) + Type("www.spam.com") + Taps({"Flag", "AR", "Confirm", "Flag"}) + back +
+         "expect button \"Confirm\"\n" + back + "expect button \"ChangeName\"\nexpect not text \"Pick your flag\"\n");
+    EXPECT_EQ(Saved("profile", "name"), R"("YOU")");
+    EXPECT_EQ(Saved("profile", "country"), R"("00")");
+    EXPECT_EQ(Saved("profile", "hasUpdatedFlag"), "false");
+}
+
+TEST_F(SettingsMenus, TheSettingsWorkWhileADuelIsPaused) {
+    StartWith(R"("profile": {"name": "Kid", "hasUpdatedName": true})");
+    Play("play Tournament\nautoplay novice\nuntil state DuelPreDuellingState\nautoplay off\n" +
+         Taps({"Pause", "Settings", "SettingsProfile", "ChangeName"}) + Type("Calamity") +
+         Taps({"Confirm", "SettingsMisc", "Sound on", "Close", "Resume"}));
+    EXPECT_EQ(Saved("profile", "name"), R"("Calamity")");
+    EXPECT_EQ(Saved("settings", "audioMode"), "0");
+}
+
+}  // namespace
+}  // namespace Brennik
