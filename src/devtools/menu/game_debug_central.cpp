@@ -105,7 +105,9 @@ class GameDebugCentral final : public DebugCentral {
     // Each arena brings its own light, and the player can change the quality in the settings.
     void OnOpened() override { Rebuild(); }
     void Cleanup() override {}
-    bool ValidateInput() override { return Input::Touches().size() > 3 || Input::WentDown(Key::D); }
+    bool ValidateInput() override {
+        return Input::Touches().size() > 3 || (Input::WentDown(Key::D) && !Input::IsTyping());
+    }
 
     CommandGroup CreateQualityGroup() const {
         std::vector<std::string> names;
