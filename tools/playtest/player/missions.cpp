@@ -78,7 +78,7 @@ bool MissionPlayer::ReplaySolution(Player& player, const CharacterInfo& self) {
     if (fired < solution->shots.size()) {
         const MissionSolution::Shot& shot = solution->shots[fired];
         player.marksman.ShootAlong(self, shot.angle * DegreesToRadians, tolerance,
-                                   board.stopWatch.IsOn() && board.stopWatch.Elapsed() >= shot.time);
+                                   board.stopWatch.IsOn() && solution->IsDue(shot, board.stopWatch.Elapsed()));
         return true;
     }
     if (fired > solution->shots.size() || self.Weapon.ActiveProjectiles() == 0) return false;

@@ -4,4 +4,10 @@ namespace Brennik::Tolvik {
 
 REGISTER(MissionSolution)
 
+void MissionSolution::OnCreate() { loadedAt = Time::Now(); }
+
+bool MissionSolution::IsDue(const Shot& shot, float missionTime) const {
+    return missionTime >= shot.time && Time::Now() - loadedAt >= shot.age;
+}
+
 }  // namespace Brennik::Tolvik
