@@ -12,7 +12,7 @@ public:
         float angle = 0;  // degrees above level
         float time = 0;   // on the mission's clock, at the earliest
 
-        float age = 0;    // likewise since the level was loaded, which is the clock that its moving parts keep
+        float age = 0;  // likewise since the level was loaded, which is the clock that its moving parts keep
         REFLECT_RECORD(angle, time, age)
     };
 
