@@ -4,3 +4,6 @@ include(GoogleTest)
 # Each test runs in a process of its own. Those with "Long" in their suite's name stay out of the sanitized run.
 gtest_discover_tests(sponkler-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES TIMEOUT 1500)
+
+add_test(NAME Install.PlaysFromItsPrefix
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/device/host.h"
 #include "engine/device/window.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/content.h"
 
 using namespace Brennik;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     try {
         Window::Open("Sponkler", options.width, options.height, options.fullscreen);
         Window::SetIcon(ImageData::Decode(Content::ReadBytes("pictures/logos/Icon.png")));
+        // Until a quality level is applied, which a scene started alone never does.
+        if (Device::HasSoftwareGraphics()) RenderSettings::Current() = {.samples = 1, .shadows = ShadowQuality::Hard};
         Random::Seed(std::random_device()());
         options.Launch();
     } catch (const std::exception& error) {

@@ -1,7 +1,9 @@
 #include "projectiles/projectile.h"
 
+#include "characters/look/wounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug/debug_draw.h"
+#include "engine/softbody/soft_body.h"
 #include "stage/effects/misc_particle_pool.h"
 
 namespace Brennik::Tolvik {
@@ -151,6 +153,7 @@ bool Projectile::OnHitSoftbody(const JellyCollisionData& collision) {
     if ((stabs && hasHitOnce) || !collision.particle || IsBehindCover(collision.contact.point)) return false;
 
     hasHitActor = true;
+    hitWounds = collision.actor->GetComponent<Wounds>();
     // The step has carried it on through the body, but what glances off must do so from the skin.
     const float radius = collision.contact.other->GetGeometry().solid.InnerRadius();
     if (!stabs) body->MoveTo(collision.contact.point - collision.contact.normal * radius);
@@ -191,7 +194,7 @@ void Projectile::StabTarget() {
     if (isFirst && primaryColliderhit && hitObjectStabable && hitObjectStabable->Stabable()) {
         Stick();
     } else if (isFirst && hasHitActor) {
-        Start(OnStabTargetSoftBodyHit());
+        if (!LodgeInJelly()) Start(OnStabTargetSoftBodyHit());
     } else {
         InvokeSecondaryHitMode();
     }
@@ -211,6 +214,15 @@ void Projectile::Unstick(bool) {
     MakeSolid();
     isStuck = false;
     body->SetKinematic(false);
+}
+
+// An arm is too thin to hold it: there it is braked, and tumbles on.
+bool Projectile::LodgeInJelly() {
+    if (!lodgedModel || !hitWounds || damageData.HitArea == HitArea::Arm) return false;
+    object->SetPose(damageData.HitPoint + damageData.Direction * stabDepth, LookRotation(damageData.Direction));
+    hitWounds->Lodge(lodgedModel, damageData.HitPoint);
+    Destroy(Owner());
+    return true;
 }
 
 Routine Projectile::OnStabTargetSoftBodyHit() {

@@ -5,6 +5,8 @@
 
 namespace Brennik::Tolvik {
 
+class Wounds;
+
 /// Sits on the trigger at an arrow's tip, since only a hit with the tip sticks.
 class ArrowTriggerHit : public Component, public IPhysicsListener {
 public:
@@ -43,6 +45,7 @@ private:
     void StabTarget();
     void Stick();
     void Unstick(bool);
+    bool LodgeInJelly();
     Routine OnStabTargetSoftBodyHit();
     void InfiniteBounce();
     void ModifyDamageDataBasedOnVelocity();
@@ -54,6 +57,7 @@ private:
     int numberOfRaycastLayers = 0;
     float distanceBetweenRays = 0;
     Vec3 rayPointOfOrigin;
+    Ref<Object> lodgedModel;  // what stays in a soft body that it stabs, optional
 
     std::vector<Vec3> raysOnHit;
     float minimumExtent = 0;
@@ -65,12 +69,13 @@ private:
     bool hasHitActor = false;
     bool primaryColliderhit = false;
     bool isStuck = false;
+    Ref<Wounds> hitWounds;
     Ref<ArrowTriggerHit> arrowTriggerHit;
     Ref<IStabable> hitObjectStabable;
     Ref<Object> stabBulletHitParent;
 
     REFLECT(Projectile, AbstractProjectile, projectileMinimumVelocity, layerMask, numberOfRaycastLayers,
-            distanceBetweenRays, rayPointOfOrigin)
+            distanceBetweenRays, rayPointOfOrigin, lodgedModel)
 };
 
 }  // namespace Brennik::Tolvik

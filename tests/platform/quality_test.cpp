@@ -17,7 +17,8 @@ TEST_F(QualityTest, DevicesGetTheLevelThatTheyCanCarry) {
     const std::pair<DeviceConfig, int> cases[]{
         {{1920, 1080, 16000, 8, 3200, hardware}, 3}, {{1920, 1080, 4000, 4, 2000, hardware}, 2},
         {{3840, 2160, 8000, 8, 2400, hardware}, 1},  {{1280, 720, 16000, 8, 2400, software}, 1},
-        {{1920, 1080, 8000, 4, 2400, software}, 0},  {{1280, 720}, 3},  // reports nothing
+        {{1920, 1080, 8000, 4, 2400, software}, 0},  {{1920, 1080, 16000, 8, 3200, software}, 0},
+        {{1280, 720, 64000, 32, 4000, software}, 1}, {{1280, 720}, 3},  // reports nothing
     };
     for (const auto& [device, level] : cases) {
         EXPECT_EQ(QualityChooser(config, device, extra).DetermineQualityLevel(), level)

@@ -1,5 +1,6 @@
 #include "characters/character_builder.h"
 #include "characters/jelly/softbody_controller.h"
+#include "engine/render/skinned_model.h"
 #include "platform/input/character_input.h"
 #include "projectiles/trajectory_utils.h"
 #include "support/shooting_range.h"
@@ -82,6 +83,30 @@ TEST_F(JellyHitTest, WhicheverOfABodyAndAWallComesFirstInOneStepTakesTheShot) {
         }
         wall->Owner()->SetActive(false);
     }
+}
+
+TEST_F(JellyHitTest, ABoltRidesInTheBodyUntilThatIsFrozen) {
+    EXPECT_GT(Shoot("crossbow", {0.5f, 1.3f, 0}, At(HitArea::Head)), 0);
+    EXPECT_FALSE(LastShot());
+    const std::vector<Ref<Object>> lodged = target->GetInChildren<SkinnedModel>()->Owner()->Children();
+    ASSERT_EQ(lodged.size(), 1u);
+
+    target->DrainHealth();
+    RunSeconds(6);  // longer than a bolt lives
+    EXPECT_LT(lodged[0]->Position().y, 0.8f);
+    EXPECT_LT(glm::distance(lodged[0]->Position(), At(HitArea::Head)), 0.45f);
+
+    Start(target->DisableSoftbody());
+    RunFrames(3);
+    EXPECT_FALSE(lodged[0]);
+}
+
+TEST_F(JellyHitTest, ALoweredRifleStaysAboveTheFloor) {
+    CharacterBuilder(target).Weapon(LoadAsset<WeaponItem>("weapons/items/sniper_rifle")).Build();
+    RunSeconds(1);
+    const Ref<Object> anchor = target->GetInfo().Weapon.AnchorTransform();
+    EXPECT_LT(target->GetInfo().Weapon.BarrelEndPosition().y, -0.2f);
+    EXPECT_NEAR(anchor->GetInChildren<Model>()->WorldBounds()->Min().y, 0, 0.12f);
 }
 
 TEST_F(JellyHitTest, OnlyAFullPunchFellsADuellistWhoIsHardToKnockOver) {

@@ -1,28 +1,10 @@
-// Copies the game's typeface and lists the installed fonts that stand in for it.
-
-#include <glob.h>
-
-#include <algorithm>
+// Copies the game's typeface and notes where to look for the fonts that stand in for it.
 
 #include "bake/baker.h"
 #include "engine/core/node.h"
-#include "engine/core/strings.h"
 
 namespace Brennik::Bake {
 namespace {
-
-std::vector<std::string> FindFallbacks(const Node& patterns) {
-    std::vector<std::string> files;
-    for (const Node& pattern : patterns.Items()) {
-        glob_t matches{};
-        glob(pattern.AsText().c_str(), 0, nullptr, &matches);
-        for (size_t i = 0; i < matches.gl_pathc; ++i) {
-            if (std::ranges::count(files, matches.gl_pathv[i]) == 0) files.emplace_back(matches.gl_pathv[i]);
-        }
-        globfree(&matches);
-    }
-    return files;
-}
 
 void PlanFonts(Plan& plan) {
     const std::optional<std::string> source = Files::Read(plan.Source("fonts/fonts.yaml"));
@@ -32,7 +14,8 @@ void PlanFonts(Plan& plan) {
     const Path main = fonts["main"].AsText();
     if (!std::filesystem::exists(main)) fonts["main"].Fail("this font is not installed");
 
-    const std::string fallbacks = Join(FindFallbacks(fonts["fallbacks"]), "\n");
+    std::string fallbacks;
+    for (const Node& pattern : fonts["fallbacks"].Items()) fallbacks += pattern.AsText() + "\n";
     plan.Add({.name = "fonts", .inputs = {main}, .key = fallbacks, .make = [=] {
                   return Outputs{{"fonts/main.otf", Files::Read(main).value()}, {"fonts/fallbacks.txt", fallbacks}};
               }});

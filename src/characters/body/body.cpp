@@ -1,6 +1,7 @@
 #include "characters/body/body.h"
 
 #include "characters/look/splatter_controller.h"
+#include "characters/look/wounds.h"
 #include "platform/audio/game_audio.h"
 
 namespace Brennik::Tolvik {
@@ -36,6 +37,7 @@ void Body::TakeDamage(DamageData damageData) {
         isOwnFreshShot || godMode ? 0 : DamageCalculator::Calculate(damageData.Damage, damageData.DamageMultiplier);
     health.SetCurrentHealth(health.CurrentHealth() - amount);
 
+    if (const Ref<Wounds> wounds = GetInChildren<Wounds>()) wounds->Add(damageData);
     if (health.CurrentHealth() != 0) {
         if (onDamageTaken) onDamageTaken(damageData.HitArea, amount);
         if (splatterController) splatterController->ExitWound(damageData);

@@ -2,6 +2,7 @@
 
 #include "characters/look/character_visuals.h"
 #include "engine/render/renderer.h"
+#include "stage/camera/camera_shake.h"
 #include "stage/effects/particle_effects.h"
 
 namespace Brennik::Tolvik {
@@ -40,12 +41,14 @@ void SplatterController::ExitWound(const DamageData& damageData) {
     const Vec3 exitPoint = damageData.ExitPoint == Vec3() ? damageData.HitPoint : damageData.ExitPoint;
     Dyed(hitWoundEffect).Play(damageData.HitPoint, -damageData.Direction);
     Dyed(exitWoundEffect).Play(exitPoint, damageData.Direction);
+    CameraShakeLocator::Service()->Shake(CameraShakeType::Light);
 }
 
 void SplatterController::HeadShot() {
     if (!head) return;
     headShotEffect->Owner()->SetParent(head);
     Dyed(headShotEffect).Play(head->Position(), -head->Up());
+    CameraShakeLocator::Service()->Shake(CameraShakeType::Default);
 }
 
 void SplatterController::HeadShot(Ref<Object> newHead) {

@@ -7,7 +7,7 @@ namespace Brennik::Tolvik {
 
 class ParticleEffect;
 
-/// Sprays drops of a character's own jelly from its wounds.
+/// Sprays drops of a character's own jelly from its wounds, and jolts the camera.
 class SplatterController : public Component {
 public:
     void OnCreate() override;

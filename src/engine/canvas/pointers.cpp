@@ -103,6 +103,7 @@ struct Dispatcher {
     std::map<int, Gesture> gestures;
     Vec2 mouse{0.0f};
     Ref<PointerTarget> hovered;
+    std::vector<Rect> covers;
 };
 
 Dispatcher dispatcher;
@@ -122,6 +123,12 @@ bool Pointers::IsEnabled() { return dispatcher.enabled; }
 
 void Pointers::SetEnabled(bool enabled) { dispatcher.enabled = enabled; }
 
-Ref<Object> Pointers::Raycast(Vec2 point) { return VisibleTree().Raycast(point); }
+Ref<Object> Pointers::Raycast(Vec2 point) { return IsCovered(point) ? nullptr : VisibleTree().Raycast(point); }
+
+void Pointers::SetCovers(std::vector<Rect> covers) { dispatcher.covers = std::move(covers); }
+
+bool Pointers::IsCovered(Vec2 point) {
+    return std::ranges::any_of(dispatcher.covers, [point](const Rect& cover) { return cover.Contains(point); });
+}
 
 }  // namespace Brennik::Engine

@@ -52,6 +52,9 @@ bool IsEnabled();
 void SetEnabled(bool enabled);
 /// The foremost object that catches a touch at this screen point, if any.
 Ref<Object> Raycast(Vec2 point);
+/// The parts of the screen where something in front of every canvas takes the touches, as the developer GUI does.
+void SetCovers(std::vector<Rect> covers);
+bool IsCovered(Vec2 point);
 
 }  // namespace Pointers
 }  // namespace Brennik::Engine

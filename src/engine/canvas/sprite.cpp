@@ -16,6 +16,7 @@ using Atlas = std::map<std::string, AtlasEntry>;
 
 std::map<std::string, Atlas> atlases;
 std::map<std::string, std::unique_ptr<GpuTexture>> pages;
+bool halfResolution = false;
 
 const PhaseHook resetHook{Phase::Reset, [] {
                               atlases.clear();
@@ -52,6 +53,18 @@ void Premultiply(ImageData& image) {
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         if (i % 4 != 3) image.pixels[i] = uint8_t(image.pixels[i] * image.pixels[i | 3] / 255);
     }
+}
+
+ImageData Halved(ImageData premultiplied) {
+    ImageData half(premultiplied.width / 2, premultiplied.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* upper = premultiplied.At(2 * x, 2 * y);
+            const uint8_t* lower = premultiplied.At(2 * x, 2 * y + 1);
+            for (int c = 0; c < 4; ++c) half.At(x, y)[c] = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -95,12 +108,15 @@ std::unique_ptr<Sprite> Sprite::LoadBaked(const std::string& path) {
     return sprite;
 }
 
+void Sprite::SetHalfResolution(bool value) { halfResolution = value; }
+
 const GpuTexture& Sprite::Page() const {
     if (page) return *page;
     std::unique_ptr<GpuTexture>& shared = pages[pageFile];
     if (!shared) {
         ImageData image = ImageData::Decode(Content::ReadBytes(pageFile));
         if (!premultiplied) Premultiply(image);
+        if (halfResolution) image = Halved(std::move(image));
         shared = std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
                                               TextureOptions{.filter = TextureFilter::Mipmapped});
     }

@@ -21,6 +21,8 @@ public:
     /// The names of a folder's sprites, sorted.
     static std::vector<std::string> Names(const std::string& folder);
     static std::unique_ptr<Sprite> LoadBaked(const std::string& path);
+    /// For the pixels loaded from now on; they then take a quarter of the memory.
+    static void SetHalfResolution(bool value);
 
     /// In canvas units.
     Vec2 Size() const { return entry.size; }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/strings.h"
@@ -88,10 +89,20 @@ void FeedFinger(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERUP) Input::Feed::Lift(finger);
 }
 
+bool IsPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+void FeedClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) Input::Feed::Type(text.get());
+}
+
 void Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Host::RequestQuit();
         case SDL_KEYDOWN:
+            if (Input::IsTyping() && IsPaste(event.key.keysym)) return FeedClipboard();
             if (event.key.repeat && Input::IsTyping()) FeedKey(KeyOf(event.key.keysym.sym), false);
             return FeedKey(KeyOf(event.key.keysym.sym), true);
         case SDL_KEYUP: return FeedKey(KeyOf(event.key.keysym.sym), false);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/canvas/pointers.h"
 #include "engine/core/strings.h"
 #include "engine/device/window.h"
 #include "engine/gui/gizmo_switch.h"
@@ -60,9 +61,10 @@ void Step() {
     open.clear();
 
     isShowing = !areas.empty();
-    if (!isShowing) return;
+    if (!isShowing) return Pointers::SetCovers({});
     if (!surface) surface.emplace();
     surface->Show(areas);
+    Pointers::SetCovers(surface->covers);
 }
 
 void Report(Probe& probe) {

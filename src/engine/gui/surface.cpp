@@ -121,6 +121,7 @@ Surface::~Surface() { ImGui::DestroyContext(); }
 void Surface::Show(std::vector<Item>& areas) {
     answers.clear();
     visible = {};
+    covers.clear();
     FeedInput();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
@@ -151,7 +152,13 @@ void Surface::ShowItem(const Item& item, Vec2 scroll) {
     for (const Item& child : item.children) ShowItem(child, scroll);
 }
 
+void Surface::Cover(Rect rect) {
+    const Rect shown = VisiblePart(rect);
+    covers.push_back({{shown.min.x, Screen::Size().y - shown.max.y}, {shown.max.x, Screen::Size().y - shown.min.y}});
+}
+
 void Surface::ShowScrollView(const Item& item, Rect rect) {
+    Cover(rect);
     const float contentHeight = item.children.empty() ? 0 : item.children.back().rect.max.y - item.rect.min.y;
     ImGui::SetCursorScreenPos(Point(rect.min));
     ImGui::SetNextWindowContentSize({0, std::floor(contentHeight) - 1});
@@ -165,6 +172,7 @@ void Surface::ShowScrollView(const Item& item, Rect rect) {
 }
 
 void Surface::ShowButton(const Item& item, Rect rect) {
+    Cover(rect);
     if (Catch(item, rect)) answers[item.id] = 1;
     const float light = ImGui::IsItemActive() ? 0.3f : ImGui::IsItemHovered() ? 0.12f : 0;
     Fill(item, rect, Lerp(item.isOn ? ChosenColor : ButtonColor, Color::White, light), item.Gap() * 1.5f);
@@ -175,6 +183,7 @@ void Surface::ShowButton(const Item& item, Rect rect) {
 }
 
 void Surface::ShowSlider(const Item& item, Rect rect) {
+    Cover(rect);
     const float radius = rect.Size().y / 2;
     const Vec2 left{rect.min.x + radius, rect.Center().y};
     const Vec2 right{rect.max.x - radius, left.y};

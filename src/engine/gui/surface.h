@@ -22,11 +22,14 @@ public:
     /// For each item that was worked in the last `Show`: a slider's new fraction, or 1 for a button.
     std::map<uint64_t, float> answers;
     Probe visible;
+    /// Where its controls are, in screen pixels.
+    std::vector<Rect> covers;
 
 private:
     struct Graphics;
 
     void ShowItem(const Item& item, Vec2 scroll);
+    void Cover(Rect rect);
     void ShowScrollView(const Item& item, Rect rect);
     void ShowButton(const Item& item, Rect rect);
     void ShowSlider(const Item& item, Rect rect);

@@ -4,6 +4,24 @@
 #include "engine/render/passes/draw_list.h"
 
 namespace Brennik::Engine {
+namespace {
+
+void Press(MeshVertex& vertex, const Dent& dent) {
+    const Vec3 offset = (vertex.position - dent.center) / dent.radius;
+    const float inside = 1 - SquaredLength(offset);
+    if (inside <= 0) return;
+    const Vec3 slope = offset * (-4 * inside / dent.radius);
+    vertex.position += dent.push * inside * inside;
+    vertex.normal = Normalized(vertex.normal * (1 + glm::dot(slope, dent.push)) - slope * glm::dot(vertex.normal, dent.push));
+
+    const float rim = InverseLerp(dent.stainRadius, dent.stainRadius * 0.7f, glm::length(offset) * dent.radius);
+    const auto stain = [&](uint8_t& byte, float value) { byte = uint8_t(Lerp(float(byte), value * 255, rim * dent.stain.a)); };
+    for (int channel = 0; channel < 3; ++channel) stain(vertex.color[channel], dent.stain.Rgb()[channel]);
+    stain(vertex.gloss, 1);
+    stain(vertex.paint, 0);
+}
+
+}  // namespace
 
 REGISTER(SkinnedModel)
 
@@ -28,6 +46,26 @@ void SkinnedModel::SetSkin(std::shared_ptr<const std::vector<SkinWeights>> weigh
 void SkinnedModel::SetBones(std::span<const Mat4> transforms) {
     bones.assign(transforms.begin(), transforms.end());
     bent = false;
+}
+
+void SkinnedModel::SetDents(std::span<const Dent> value) {
+    dents.assign(value.begin(), value.end());
+    bent = false;
+}
+
+size_t SkinnedModel::NearestVertex(Vec3 point) const {
+    if (!IsSkinned()) return 0;
+    Bend();
+    const auto gap = [point](const MeshVertex& vertex) { return SquaredLength(vertex.position - point); };
+    return std::ranges::min_element(vertices, {}, gap) - vertices.begin();
+}
+
+Mat4 SkinnedModel::TransformAt(size_t vertex) const { return IsSkinned() ? Blend((*skin)[vertex]) : object->Matrix(); }
+
+Mat4 SkinnedModel::Blend(const SkinWeights& entry) const {
+    Mat4 blend = bones[entry.bones[0]] * entry.weights[0];
+    for (int k = 1; k < 4; ++k) blend += bones[entry.bones[k]] * entry.weights[k];
+    return blend;
 }
 
 std::optional<Bounds> SkinnedModel::WorldBounds() const {
@@ -57,9 +95,8 @@ void SkinnedModel::Bend() const {
     if (std::exchange(bent, true)) return;
     vertices = skinnedShape->Data().vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
-        const SkinWeights& entry = (*skin)[i];
-        Mat4 blend = bones[entry.bones[0]] * entry.weights[0];
-        for (int k = 1; k < 4; ++k) blend += bones[entry.bones[k]] * entry.weights[k];
+        for (const Dent& dent : dents) Press(vertices[i], dent);
+        const Mat4 blend = Blend((*skin)[i]);
         vertices[i].position = blend * Vec4(vertices[i].position, 1);
         vertices[i].normal = blend * Vec4(vertices[i].normal, 0);
     }

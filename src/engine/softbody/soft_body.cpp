@@ -112,6 +112,7 @@ void SoftBody::Skin() {
         std::ranges::fill(bones, object->Matrix());
     }
     model->SetBones(bones);
+    Skinned();
 }
 
 }  // namespace Brennik::Engine

@@ -19,6 +19,8 @@ class SoftBody : public Component {
 public:
     /// After every step, with the contacts of that step.
     Event<std::span<const ParticleContact>> Touched;
+    /// In every frame, once the model has its pose: the moment to move what rides on the skin.
+    Event<> Skinned;
 
     /// Shows another figure on the same particles. Throws unless its lattice has the same points.
     void SetFigure(Ref<Mesh> figure);

@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
+#include <glob.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -12,13 +13,13 @@
 namespace Brennik::Engine {
 namespace {
 
-/// The main font and its fallbacks, each opened when a character first gets that far. An absent one has no glyphs.
+/// The main font and its fallbacks, each opened when a character first gets that far.
 class FontChain {
 public:
     FontChain() {
         std::istringstream fallbacks(Content::ReadBytes("fonts/fallbacks.txt"));
         files.push_back(Content::Locate("fonts/main.otf").value());
-        for (std::string file; std::getline(fallbacks, file);) files.emplace_back(file);
+        for (std::string pattern; std::getline(fallbacks, pattern);) AddInstalled(pattern);
         fonts.resize(files.size());
     }
 
@@ -37,6 +38,15 @@ public:
     }
 
 private:
+    void AddInstalled(const std::string& pattern) {
+        glob_t matches{};
+        glob(pattern.c_str(), GLOB_TILDE, nullptr, &matches);
+        for (const std::filesystem::path file : std::span(matches.gl_pathv, matches.gl_pathc)) {
+            if (std::ranges::count(files, file) == 0) files.push_back(file);
+        }
+        globfree(&matches);
+    }
+
     std::vector<std::filesystem::path> files;
     std::vector<std::unique_ptr<Font>> fonts;
     std::unordered_map<char32_t, Font*> choices;

@@ -5,7 +5,7 @@
 
 namespace Brennik::Tolvik {
 
-bool TouchInput::IsUiBlockingInput(Vec2 position) { return bool(Pointers::Raycast(position)); }
+bool TouchInput::IsUiBlockingInput(Vec2 position) { return Pointers::IsCovered(position) || Pointers::Raycast(position); }
 
 void TouchInput::Update() {
     controls = {};

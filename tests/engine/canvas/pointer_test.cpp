@@ -1,3 +1,4 @@
+#include "engine/gui/gui.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/group.h"
@@ -117,6 +118,30 @@ TEST_F(CanvasPointers, AScrollViewTakesDragsFromButtonsGlidesAndRestsAtItsEnd) {
     RunFrames(5);
     EXPECT_GT(stopped, -390);
     EXPECT_EQ(strip->Position().x, stopped);
+}
+
+TEST_F(CanvasPointers, AControlOfTheDeveloperGuiShieldsTheCanvasBelowIt) {
+    struct Overlay : Component {
+        void OnGui() override {
+            const Gui::Group area = Gui::Area({{0, 0}, Screen::Size()});
+            clicks += Gui::Button("Cheat");
+        }
+        int clicks = 0;
+    };
+    Show("Below: {components: {Box: {size: [9000, 9000]}, Button: {}}}");
+    const Ref<Overlay> overlay = Spawn("{}")->AddComponent<Overlay>();
+    RunFrames(2);
+    const Probe probe = Probe::Take();
+    const Vec2 place = std::ranges::find(probe.buttons, "Cheat", &Probe::Button::name)->position;
+    Tap(place);
+    RunFrames(2);
+    EXPECT_EQ(overlay->clicks, 1);
+    EXPECT_FALSE(Pointers::Raycast(place));
+    EXPECT_TRUE(Pointers::Raycast(Middle));
+
+    overlay->SetEnabled(false);
+    RunFrames();
+    EXPECT_TRUE(Pointers::Raycast(place));
 }
 
 TEST_F(CanvasPointers, ATextFieldEditsWholeCharactersAndReportsOnlyChanges) {

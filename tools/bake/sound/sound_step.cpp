@@ -7,7 +7,15 @@
 namespace Brennik::Bake {
 namespace {
 
-constexpr float LongestUncompressed = 5;  // seconds; a shorter clip must start without the cost of a decoder
+constexpr float ShortClip = 0.6f;  // seconds
+constexpr float LongClip = 5;
+constexpr float LoudPeak = 0.7f;
+
+/// Short clips come thick and fast, so they start without the cost of a decoder. A loud bang would overshoot in one.
+bool IsWorthCompressing(const Channels& sound, float duration) {
+    const bool isLoud = std::ranges::any_of(sound.front(), [](float sample) { return std::abs(sample) > LoudPeak; });
+    return duration > (isLoud ? LongClip : ShortClip);
+}
 
 Node ReadYaml(const Path& path, const std::string& name) {
     return ParseYaml(Files::Read(path).value_or(""), "content/" + name + ".yaml");
@@ -23,7 +31,7 @@ std::vector<float> Interleaved(const Channels& sound) {
 SoundClip BakeClip(const SoundSource& source, int number, const std::string& bank, Outputs& outputs) {
     const Take take = Synthesise(source.recipe, number);
     const float duration = float(take.sound.front().size()) / SampleRate;
-    const bool compress = duration > LongestUncompressed;
+    const bool compress = IsWorthCompressing(take.sound, duration);
     const std::string file =
         fmt::format("{}/{}-{}.{}", bank, ReplaceAll(source.group.name, " ", "_"), number + 1, compress ? "ogg" : "wav");
     outputs[file] =

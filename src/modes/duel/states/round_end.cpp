@@ -9,6 +9,7 @@
 #include "modes/duel/states/tournament_start.h"
 #include "platform/audio/game_audio.h"
 #include "platform/audio/game_music_player.h"
+#include "platform/quality/memory.h"
 #include "progression/shop/shop_service.h"
 #include "ui/particles/particle_events.h"
 #include "weapons/weapon.h"
@@ -56,6 +57,7 @@ Routine DuelDeathState::Enumerator() {
     duel.Player->SetShooting(false);
     duel.Opponent->SetShooting(false);
     duel.PoseController->SetIsAiming(false);
+    MemoryHandler::EnableGarbageCollection();
     if (duel.IsAdvancing()) co_await HealingSequence();
     if (duel.HasPlayerWon()) {
         duel.progress->Consumable()->Collect(ConsumableTypes::Coins, DynamicContent::CoinRewardDuelWin());

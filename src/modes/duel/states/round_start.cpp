@@ -16,6 +16,7 @@
 #include "platform/audio/game_music_player.h"
 #include "platform/input/local_player_input.h"
 #include "platform/localization/game_localization.h"
+#include "platform/quality/memory.h"
 #include "ui/dialogue/dialogue_events.h"
 
 namespace Brennik::Tolvik {
@@ -223,6 +224,7 @@ Routine DuelIntroState::Enumerator() {
 void DuelPreDuellingState::Enter() {
     DuelBlackboard& duel = Blackboard();
     duel.IsPauseEnabled = true;
+    MemoryHandler::DisableGarbageCollection();
     duel.Player->SetInputEnabled(true);
     duel.Opponent->SetInputEnabled(true);
     duel.DuelUIFacade.HealthVisibility(true);

@@ -1,0 +1,32 @@
+#include "platform/quality/memory.h"
+
+#include <malloc.h>
+
+#include "engine/canvas/sprite.h"
+#include "engine/device/host.h"
+
+namespace Brennik {
+namespace {
+
+constexpr int neverTrim = -1;
+constexpr int usualTrimBytes = 4 << 20;
+constexpr int littleMemoryMegabytes = 2048;
+
+}  // namespace
+
+void MemoryHandler::DisableGarbageCollection() { mallopt(M_TRIM_THRESHOLD, neverTrim); }
+
+void MemoryHandler::EnableGarbageCollection() {
+    mallopt(M_TRIM_THRESHOLD, usualTrimBytes);
+    malloc_trim(0);
+}
+
+REGISTER(SpriteAtlasWatcher)
+
+bool SpriteAtlasWatcher::ShouldPickVariant() { return Device::MemoryMegabytes() <= littleMemoryMegabytes; }
+
+void SpriteAtlasWatcher::OnCreate() { Sprite::SetHalfResolution(ShouldPickVariant()); }
+
+void SpriteAtlasWatcher::OnDestroy() { Sprite::SetHalfResolution(false); }
+
+}  // namespace Brennik
