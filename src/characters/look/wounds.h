@@ -42,7 +42,7 @@ private:
     float depth = 0.2f;
     float stainRadius = 0.1f;
     float stainShade = 0.6f;  // of the body's colour
-    Vec3 towardsAudience;  // moves a dent, which would otherwise lie on the outline of a body seen from the side
+    Vec3 towardsAudience;     // moves a dent, which would otherwise lie on the outline of a body seen from the side
     Curve depthOverTime;      // seconds since the hit; it stays at the last value
     Curve quiverOverTime;     // degrees, of a lodged shot
 
@@ -52,7 +52,8 @@ private:
     std::vector<Dent> dents;
     std::vector<Lodged> lodgedShots;
 
-    REFLECT(Wounds, Component, fullDamage, radius, depth, stainRadius, stainShade, towardsAudience, depthOverTime, quiverOverTime)
+    REFLECT(Wounds, Component, fullDamage, radius, depth, stainRadius, stainShade, towardsAudience, depthOverTime,
+            quiverOverTime)
 };
 
 }  // namespace Brennik::Tolvik

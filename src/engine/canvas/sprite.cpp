@@ -61,7 +61,8 @@ ImageData Halved(ImageData premultiplied) {
         for (int x = 0; x < half.width; ++x) {
             const uint8_t* upper = premultiplied.At(2 * x, 2 * y);
             const uint8_t* lower = premultiplied.At(2 * x, 2 * y + 1);
-            for (int c = 0; c < 4; ++c) half.At(x, y)[c] = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
+            for (int c = 0; c < 4; ++c)
+                half.At(x, y)[c] = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
         }
     }
     return half;

@@ -25,7 +25,8 @@ std::string Encode(std::vector<MeshVertex> vertices) {
         }
     }
     std::string code(meshopt_encodeVertexBufferBound(vertices.size(), sizeof(MeshVertex)), 0);
-    code.resize(meshopt_encodeVertexBuffer(BytesOf(code), code.size(), vertices.data(), vertices.size(), sizeof(MeshVertex)));
+    code.resize(
+        meshopt_encodeVertexBuffer(BytesOf(code), code.size(), vertices.data(), vertices.size(), sizeof(MeshVertex)));
     return code;
 }
 
@@ -54,7 +55,8 @@ MeshData MeshData::FromBytes(std::string_view bytes) {
     indices.resize(size_t(in.Read<uint32_t>()) * 3);
     std::string vertexCode = in.ReadList<std::string>();
     std::string indexCode = in.ReadList<std::string>();
-    if (meshopt_decodeVertexBuffer(vertices.data(), vertices.size(), sizeof(MeshVertex), BytesOf(vertexCode), vertexCode.size()) != 0 ||
+    if (meshopt_decodeVertexBuffer(vertices.data(), vertices.size(), sizeof(MeshVertex), BytesOf(vertexCode),
+                                   vertexCode.size()) != 0 ||
         meshopt_decodeIndexBuffer(indices.data(), indices.size(), BytesOf(indexCode), indexCode.size()) != 0) {
         throw std::runtime_error("the mesh is damaged");
     }

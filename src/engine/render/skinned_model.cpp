@@ -12,10 +12,13 @@ void Press(MeshVertex& vertex, const Dent& dent) {
     if (inside <= 0) return;
     const Vec3 slope = offset * (-4 * inside / dent.radius);
     vertex.position += dent.push * inside * inside;
-    vertex.normal = Normalized(vertex.normal * (1 + glm::dot(slope, dent.push)) - slope * glm::dot(vertex.normal, dent.push));
+    vertex.normal =
+        Normalized(vertex.normal * (1 + glm::dot(slope, dent.push)) - slope * glm::dot(vertex.normal, dent.push));
 
     const float rim = InverseLerp(dent.stainRadius, dent.stainRadius * 0.7f, glm::length(offset) * dent.radius);
-    const auto stain = [&](uint8_t& byte, float value) { byte = uint8_t(Lerp(float(byte), value * 255, rim * dent.stain.a)); };
+    const auto stain = [&](uint8_t& byte, float value) {
+        byte = uint8_t(Lerp(float(byte), value * 255, rim * dent.stain.a));
+    };
     for (int channel = 0; channel < 3; ++channel) stain(vertex.color[channel], dent.stain.Rgb()[channel]);
     stain(vertex.gloss, 1);
     stain(vertex.paint, 0);

@@ -5,7 +5,9 @@
 
 namespace Brennik::Tolvik {
 
-bool TouchInput::IsUiBlockingInput(Vec2 position) { return Pointers::IsCovered(position) || Pointers::Raycast(position); }
+bool TouchInput::IsUiBlockingInput(Vec2 position) {
+    return Pointers::IsCovered(position) || Pointers::Raycast(position);
+}
 
 void TouchInput::Update() {
     controls = {};

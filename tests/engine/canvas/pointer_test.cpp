@@ -1,4 +1,3 @@
-#include "engine/gui/gui.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/group.h"
@@ -6,6 +5,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_field.h"
 #include "engine/core/probe.h"
+#include "engine/gui/gui.h"
 
 namespace Brennik {
 namespace {
