@@ -69,10 +69,10 @@ void DrawDuel(benchmark::State& state, RenderSettings settings) {
     World::Reset();
 }
 
-#define DRAWING_BENCHMARK(scene, name, ...) \
+#define DRAWING_BENCHMARK(scene, name, ...)                     \
     BENCHMARK_CAPTURE(scene, name, RenderSettings{__VA_ARGS__}) \
-        ->Unit(benchmark::kMillisecond)                                \
-        ->MeasureProcessCPUTime()                                      \
+        ->Unit(benchmark::kMillisecond)                         \
+        ->MeasureProcessCPUTime()                               \
         ->UseRealTime()
 
 DRAWING_BENCHMARK(DrawShowcase, Plainest, 1, ShadowQuality::Off, 1, false);
