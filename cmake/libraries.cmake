@@ -18,7 +18,7 @@ find_libraries(sound openal sndfile)
 find_libraries(fonts freetype2 harfbuzz)
 find_libraries(imgui imgui)
 find_libraries(curl libcurl)
-find_libraries(baking librsvg-2.0 fluidsynth)
+find_libraries(baking librsvg-2.0 libpng fluidsynth)
 find_libraries(benchmark benchmark)
 find_libraries(sodium libsodium)
 # This one's macros decide the layout of its classes, so it keeps them.

@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include <set>
 
 #include "bake/baker.h"
@@ -6,6 +8,20 @@
 
 namespace Brennik::Bake {
 namespace {
+
+/// Much smaller than what `ImageData::ToPng` makes, and pictures are the bulk of the content.
+std::string ToSmallPng(const ImageData& image) {
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = png_uint_32(image.width),
+                     .height = png_uint_32(image.height),
+                     .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string bytes(size, 0);
+    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
+        throw std::runtime_error(header.message);
+    bytes.resize(size);
+    return bytes;
+}
 
 /// Finds the baked files that a piece of content names, and those that they name in turn.
 class Dependencies {
@@ -65,7 +81,7 @@ void PlanPictures(Plan& plan) {
                 .name = name,
                 .inputs = dependencies.files,
                 .key = ToJsonText(file["defaults"]) + ToJsonText(pictures.At(i)) + dependencies.key,
-                .make = [=] { return Outputs{{name + ".png", Studio(shot).Take(shot).ToPng()}}; },
+                .make = [=] { return Outputs{{name + ".png", ToSmallPng(Studio(shot).Take(shot))}}; },
                 .mainThread = true,
             });
         }
@@ -76,7 +92,8 @@ const StepRegistration registration{{
     .name = "pictures",
     .stage = Stage::Pictures,
     .folders = {"pictures"},
-    .code = {"tools/bake/pictures/studio.cpp", "tools/bake/pictures/tableau.cpp", "src/engine/render"},
+    .code = {"tools/bake/pictures/picture_step.cpp", "tools/bake/pictures/studio.cpp",
+             "tools/bake/pictures/tableau.cpp", "src/engine/render"},
     .plan = PlanPictures,
 }};
 
