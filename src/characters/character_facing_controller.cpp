@@ -1,11 +1,10 @@
 #include "characters/character_facing_controller.h"
 
 #include "characters/character.h"
+#include "framework/values/flat.h"
 
 namespace Brennik::Tolvik {
 namespace {
-
-Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
 float Factor(RotationMode mode, float smooth) { return mode == RotationMode::TowardsTarget ? 1 : smooth; }
 

@@ -1,32 +1,14 @@
 #include "projectiles/trajectory_utils.h"
 
 #include "engine/physics/physics.h"
-#include "engine/render/debug/debug_draw.h"
+#include "framework/values/flat.h"
+#include "stage/debug_lines.h"
 
 namespace Brennik::Tolvik {
 namespace {
 
 constexpr float dashLength = 0.1f;
 constexpr int arcPoints = 32;
-
-using DrawLine = std::function<void(Vec3, Vec3)>;
-
-Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
-
-DrawLine GizmoLines(Color color) {
-    Gizmos::SetColor(color);
-    return Gizmos::Line;
-}
-
-DrawLine DebugLines(Color color) {
-    return [color](Vec3 from, Vec3 to) { DebugDraw::Line(from, to, color); };
-}
-
-void DrawDottedLine(Vec3 start, Vec3 end, const DrawLine& draw) {
-    const Ray line{start, Normalized(end - start)};
-    for (float at = 0; at < glm::distance(start, end); at += 2 * dashLength)
-        draw(line.At(at + dashLength), line.At(at));
-}
 
 void DrawArc(Vec3 start, Vec3 end, float speed, float angle, const DrawLine& draw) {
     std::array<Vec3, arcPoints> positions;
@@ -35,13 +17,13 @@ void DrawArc(Vec3 start, Vec3 end, float speed, float angle, const DrawLine& dra
 }
 
 void DrawBothArcs(Vec3 start, Vec3 end, float speed, const DrawLine& draw) {
-    DrawDottedLine(start, end, draw);
+    DrawDottedLine(start, end, dashLength, draw);
     const std::optional<LaunchAngles> angles = TrajectoryUtils::ComputeLaunchAngles(start, end, speed);
     if (!angles) return;
 
     const Vec3 level = Normalized(Flat(end - start));
     for (const float angle : {angles->min, angles->max}) {
-        DrawDottedLine(start, start + AngleAxis(angle, glm::cross(level, Axis::Up)) * level, draw);
+        DrawDottedLine(start, start + AngleAxis(angle, glm::cross(level, Axis::Up)) * level, dashLength, draw);
         DrawArc(start, end, speed, angle, draw);
     }
 }

@@ -184,5 +184,40 @@ TEST(MatCapColorTest, CountsTilesFromTheTopLeft) {
     EXPECT_EQ(MatCapColor(255).ToVector2(), Vec2(0.96875f, 0.03125f));
 }
 
+TEST_F(CharacterTest, AWinnerWhoHasOnlyJustLandedIsStillStandingAfterItsDance) {
+    Enter();
+    RunSeconds(1);
+    const float handStiffness = controller->GetMagnet(LeftHand)->Stiffness();
+    Knock(Axis::Back, 4000, 0.45f);
+    character->Ready(false);
+    ASSERT_TRUE(RunUntil([&] { return character->IsGrounded(); }));
+    Finish(character->AnimateSoftbody(AnimationCategory::ShortCelebration));
+    RunSeconds(2);
+    EXPECT_TRUE(IsUpright()) << "its head is at " << At(Head).y;
+    EXPECT_NEAR(controller->GetMagnet(LeftHand)->Stiffness(), handStiffness, 1);
+}
+
+TEST_F(CharacterTest, AColliderPartStampsAHitForItsOwnerAndAnIntermediaryPassesOneOn) {
+    struct Owner : Tracked, IBody {
+        void CalculateDamage(DamageData damageData) override { last = damageData; }
+        DamageData last;
+    } owner;
+    const Ref<Object> figure = Spawn(R"(
+        components: {DamageableIntermediary: {iDamageableObject: Skull}}
+        children:
+          Skull:
+            position: [0, 5, 0]
+            components: {Collider: {size: [2, 2, 2]}, BodyPart: {bodyPartType: Head, damageMultiplier: 2}})");
+    figure->GetInChildren<BodyPart>()->SetBody(&owner);
+
+    DamageData hit;
+    hit.HitPoint = {-1, 5, 0};
+    hit.Direction = Axis::Right;
+    figure->GetComponent<DamageableIntermediary>()->TakeDamage(hit);
+    EXPECT_EQ(owner.last.HitArea, HitArea::Head);
+    EXPECT_EQ(owner.last.DamageMultiplier, 2);
+    EXPECT_LT(glm::distance(owner.last.ExitPoint, Vec3(1, 5, 0)), 0.01f);
+}
+
 }  // namespace
 }  // namespace Brennik::Tolvik

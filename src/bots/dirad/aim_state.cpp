@@ -2,6 +2,7 @@
 
 #include "bots/dirad/dirad_states.h"
 #include "engine/core/log.h"
+#include "framework/values/flat.h"
 #include "projectiles/trajectory_utils.h"
 
 namespace Brennik::Tolvik::Dirad {
@@ -105,7 +106,7 @@ float AimState::ComputeAngleSpan(Ref<IBodyPart> target, bool projectileUsesGravi
     const WeaponInfo& weapon = Blackboard().Self.Weapon;
     const Vec3 from = weapon.BarrelEndPosition();
     const Vec3 line = target->Position() - from;
-    const Vec3 level = Normalized(Vec3(line.x, 0, line.z));
+    const Vec3 level = Normalized(Flat(line));
     const auto elevationOf = [&](Vec3 direction) { return std::atan2(direction.y, glm::dot(direction, level)); };
 
     float wanted = elevationOf(line);

@@ -18,6 +18,11 @@ constexpr int framesBetweenChecks = 8;
 constexpr float probeHeight = 0.5f;
 constexpr float farMargin = 2;
 constexpr float rearmTime = 1;
+
+Routine CountDown(float time, std::function<void()> callBack) {
+    co_await Seconds(time);
+    callBack();
+}
 }  // namespace
 
 Routine OutOfBoundsRestrictor::Initialize() {
@@ -34,6 +39,10 @@ void OutOfBoundsRestrictor::ResetRestrictor() {
     StopAllRoutines();
     ResetSlapp();
     StopRestrictor();
+}
+
+void OutOfBoundsRestrictor::Timer(float time, std::function<void()> callBack) {
+    Start(CountDown(time, std::move(callBack)));
 }
 
 void OutOfBoundsRestrictor::OnGizmosSelected() {
@@ -80,8 +89,7 @@ Routine OutOfBoundsRestrictor::JumpBack() {
         GameplayEvents::CharacterJump();
         GameAudio::OnJumpRelease(Owner());
     }
-    co_await Seconds(rearmTime);
-    ResetSlapp();
+    Timer(rearmTime, [this] { ResetSlapp(); });
 }
 
 void OutOfBoundsRestrictor::ApplyForce() {

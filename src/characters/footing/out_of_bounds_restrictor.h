@@ -22,6 +22,8 @@ public:
     void StopRestrictor() { startPermission = false; }
     void ResetRestrictor();
     void ResetSlapp() { isCharacterSlappReady = true; }
+    /// Calls back after that many seconds, unless the restrictor is reset first.
+    void Timer(float time, std::function<void()> callBack);
 
     void OnUpdate() override;
     void OnGizmosSelected() override;

@@ -42,9 +42,11 @@ Routine SoftbodyAnimator::PlaySequence(AnimationCategory category) {
     const Ref<Clip> clip = clipData ? clipData->GetRandomClip(category) : nullptr;
     if (!clip) co_return;
 
+    character->PrepareToBeAnimated();
+    // Magnets that were noted in the middle of getting up would be put back there, and hold the body down.
+    while (IsRecoveringFromFall()) co_await NextFrame();
     const std::vector<CachedMagnetData> before = CacheMagnets();
     animator->SetEnabled(true);
-    character->PrepareToBeAnimated();
     animator->OverrideClip(NameOf(category) + " [Stub]", clip);
     animator->SetTrigger(NameOf(category));
     co_await NextFrame();
@@ -59,6 +61,11 @@ Routine SoftbodyAnimator::PlaySequence(AnimationCategory category) {
     co_await NextFrame();
     RestoreMagnets(before);
     co_await Seconds(settlingTime);
+}
+
+bool SoftbodyAnimator::IsRecoveringFromFall() const {
+    const auto ramp = GetInChildren<JellyParticleMagnetAnimation>();
+    return character->GetSoftbodyController()->IsStandingUp() || (ramp && ramp->IsPlaying());
 }
 
 std::vector<SoftbodyAnimator::CachedMagnetData> SoftbodyAnimator::CacheMagnets() const {

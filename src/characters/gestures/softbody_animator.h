@@ -60,6 +60,7 @@ private:
         bool active = false;
     };
 
+    bool IsRecoveringFromFall() const;
     std::vector<CachedMagnetData> CacheMagnets() const;
     static void RestoreMagnets(const std::vector<CachedMagnetData>& cachedMagnetsData);
 

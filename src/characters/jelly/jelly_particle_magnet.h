@@ -73,6 +73,7 @@ class JellyParticleMagnetAnimation : public Component {
 public:
     void OnCreate() override;
     void Execute();
+    bool IsPlaying() const { return routine.IsRunning(); }
 
 private:
     Routine Ramp();

@@ -1,6 +1,7 @@
 #include "characters/jelly/softbody_controller.h"
 
 #include "engine/softbody/soft_body.h"
+#include "framework/values/stable_sort.h"
 
 namespace Brennik::Tolvik {
 
@@ -20,9 +21,9 @@ Routine SoftbodyController::SetUp() {
     for (const auto& part : GetAllInChildren<IJellyParticleDependency>()) part->SetParticles(particleData);
     for (const auto& part : GetAllInChildren<IJellyActorDependency>()) part->SetActor(softbody);
 
-    std::multimap<int, Ref<IJellyInitializable>> byPriority;
-    for (const auto& part : GetAllInChildren<IJellyInitializable>()) byPriority.emplace(part->Priority(), part);
-    for (const auto& [priority, part] : byPriority) co_await part->Initialize();
+    std::vector<Ref<IJellyInitializable>> parts = GetAllInChildren<IJellyInitializable>();
+    StableSort(parts, &IJellyInitializable::Priority);
+    for (const auto& part : parts) co_await part->Initialize();
 
     using enum ParticleCategory;
     positioning = {GetMagnet(LeftFoot), GetMagnet(RightFoot), GetMagnet(Head), groundOffset};

@@ -60,6 +60,7 @@ public:
     void EnableSimulation();
     /// Eases head, feet and weapon shoulder from where they lie to a stand on ground of this height.
     void StandUp(float position, float duration);
+    bool IsStandingUp() const { return standupRoutine.IsRunning(); }
 
 private:
     Routine SetUp();

@@ -43,7 +43,10 @@ bool UpdatePlayerNamePresenterView::IsValidName(ValidationMode mode) {
 
 void UpdatePlayerNamePresenterView::OnNameChanged(const std::string& text) {
     if (IsValidName(ValidationMode::Simple)) return invalidNameHint.Hide();
+    // Heard as a change, the mended text would take the hint away before it was seen.
+    nameInputField->Changed.Remove(this, &UpdatePlayerNamePresenterView::OnNameChanged);
     nameInputField->SetText(NameValidationLocator::Service()->FixInvalidText(text, ValidationMode::Simple));
+    nameInputField->Changed.Add(this, &UpdatePlayerNamePresenterView::OnNameChanged);
 }
 
 void UpdatePlayerNamePresenterView::ShowChooseCountryHint() {
@@ -119,11 +122,11 @@ Routine UpdatePlayerNamePresenter::WaitForUserToUpdateName() {
 
 void UpdatePlayerNamePresenter::OnPresenterBroadcast(MenuSectionActions key) {
     using enum MenuSectionActions;
-    if (key == Back && !view->IsChoosingFlag()) {
+    if (key == Back && view && !view->IsChoosingFlag()) {
         userAction = ConfirmName;  // with the values that it was opened with
     } else if (key != ConfirmName) {
         userAction = key;
-    } else if (view->IsValidName(ValidationMode::Full)) {
+    } else if (view && view->IsValidName(ValidationMode::Full)) {
         name = view->Name();
         country = view->Country();
         userAction = ConfirmName;

@@ -1,6 +1,7 @@
 #include "progression/campaign/unlockables.h"
 
 #include "engine/scene/component.h"
+#include "framework/values/describe_priorities.h"
 #include "progression/player_progress.h"
 
 namespace Brennik::Tolvik {
@@ -112,6 +113,10 @@ void Unlockables::Prioritize(const SponklerUnlockAssetData& entry) {
             prioritizedWeapons.InsertItem(weapon->Value(), Priority::High);
         }
     }
+}
+
+std::string PrioritizedArenaList::ToString() const {
+    return "ArenaList:\n" + DescribePriorities(*this, &Template::Name);
 }
 
 }  // namespace Brennik::Tolvik

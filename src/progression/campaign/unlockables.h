@@ -11,7 +11,14 @@ namespace Brennik::Tolvik {
 class IPlayerProgress;
 class LevelProgressData;
 
-using PrioritizedArenaList = GenericPrioritizedList<Template>;
+/// The unlocked arenas, from which the next round's is drawn.
+class PrioritizedArenaList : public GenericPrioritizedList<Template> {
+public:
+    using GenericPrioritizedList::GenericPrioritizedList;
+
+    std::string ToString() const;
+};
+
 using RangedArenaList = RangedList<Template>;
 
 /// The campaign: its levels, and the arenas, weapons and cards that the stars seen so far have unlocked. Those are

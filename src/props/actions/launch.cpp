@@ -1,6 +1,7 @@
 #include "props/actions/launch.h"
 
 #include "engine/core/random.h"
+#include "framework/values/flat.h"
 
 namespace Brennik::Tolvik {
 
@@ -16,7 +17,7 @@ float RandomizeRotationForce(float min, float max) {
 }
 
 Vec3 LaunchDirection(const Object& reference, float degrees) {
-    return AngleAxis(degrees, reference.Forward()) * Normalized(reference.Right() * Vec3(1, 0, 1));
+    return AngleAxis(degrees, reference.Forward()) * Normalized(Flat(reference.Right()));
 }
 
 }  // namespace Brennik::Tolvik

@@ -1,5 +1,7 @@
 #include "stage/pose/pose_constraint.h"
 
+#include "framework/values/flat.h"
+
 namespace Brennik::Tolvik {
 
 REGISTER(PoseConstraintGroup)
@@ -15,7 +17,7 @@ Quat PoseConstraint::ComputeFrameRotation() const {
     if (!goal || interpolation == PoseInterpolation::None) return current;
     if (interpolation == PoseInterpolation::ByTargetRotation) return Slerp(current, goal->FrameRotation(), weight);
 
-    const Vec3 level = (goal->Position() - source->Position()) * Vec3(1, 0, 1);
+    const Vec3 level = Flat(goal->Position() - source->Position());
     return Slerp(current, LookRotation(Normalized(level)), glm::length(level) * weight);
 }
 

@@ -1,5 +1,7 @@
 #include "stage/pose/pose_controller.h"
 
+#include "framework/values/flat.h"
+
 namespace Brennik::Tolvik {
 
 REGISTER(PoseController)
@@ -50,7 +52,7 @@ void PoseController::Step() {
 
 void PoseController::ResetPoseRotations(Ref<IPoseConstraintGroup> group) {
     if (!Has(group)) Log::Warning("Performing reset on a group not added to the controller.");
-    const Quat facing = LookRotation(Normalized(group->Forward() * Vec3(1, 0, 1)));
+    const Quat facing = LookRotation(Normalized(Flat(group->Forward())));
     for (const PoseConstraint& constraint : group->PoseConstraints()) Turn(*constraint.source, facing);
 }
 

@@ -1,6 +1,7 @@
 #include "weapons/definitions/armory.h"
 
 #include "engine/core/random.h"
+#include "framework/values/stable_sort.h"
 
 namespace Brennik::Tolvik {
 
@@ -15,13 +16,7 @@ Ref<WeaponItem> WeaponCase::GetWeaponBySkin(WeaponSkin skin) const {
 
 Ref<WeaponItem> WeaponCase::RandomSkin() const { return Random::Pick(weapons); }
 
-void WeaponCase::SortBySkin() {
-    for (auto item = weapons.begin(); item != weapons.end(); ++item) {
-        const auto place =
-            std::ranges::upper_bound(weapons.begin(), item, (*item)->weaponSkin, {}, &WeaponItem::weaponSkin);
-        std::rotate(place, item, item + 1);
-    }
-}
+void WeaponCase::SortBySkin() { StableSort(weapons, &WeaponItem::weaponSkin); }
 
 void WeaponCase::RempveNewSkins() {
     std::erase_if(weapons, [](const Ref<WeaponItem>& item) {

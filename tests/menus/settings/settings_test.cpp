@@ -32,6 +32,10 @@ TEST_F(SettingsMenus, TheNameDialogTakesAValidNameAndAFlag) {
     EXPECT_EQ(Saved("profile", "hasUpdatedFlag"), "true");
 }
 
+TEST_F(SettingsMenus, ALetterThatNoNameMayHoldIsDroppedWithAHint) {
+    Play(Taps({"Settings", "ChangeName"}) + Type("Billy<") + "wait 1\nexpect not text \"<\"\n" + Expect("2 to 24"));
+}
+
 TEST_F(SettingsMenus, AFilteredNameIsRefusedAndGoingBackDiscardsAll) {
     Play(Taps({"Settings", "ChangeName"}) + Type("www.spam.com") + Taps({"Flag", "AR", "Confirm", "Flag"}) + back +
          "expect button \"Confirm\"\n" + back + "expect button \"ChangeName\"\nexpect not text \"Pick your flag\"\n");

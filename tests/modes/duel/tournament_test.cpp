@@ -1,5 +1,9 @@
 #include "modes/duel/hosted_duel.h"
 
+#include "online/backend/remote_services.h"
+#include "online/matchmaking/matchmaking_service.h"
+#include "progression/reward_service.h"
+
 namespace Brennik::Tolvik {
 namespace {
 
@@ -48,6 +52,60 @@ TEST_F(DuelTournament, ADefeatKeepsItsStarsAndLeadsANewPlayerToTheFirstUnlock) {
     EXPECT_EQ(reward.value().stars, 2);
     EXPECT_EQ(reward.value().crowns, 0);
     EXPECT_EQ(Coins(), 204);
+}
+
+struct RankPopups : RewardServiceStub {
+    Routine ShowRankUpSequence(Rank rank) override {
+        shown.push_back(rank);
+        return {};
+    }
+    std::vector<Rank> shown;
+};
+
+/// A player who has fought enough, and well enough, to play online and to hold a rank.
+class OnlineTournament : public HostedDuelTest {
+protected:
+    OnlineTournament() {
+        progress.Onboarding()->CompleteFirstBotTournament();
+        RemoteServicesLocator::SetFromResolverAsync(RemoteServicesResolverStub());
+        RunUntil([] { return RemoteServicesLocator::Services().has_value(); });
+        RewardLocator::SetService(popups);
+        MatchmakingLocator::SetService(std::make_shared<MatchmakingService>(
+            machine, LoadAsset<MatchmakingPreset>("online/matchmaking"), &database, &progress));
+        for (int tournament = 0; tournament < 12; ++tournament) {
+            PlayerStatsCalculator rounds;
+            for (int round = 0; round < 6; ++round) rounds.AddRecording({true, 0.4f, 10, {4}, {0, 3, 6}});
+            MatchmakingLocator::Service()->UpdateStats(rounds.ComputePlayerStats(), 6, 6);
+            MatchmakingLocator::Service()->CommitDataChanges();
+        }
+    }
+
+    DatabaseServiceStub database;
+    std::shared_ptr<RankPopups> popups = std::make_shared<RankPopups>();
+};
+
+TEST_F(OnlineTournament, WithNoNameChosenItPlaysUnsignedAgainstSixOpponents) {
+    ASSERT_EQ(MatchmakingLocator::Service()->ResolveMatchmakingMode(), MatchmakingMode::OnlinePlay);
+    Begin();
+    RunTo("DuelPrepareOpponentState");
+    EXPECT_FALSE(RemoteServicesLocator::AuthService()->IsUserValid());
+    EXPECT_EQ(Duel().tournamentInfo.Rounds(), 6);
+}
+
+TEST_F(OnlineTournament, ANamedPlayerSignsInAndIsShownAPendingRankAfterADefeat) {
+    const std::shared_ptr<ProfileProgressData> profile = progress.Profile();
+    profile->SetHasUpdatedName(true);
+    profile->SetHasPendingRank(true);
+    Begin();
+    Draw();
+    EXPECT_TRUE(RemoteServicesLocator::AuthService()->IsUserValid());
+
+    Duel().Player->DrainHealth();
+    RunTo("DuelOverState");
+    const Rank rank = MatchmakingLocator::Service()->GetRankProgress().rank;
+    EXPECT_EQ(popups->shown, std::vector{rank});
+    EXPECT_EQ(profile->SeenRank(), rank);
+    EXPECT_FALSE(profile->HasPendingRank());
 }
 
 }  // namespace
