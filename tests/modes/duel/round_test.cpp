@@ -65,6 +65,17 @@ TEST_F(DuelRound, QuittingEndsTheModeWithNoRewardAndTheGameRunning) {
     EXPECT_FALSE(reward);
 }
 
+TEST_F(DuelRound, TheBackKeyCannotPauseOnceTheCoverIsClosing) {
+    Scenes::Load("Application-UI");
+    machine->Communication()->OnProgress.Add(this, [](Ref<IGameMode>) { Input::Feed::KeyDown(Key::Escape); });
+    Begin();
+    Draw();
+    Duel().Player->DrainHealth();
+    RunTo("DuelOverState");
+    EXPECT_EQ(Time::Scale(), 1);
+    Press("Retry");
+}
+
 TEST_F(DuelRound, NoArenaEndsTheMode) {
     Duel().arenaFeed = {};
     Begin();

@@ -63,6 +63,10 @@ Routine DuelDeathState::Enumerator() {
         duel.progress->Consumable()->Collect(ConsumableTypes::Coins, DynamicContent::CoinRewardDuelWin());
     }
     duel.GameMode->Communication()->Progress();
+
+    // The cover runs on in a pause, and what follows it would bury the pause menu with the game still frozen.
+    while (GameplayPausePresenter::IsPaused()) co_await NextFrame();
+    duel.DuelUIFacade.Health.DisableButtons();
     co_await duel.DuelUIFacade.Transition.ShowSequence();
     ChangeState<DuelCleanUpState>();
 }

@@ -60,6 +60,8 @@ public:
     void UpdatePlayer2Health(float health);
     /// The pause button goes with the second bar.
     void UpdatePlayerHealthVisibility(bool player1, bool player2);
+    /// Until it is next shown.
+    void DisableButtons() { SetInteractionEnabled(false); }
     float Player1Health() const { return model.Player1.Health; }
 
     void UpdateRefillCount(int count);
