@@ -1,5 +1,7 @@
 #include "menus/navigation/back_watcher.h"
 
+#include "engine/canvas/box.h"
+#include "engine/canvas/canvas.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
 #include "menus/navigation/ui_facade.h"
@@ -30,10 +32,12 @@ void BackWatcher::OnUpdate() {
 
     std::vector<Ref<IBackTrigger>> ready = triggers;
     std::erase_if(ready, [](const Ref<IBackTrigger>& trigger) { return !trigger || !trigger->IsInteractable(); });
+    if (ready.empty() && UIFacade::Mode() == UIMode::Full && UIInput::IsEnabled()) return Exit();
+
+    std::erase_if(ready, [](const Ref<IBackTrigger>& trigger) { return trigger->IsCovered(); });
     for (const Ref<IBackTrigger>& trigger : ready) {
         if (trigger) trigger->Handle();
     }
-    if (ready.empty() && UIFacade::Mode() == UIMode::Full && UIInput::IsEnabled()) Exit();
 }
 
 void ButtonBackTrigger::OnCreate() {
@@ -43,8 +47,14 @@ void ButtonBackTrigger::OnCreate() {
 
 bool ButtonBackTrigger::IsInteractable() const { return IsActiveAndEnabled() && button && button->Answers(); }
 
+bool ButtonBackTrigger::IsCovered() const {
+    const Ref<Canvas> canvas = button->GetInParents<Canvas>();
+    const Ref<Object> hit = canvas ? Pointers::Raycast(Box::Of(*button->Owner()).ScreenRect().Center()) : nullptr;
+    return hit && hit->GetInParents<Canvas>()->Order() > canvas->Order();
+}
+
 void ButtonBackTrigger::Handle() {
-    if (button) button->Clicked();
+    if (button) button->OnClick();
 }
 
 REGISTER(BackWatcher)

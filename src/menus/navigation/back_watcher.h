@@ -10,10 +10,12 @@ public:
     virtual ~IBackTrigger() = default;
 
     virtual bool IsInteractable() const = 0;
+    /// Under a dialog, which the key is then meant for.
+    virtual bool IsCovered() const { return false; }
     virtual void Handle() = 0;
 };
 
-/// Hands the back key to every trigger that is interactable; with none, the main menu steps aside.
+/// Hands the back key to every trigger that is interactable and not covered; with none interactable, the main menu steps aside.
 class BackWatcher final : public Component {
 public:
     /// Harmless twice. A trigger that dies removes itself.
@@ -31,6 +33,7 @@ public:
     void OnCreate() override;
 
     bool IsInteractable() const override;
+    bool IsCovered() const override;
     void Handle() override;
 
 private:

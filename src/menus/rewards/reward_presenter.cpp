@@ -62,24 +62,30 @@ Routine RewardPresenter::ShowCoins(const char* bodyTerm, int amount, Ref<Sprite>
 
 Routine RewardPresenter::ShowSuperSkillCompletedSequence() {
     GameAudio::ScreenWinTournamentText();
-    co_await Celebrate(GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Title"),
-                       GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body"));
+    co_await Celebrate(ShowTextRewardSequence(GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Title"),
+                       GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body")));
 }
 
 Routine RewardPresenter::ShowRankUpSequence(Rank rank) {
     GameAudio::ScreenRankUp();
-    co_await Celebrate(GameLocalization::GetRank(int(rank)), GetTranslation("Menu/Reward/Rank/Up/Body"));
+    co_await Celebrate(ShowRank(rank));
+}
+
+Routine RewardPresenter::ShowRank(Rank rank) {
+    Visibility(true);
+    if (view) co_await view->ShowRankRewardSequence(int(rank), GetTranslation("Menu/Reward/Rank/Up/Body"));
+    Visibility(false);
 }
 
 Routine RewardPresenter::ShowLevelUpSequence(int level) {
     GameAudio::ScreenLevelUp();
     const std::string body = GetTranslation("Menu/Reward/Level/Body", {std::to_string(level)});
-    co_await Celebrate(GetTranslation("Menu/Reward/Level/Title"), body);
+    co_await Celebrate(ShowTextRewardSequence(GetTranslation("Menu/Reward/Level/Title"), body));
 }
 
-Routine RewardPresenter::Celebrate(std::string title, std::string subtitle) {
+Routine RewardPresenter::Celebrate(Routine popup) {
     UIParticleEvents::TriggerLoopingEffectAtPosition(UIParticleEffect::SuperSkillshotWin, RewardCenterPoint());
-    co_await ShowTextRewardSequence(title, subtitle);
+    co_await popup;
     UIParticleEvents::ClearAllEffects();
 }
 

@@ -31,7 +31,8 @@ public:
 private:
     Routine ShowBonusRewardSequence(const char* bodyTerm, int amount);
     Routine ShowCoins(const char* bodyTerm, int amount, Ref<Sprite> sprite);
-    Routine Celebrate(std::string title, std::string subtitle);
+    Routine ShowRank(Rank rank);
+    Routine Celebrate(Routine popup);
 };
 
 }  // namespace Brennik::Tolvik

@@ -9,6 +9,11 @@ Routine RewardPresenterView::ShowTextRewardSequence(std::string title, std::stri
     return ShowUntilTapped(textRewardWidget, textRewardWidget->ShowSequence(std::move(title), std::move(body)));
 }
 
+Routine RewardPresenterView::ShowRankRewardSequence(int rank, std::string body) {
+    const Ref<Sprite> badge = badgeLibrary->Get(fmt::format("Rank{}", rank));
+    return ShowUntilTapped(textRewardWidget, textRewardWidget->ShowSequence(GameLocalization::GetRank(rank), std::move(body), badge));
+}
+
 Routine RewardPresenterView::ShowImageRewardSequence(Ref<Sprite> sprite) {
     return ShowUntilTapped(imageRewardWidget, imageRewardWidget->ShowSequence(sprite));
 }

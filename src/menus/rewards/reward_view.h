@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/rewards/reward_widgets.h"
+#include "ui/style/sprite_library.h"
 #include "ui/views/presenter_view.h"
 
 namespace Brennik::Tolvik {
@@ -9,6 +10,7 @@ namespace Brennik::Tolvik {
 class RewardPresenterView final : public AbstractPresenterView {
 public:
     Routine ShowTextRewardSequence(std::string title, std::string body);
+    Routine ShowRankRewardSequence(int rank, std::string body);
     Routine ShowImageRewardSequence(Ref<Sprite> sprite);
     Routine ShowBonusRewardSequence(std::string body, int amount, Ref<Sprite> sprite);
     Routine ShowUnlockableRewardSequence(Ref<SponklerUnlockAsset> unlockable);
@@ -24,9 +26,10 @@ private:
     Ref<BonusRewardWidget> bonusRewardWidget;
     Ref<UnlockableRewardWidget> bonusUnlockableWidget;
     Ref<TrophyRewardWidget> trophyRewardWidget;
+    Ref<SpriteResourceLibraryAsset> badgeLibrary;
 
     REFLECT(RewardPresenterView, AbstractPresenterView, textRewardWidget, imageRewardWidget, bonusRewardWidget,
-            bonusUnlockableWidget, trophyRewardWidget)
+            bonusUnlockableWidget, trophyRewardWidget, badgeLibrary)
 };
 
 }  // namespace Brennik::Tolvik

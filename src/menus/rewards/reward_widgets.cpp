@@ -35,7 +35,10 @@ void TextRewardWidget::OnWidgetCreated() {
     animationGroup = WidgetAnimationGroup(Owner());
 }
 
-Routine TextRewardWidget::ShowSequence(std::string title, std::string subtitle) {
+Routine TextRewardWidget::ShowSequence(std::string title, std::string subtitle, Ref<Sprite> badge) {
+    ornament->SetActive(!badge);
+    badgeImage->Owner()->SetActive(bool(badge));
+    badgeImage->SetSprite(badge);
     fieldTitle->SetText(title);
     fieldSubtitle->SetText(subtitle);
     animationGroup.Prepare(WidgetAnimationTransition::In);

@@ -29,10 +29,10 @@ protected:
     std::optional<VisibilityGroup> visibilityGroup;
 };
 
-/// A title and a subtitle that fly in.
+/// A title and a subtitle that fly in, under an ornament or a badge.
 class TextRewardWidget final : public AbstractRewardWidget {
 public:
-    Routine ShowSequence(std::string title, std::string subtitle);
+    Routine ShowSequence(std::string title, std::string subtitle, Ref<Sprite> badge = nullptr);
     Routine HideSequence() override;
 
 private:
@@ -41,11 +41,13 @@ private:
     WidgetAnimationGroup animationGroup;
     Ref<Label> fieldTitle;
     Ref<Label> fieldSubtitle;
+    Ref<Object> ornament;
+    Ref<Image> badgeImage;
     float animationInDuration = 0.12f;
     float animationOutDuration = 0.08f;
     float animationDelayModifier = 0.8f;
 
-    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, animationInDuration,
+    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, ornament, badgeImage, animationInDuration,
             animationOutDuration, animationDelayModifier)
 };
 

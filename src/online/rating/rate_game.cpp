@@ -89,6 +89,8 @@ void RateGame::Show() {
     if (isDue && (Device::IsReachable() || !settings.requireInternetConnection)) ForceShow();
 }
 
+bool RateGame::HasStorePage() { return !Settings()->storeUrl.empty(); }
+
 void RateGame::ForceShow() {
     if (!Scenes::Find<RateDialog>()) Scenes::KeepAlive(Instantiate(Settings()->dialog));
 }

@@ -37,6 +37,7 @@ void ShowBasedOnProgress(IPlayerProgress& progress);
 /// If the settings' conditions hold.
 void Show();
 void ForceShow();
+bool HasStorePage();
 }  // namespace RateGame
 
 }  // namespace Brennik::Tolvik

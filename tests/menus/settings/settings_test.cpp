@@ -23,6 +23,17 @@ TEST_F(SettingsMenus, QualitySoundPrivacyAndLanguageAreKept) {
          Taps({"SettingsMisc"}) + Expect("Ton aus") + "expect not button \"WinStars\"\n");
 }
 
+TEST_F(SettingsMenus, OnlyPagesThatAreThereAreOffered) {
+    const std::string toPrivacy = Taps({"Settings", "SettingsMisc", "Privacy"});
+    Play(Taps({"Sponkler", "SponklerCharacters"}) + "expect not text \"Follow us\"\n" + toPrivacy +
+         Expect("Nothing is sent") + "expect not button \"ReadMore\"\nexpect not button \"OptOut\"\n" + back +
+         Taps({"Rate us"}) + Expect("no store page") + back + "expect not button \"Postpone\"\n");
+
+    Play(toPrivacy + Expect("server keeps") + "expect not text \"Nothing is sent\"\nexpect button \"OptOut\"\n" + back +
+             Taps({"Rate us", "Rate it"}) + "expect log \"Opening https://example.com/rate\"\n",
+         {"--server", "http://127.0.0.1:1", "--set", "RateGameSettings.storeUrl=https://example.com/rate"});
+}
+
 TEST_F(SettingsMenus, TheNameDialogTakesAValidNameAndAFlag) {
     Play(Taps({"Settings", "ChangeName"}) + Type("B") + Taps({"Confirm"}) + Expect("2 to 24") + Type("illy <Kid>") +
          Taps({"Flag", "AR"}) + Taps({"Confirm"}) + "expect not button \"Confirm\"\n" + Expect("BILLY KID"));
@@ -47,7 +58,7 @@ TEST_F(SettingsMenus, AFilteredNameIsRefusedAndGoingBackDiscardsAll) {
 TEST_F(SettingsMenus, TheSettingsWorkWhileADuelIsPaused) {
     StartWith(R"("profile": {"name": "Kid", "hasUpdatedName": true})");
     Play("play Tournament\nautoplay novice\nuntil state DuelPreDuellingState\nautoplay off\n" +
-         Taps({"Pause", "Settings", "SettingsProfile", "ChangeName"}) + Type("Calamity") +
+         Taps({"Pause", "Settings", "SettingsProfile", "ChangeName"}) + back + Taps({"ChangeName"}) + Type("Calamity") +
          Taps({"Confirm", "SettingsMisc", "Sound on", "Close", "Resume"}));
     EXPECT_EQ(Saved("profile", "name"), R"("Calamity")");
     EXPECT_EQ(Saved("settings", "audioMode"), "0");

@@ -32,6 +32,7 @@ void MenuSectionStarbarPresenterView::Refresh(const SponklerLevelAsset& level, i
                                               int trophyIndex) {
     if (cachedLevelIndex != level.Identifier() || std::ssize(items) != level.TotalStars()) {
         cachedLevelIndex = level.Identifier();
+        sceneryImage->SetSprite(sceneryLibrary->Get(fmt::format("Level{}", level.Identifier())));
         RebuildTrack(level, trophyIndex);
         RebuildStrips(level.Identifier(), levels);
     }

@@ -44,6 +44,8 @@ private:
     float DistanceTo(const AbstractStarbarItemWidget& item) const;
 
     Ref<SpriteResourceLibraryAsset> trophyLibrary;
+    Ref<SpriteResourceLibraryAsset> sceneryLibrary;
+    Ref<Image> sceneryImage;
     Ref<StarbarPoolSelector> poolSelector;
     Ref<StarbarSectionWidgetPool> poolSections;
     Ref<Object> container;
@@ -62,7 +64,7 @@ private:
     int cachedLevelIndex = 0;  // the level that the track was built for
     RoutineSlot timeUpCheckRoutine;
 
-    REFLECT(MenuSectionStarbarPresenterView, AbstractPresenterView, trophyLibrary, poolSelector, poolSections,
+    REFLECT(MenuSectionStarbarPresenterView, AbstractPresenterView, trophyLibrary, sceneryLibrary, sceneryImage, poolSelector, poolSections,
             container, sectionsContainer, fieldTitle, fieldDescription, fieldStars, fieldName, futureLevels,
             scrollMovement)
 };
