@@ -15,7 +15,8 @@ public:
     virtual void Handle() = 0;
 };
 
-/// Hands the back key to every trigger that is interactable and not covered; with none interactable, the main menu steps aside.
+/// Hands the back key to every trigger that is interactable and not covered; with none interactable, the main menu
+/// steps aside.
 class BackWatcher final : public Component {
 public:
     /// Harmless twice. A trigger that dies removes itself.

@@ -63,7 +63,7 @@ Routine RewardPresenter::ShowCoins(const char* bodyTerm, int amount, Ref<Sprite>
 Routine RewardPresenter::ShowSuperSkillCompletedSequence() {
     GameAudio::ScreenWinTournamentText();
     co_await Celebrate(ShowTextRewardSequence(GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Title"),
-                       GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body")));
+                                              GetTranslation("Menu/Reward/Skillshot/SuperSkillshot/Body")));
 }
 
 Routine RewardPresenter::ShowRankUpSequence(Rank rank) {

@@ -11,7 +11,8 @@ Routine RewardPresenterView::ShowTextRewardSequence(std::string title, std::stri
 
 Routine RewardPresenterView::ShowRankRewardSequence(int rank, std::string body) {
     const Ref<Sprite> badge = badgeLibrary->Get(fmt::format("Rank{}", rank));
-    return ShowUntilTapped(textRewardWidget, textRewardWidget->ShowSequence(GameLocalization::GetRank(rank), std::move(body), badge));
+    return ShowUntilTapped(textRewardWidget,
+                           textRewardWidget->ShowSequence(GameLocalization::GetRank(rank), std::move(body), badge));
 }
 
 Routine RewardPresenterView::ShowImageRewardSequence(Ref<Sprite> sprite) {

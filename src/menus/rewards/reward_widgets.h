@@ -47,8 +47,8 @@ private:
     float animationOutDuration = 0.08f;
     float animationDelayModifier = 0.8f;
 
-    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, ornament, badgeImage, animationInDuration,
-            animationOutDuration, animationDelayModifier)
+    REFLECT(TextRewardWidget, AbstractRewardWidget, fieldTitle, fieldSubtitle, ornament, badgeImage,
+            animationInDuration, animationOutDuration, animationDelayModifier)
 };
 
 /// A picture that pops up and shudders.

@@ -64,9 +64,9 @@ private:
     int cachedLevelIndex = 0;  // the level that the track was built for
     RoutineSlot timeUpCheckRoutine;
 
-    REFLECT(MenuSectionStarbarPresenterView, AbstractPresenterView, trophyLibrary, sceneryLibrary, sceneryImage, poolSelector, poolSections,
-            container, sectionsContainer, fieldTitle, fieldDescription, fieldStars, fieldName, futureLevels,
-            scrollMovement)
+    REFLECT(MenuSectionStarbarPresenterView, AbstractPresenterView, trophyLibrary, sceneryLibrary, sceneryImage,
+            poolSelector, poolSections, container, sectionsContainer, fieldTitle, fieldDescription, fieldStars,
+            fieldName, futureLevels, scrollMovement)
 };
 
 }  // namespace Brennik::Tolvik
