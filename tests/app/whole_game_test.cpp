@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/node.h"
 #include "engine/core/strings.h"
 #include "support/world_test.h"
@@ -63,6 +65,28 @@ TEST_F(WholeGame, AFirstEveningIsKeptForTheNextStart) {
 TEST_F(WholeGameLong, TheHourglassLeadsToTheNextLevelForGood) {
     Play("campaign 2\nexpect log \"deadlineTime\"\nexpect text \"Level 02\"");
     Play("until button \"Starbar\"\ntap \"Starbar\"\nuntil text \"Level 02\"", "2026-01-16T10:00:00");
+}
+
+TEST(ReplayLong, ASeedAndAScriptLeaveTheSameSavesWhetherOrNotAnybodyLooks) {
+    const auto savesAfter = [](const std::string& seed, bool withPictures) {
+        const TemporaryFolder data, pictures;
+        std::string script;
+        for (const char* step : {"autoplay expert\nwait 20", "campaign 1\nplay Tournament\nwait 20", "wait 5",
+                                 "campaign 1\nplay SkillShot\nwait 15", "autoplay off\nmonkey 60", "campaign 1"}) {
+            script += fmt::format("{}\n", step);
+            if (withPictures) script += fmt::format("shot {}/shot.png\n", pictures.GetPath().string());
+        }
+        const ProgramRun run = RunPlaytest({"--data-dir", data.GetPath(), "--seed", seed}, script);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::map<std::string, std::string> saves;
+        for (const auto& file : std::filesystem::directory_iterator(data.GetPath())) {
+            saves[file.path().filename()] = Files::Read(file).value();
+        }
+        return saves;
+    };
+    const auto unseen = savesAfter("1", false);
+    EXPECT_EQ(savesAfter("1", true), unseen);
+    EXPECT_NE(savesAfter("2", false), unseen);
 }
 
 TEST_F(WholeGameLong, TwentyTournamentsLeaveNoObjectsBehind) {

@@ -36,6 +36,10 @@ void ServerProcess::Start() {
     url = line.substr(line.rfind(' ') + 1);
 }
 
+void ServerProcess::Freeze() {
+    if (process > 0) kill(process, SIGSTOP);
+}
+
 void ServerProcess::Kill() {
     if (process <= 0) return;
     kill(process, SIGKILL);

@@ -20,6 +20,8 @@ public:
     const std::string& Url() const { return url; }
     const std::string& Database() const { return database; }
     void Kill();
+    /// From now on it takes connections and never answers.
+    void Freeze();
     /// On the port that it had.
     void Start();
 

@@ -24,6 +24,11 @@ Condition ParseCondition(Words& words) {
                                        [&](const std::string& text) { return ContainsWords(text, wanted); });
         };
     }
+    if (words.Accept("picture")) {
+        return [path = words.Text("a sprite's path")](const Session&) {
+            return std::ranges::count(Probe::Take().pictures, path) > 0;
+        };
+    }
     if (words.Accept("button")) {
         return [wanted = words.Text("words")](const Session&) { return FindButton(Probe::Take(), wanted).has_value(); };
     }
@@ -31,7 +36,7 @@ Condition ParseCondition(Words& words) {
         return [wanted = words.Text("words")](const Session& session) { return session.HasLogged(wanted); };
     }
     if (words.Accept("overflow")) return [](const Session&) { return !Probe::Take().overflows.empty(); };
-    throw ScriptError("expected a condition: state, text, button, log or overflow");
+    throw ScriptError("expected a condition: state, text, picture, button, log or overflow");
 }
 
 const Command waitCommand{"wait", [](Words& words) -> Action {

@@ -16,7 +16,7 @@ Routine LoadingPresenterView::SetModeSequence(LoadingMode value) {
         co_await ShowSequence();
         co_return;
     }
-    co_await Seconds(LingerDuration);
+    co_await RealSeconds(LingerDuration);  // the game may be paused under the cover
     co_await HideSequence();
     loadingWidget->SetProgress(0);
 }

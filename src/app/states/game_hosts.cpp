@@ -51,7 +51,7 @@ Routine GameModeHost::Run(Ref<IGameMode> gameMode) {
 
     gameMode->Setup(&Progress(), game.level, game.weaponCase, game.weaponSkin, game.mode);
     channel->Begin();
-    co_await Seconds(game.settleTime);
+    co_await RealSeconds(game.settleTime);
     co_await Blackboard().loadingPresenter->SetModeSequence(LoadingMode::Background);
     while (isPlaying) co_await NextFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/pointers.h"
 #include "engine/canvas/visible_tree.h"
@@ -66,6 +67,11 @@ void Report(Probe& probe) {
         int owner = int(index);
         while (owner != VisibleTree::None && !items[owner].target) owner = items[owner].parent;
         if (owner != VisibleTree::None) captions[owner].push_back(text);
+    }
+
+    for (const Item& item : items) {
+        const auto* image = item.alpha < FaintestVisible ? nullptr : dynamic_cast<Image*>(item.graphic);
+        if (image && image->GetSprite()) probe.pictures.push_back(image->GetSprite()->ContentPath());
     }
 
     for (size_t index = 0; Pointers::IsEnabled() && index < items.size(); ++index) {

@@ -17,6 +17,7 @@ struct Probe {
 
     std::vector<std::string> states;     // the current state of each running machine
     std::vector<std::string> texts;      // visible, without their tags
+    std::vector<std::string> pictures;   // visible sprites, as content calls them
     std::vector<Button> buttons;         // pressable
     std::vector<std::string> overflows;  // visible texts that don't fit their box
 

@@ -98,7 +98,8 @@ void MenuSectionSettingsMiscPresenter::Cheat() {
         budget -= stars;
     }
     progress->Save();
-    UIFacade::Navigate(Section::Starbar);
+    // Over a paused game the star bar would wait for time to pass, with no way back.
+    if (UIFacade::Mode() == UIMode::Full) UIFacade::Navigate(Section::Starbar);
 }
 
 REGISTER(GenericSettingsButtonWidget)

@@ -1,6 +1,7 @@
 #include "app/states/main_menu.h"
 #include "engine/canvas/box.h"
 #include "engine/canvas/pointers.h"
+#include "engine/core/random.h"
 #include "engine/device/window.h"
 #include "menus/navigation/section_buttons.h"
 #include "menus/navigation/ui_facade.h"
@@ -14,7 +15,7 @@ using namespace Tolvik;
 
 constexpr float SecondsPerLook = 0.3f;
 constexpr int LooksForMenu = 400;
-constexpr float LongestGame = 3600;
+constexpr float LongestGame = 1200;
 constexpr int MostGamesWithoutStar = 40;
 constexpr int StarbarIndex = 0;
 constexpr Vec2 EmptySpot{0.01f, 0.01f};
@@ -28,10 +29,11 @@ bool IsInMainMenu() {
 
 MenuSections LevelSections() { return UIFacade::Navigator().Sections().front()->Sections(); }
 
-/// Whether a finger would reach the sub-tabs: no cover, popup or change of section is in the way.
+/// Whether a finger would reach the level's tab or sub-tabs: no cover, popup or change of section is in the way.
 bool IsMenuFree() {
-    const Ref<UIButtonWidget> subTab = UIFacade::GetSubmenuButtonsByIndex(0);
     if (!IsInMainMenu() || !UIInput::IsEnabled() || UIFacade::Mode() != UIMode::Full) return false;
+    if (std::ranges::count(Probe::Take().buttons, "Level", &Probe::Button::name) > 0) return true;
+    const Ref<UIButtonWidget> subTab = UIFacade::GetSubmenuButtonsByIndex(0);
     const Ref<Object> hit = subTab ? Pointers::Raycast(Box::Of(*subTab->Owner()).ScreenRect().Center()) : nullptr;
     return hit && hit->GetInParents<UIButtonWidget>() == subTab;
 }
@@ -76,6 +78,13 @@ void PlayMode(Session& session, Section mode) {
         sections, [&](const auto& section) { return section->Identifier() == mode && !section->IsLocked(); });
     if (card == sections.end()) throw Failure(fmt::format("this level has no open {} card", NameOf(mode)));
     PlayCard(session, int(card - sections.begin()));
+}
+
+void PlayAnyCard(Session& session) {
+    ClearMenu(session);
+    const LevelProgressData& level = *Game().playerProgress->CurrentLevel();
+    const int open = std::clamp(level.UnlockedGameModes(), 1, int(level.GameModes().All().size()));
+    PlayCard(session, 1 + RandomStream(session.Seed() + Time::FrameCount()).Range(0, open));
 }
 
 /// The open cards that still have stars to win, by their sub-tabs.
@@ -128,7 +137,8 @@ Action ParsePlay(Words& words) {
     for (const auto& [name, mode] : modes) {
         if (words.Accept(name)) return [mode](Session& session) { PlayMode(session, mode); };
     }
-    throw ScriptError("expected Tournament, SkillShot, FunSkillshot or SuperSkillshot");
+    if (words.Accept("Any")) return PlayAnyCard;
+    throw ScriptError("expected Tournament, SkillShot, FunSkillshot, SuperSkillshot or Any");
 }
 
 Action ParseCampaign(Words& words) {

@@ -35,7 +35,7 @@ bool DuelPlayer::Play(Player& player) {
     const CharacterInfo& info = self->GetInfo();
     if (!info.Aim.FreeMovement() || !info.Weapon.WeaponData()) return false;
 
-    player.marksman.ShootAt(info, ChooseMark(player.skill));
+    if (!player.skill.playsToLose) player.marksman.ShootAt(info, ChooseMark(player.skill));
     return true;
 }
 

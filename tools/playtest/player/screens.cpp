@@ -27,11 +27,13 @@ bool Sends(const Probe::Button& button) {
     return action && action->Key() == key;
 }
 
+bool PostponesRating(const Probe::Button& button) { return button.name == "Postpone"; }
 bool PicksAllArenas(const Probe::Button& button) { return button.text == "ALL"; }
 bool PicksWeapon(const Probe::Button& button) { return button.name == "Select"; }
 
 /// The first of these that is on the screen gets the tap.
 constexpr ButtonTest waysOn[] = {
+    PostponesRating,
     Sends<MenuSectionActions::ConfirmName>,
     Sends<MenuSectionActions::Back>,
     Sends<ShopActions::Close>,

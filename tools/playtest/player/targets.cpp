@@ -10,6 +10,7 @@ namespace {
 using namespace Tolvik;
 
 constexpr float Berth = 0.65f;       // from the middle of a decoy
+constexpr float LongestWait = 15;    // seconds for a clear shot, after which any will do
 constexpr float FastestSwerve = 12;  // more than this in a frame is a jump, not an acceleration
 
 bool CanBeHit(const SpawnTarget& target) {
@@ -22,7 +23,10 @@ bool CanBeHit(const SpawnTarget& target) {
 bool TargetHunter::Hunt(Player& player, const CharacterInfo& shooter, Ref<Object> range, HitType wanted) {
     Watch(range, wanted);
     NoteShot(shooter.Weapon);
-    if (const Sighting* chosen = Choose(shooter)) {
+    const Sighting* chosen = Choose(shooter);
+    timeBlocked = chosen || sightings.empty() ? 0 : timeBlocked + Time::Delta();
+    if (timeBlocked > LongestWait) chosen = &sightings.front();
+    if (chosen) {
         quarry = chosen->target;
         player.marksman.ShootAt(shooter, chosen->mark);
     } else if (!player.hands.IsTriggerHeld() || shooter.Weapon.WeaponData()->chargeUpTime <= 0) {

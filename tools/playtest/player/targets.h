@@ -29,6 +29,7 @@ private:
     std::vector<Sighting> sightings;
     std::vector<Vec3> bystanders;  // where the targets of the other kind are
     Ref<Tolvik::SpawnTarget> quarry;
+    float timeBlocked = 0;
     int shots = 0;
 };
 
