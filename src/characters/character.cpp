@@ -163,6 +163,7 @@ void Character::StandUp(float height) {
     SnapToStance();
     // The ground is often found while the feet are still in the air; left up there, the root would stretch the body.
     SetPosition({object->Position().x, height, object->Position().z});
+    softbodyController->PinStatus(ParticleCategory::LeftHand, true);  // being hung up lets go of it
     softbodyController->StandUp(height, standupTime);
 }
 
