@@ -32,6 +32,7 @@ public:
     OneSidedRound(const Entry& entry, bool playerShoots) : playerShoots(playerShoots) {
         Content::AddText("test/arena", fmt::format("{{extends: {}, components: {{DuelArena: {{onlyEntryMode: {}}}}}}}",
                                                    entry.arena, entry.mode));
+        Instantiate(Template::Load("weapons/sounds/revolver"));
         Duel().arenaFeed = ArenaFeed(std::vector{Template::Load("test/arena")});
     }
 
