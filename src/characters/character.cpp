@@ -29,6 +29,9 @@ constexpr float aimLerpSpeed = 0.7f;
 constexpr float lowestShootingHeight = -0.5f;
 constexpr float lowestSimulatedHeight = -10;
 constexpr float groundSnapDistance = 0.2f;
+constexpr float clingReach = 0.6f;
+constexpr float clingTime = 1.2f;
+constexpr float wriggleSpeed = 3;
 constexpr float clownDelay = 0.2f;
 }  // namespace
 
@@ -117,11 +120,25 @@ void Character::OnUpdate() {
 
 void Character::OnFixedUpdate() {
     if (!softbodyController->IsEnabled()) return;
+    WriggleOffLedge();
     if (IsOutOfBounds()) {
         softbodyController->DisableSimulation();
     } else if (isDead || (pinnedState == PinnedState::Free && !IsGrounded())) {
         SnapToStance();
     }
+}
+
+// One particle on top of an edge can hook a whole body there for good, where it can neither shoot nor be shot. So a
+// fall that gets nowhere is given a kick, until it does.
+void Character::WriggleOffLedge() {
+    const bool isAdrift = state == CharacterState::Enter && !isDead && isFalling && !IsGrounded();
+    if (isAdrift && glm::distance(object->Position(), clingPosition) < clingReach) {
+        if (Time::Now() - clingStart < clingTime) return;
+        const Vec3 aside = AngleAxis(Random::Range(0.0f, 360.0f), Axis::Up) * Axis::Forward;
+        softbodyController->Actor()->Solver().AddVelocity((Axis::Up + aside) * wriggleSpeed);
+    }
+    clingPosition = object->Position();
+    clingStart = Time::Now();
 }
 
 void Character::OnGizmosSelected() {

@@ -167,6 +167,7 @@ private:
     void TurnArm();
 
     void OnGrounded(bool isGrounded, float height);
+    void WriggleOffLedge();
     void OnDamageTaken();
     void OnDeath();
 
@@ -197,6 +198,8 @@ private:
     FallThreshhold fallThreshHold = FallThreshhold::minimum;
     bool isDead = false;
     bool isFalling = false;
+    Vec3 clingPosition;  // where a fall last got to, and when
+    double clingStart = 0;
     bool inputEnabled = false;
     bool shootingEnabled = false;
 

@@ -5,9 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "modes/duel/arena/duel_arena.h"
 
 namespace Brennik {
 namespace {
@@ -26,6 +28,26 @@ void DrawShowcase(benchmark::State& state, RenderSettings settings) {
     if (settings.samples == 1) state.SetLabel("aim: under 33 ms on a software renderer");
     World::Reset();
 }
+
+/// The same of each arena, empty, from where the duel's camera stands.
+void DrawArena(benchmark::State& state) {
+    Screen::Resize(1280, 720);
+    const Template arena = LoadAsset<Tolvik::ArenaGroupAsset>("arenas/all")->All().at(size_t(state.range()));
+    Instantiate(arena);
+    const Ref<Camera> camera = Object::Create("Camera")->AddComponent<Camera>();
+    camera->Owner()->SetPose({0, 2.3f, -9.5f}, FromEuler({5.5f, 0, 0}));
+    RenderSettings::Current() = {1, ShadowQuality::Hard};
+    World::Step(true);
+    glFinish();
+    for (auto _ : state) {
+        World::Draw();
+        glFinish();
+    }
+    state.SetLabel(arena.Name() + "; aim: under 33 ms on a software renderer");
+    World::Reset();
+}
+
+BENCHMARK(DrawArena)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) World::Step();
