@@ -29,8 +29,9 @@ protected:
 
     /// Two duellists wait for the draw; `character` is the player.
     Ref<DuelArena> Stage(std::string_view path, std::string_view mode) {
-        const auto arena = Spawn(fmt::format("{{extends: {}, components: {{DuelArena: {{onlyEntryMode: {}}}}}}}", path, mode))
-                               ->GetComponent<DuelArena>();
+        const auto arena =
+            Spawn(fmt::format("{{extends: {}, components: {{DuelArena: {{onlyEntryMode: {}}}}}}}", path, mode))
+                ->GetComponent<DuelArena>();
         Enter(Sponkler::Dragon, {3, 0, 0});
         arena->SetPlayer2(character);
         Enter();
@@ -70,7 +71,8 @@ TEST_F(ArenaTest, TheRestrictionBoxMixesPresetsWithItsScale) {
 TEST_F(ArenaTest, EachHasAStandardEntryAndAnotherKindUsesAllItsObstaclesAndIsUnlockedOnce) {
     std::multiset<std::string> unlocked;
     for (const std::string& path : Content::List("campaign/unlocks/arenas")) {
-        for (const Template& arena : LoadAsset<SponklerUnlockableArenaAsset>(path)->Value()) unlocked.insert(arena.Name());
+        for (const Template& arena : LoadAsset<SponklerUnlockableArenaAsset>(path)->Value())
+            unlocked.insert(arena.Name());
     }
     for (const Template& arena : LoadAsset<ArenaGroupAsset>("arenas/all")->All()) {
         SCOPED_TRACE(arena.Name());
@@ -112,9 +114,8 @@ TEST_F(ArenaTest, AHungDuellistDanglesUntilItIsHitAndThenHasItsWeaponHandBack) {
 }
 
 TEST_F(ArenaTest, ALoosePropIsHeldAndHiddenUntilActivatedAndAgainOnceRestored) {
-    const auto prop =
-        Spawn("{extends: arenas/props/meteor, position: [0, 5, 0], with: {shape: scenery/common/rock}}")
-            ->GetComponent<ArenaProp>();
+    const auto prop = Spawn("{extends: arenas/props/meteor, position: [0, 5, 0], with: {shape: scenery/common/rock}}")
+                          ->GetComponent<ArenaProp>();
     for (int round = 0; round < 2; ++round) {
         RunSeconds(0.5f);
         EXPECT_FLOAT_EQ(prop->Owner()->Position().y, 5);
