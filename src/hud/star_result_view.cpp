@@ -16,6 +16,8 @@ constexpr float RevealDelay = 0.25f;
 constexpr float StarTime = 0.32f;
 constexpr float StarFadeTime = 0.2f;
 constexpr float StarHop = 32;
+constexpr float MissedStarTime = 0.12f;
+constexpr float MissedStarHop = 16;
 constexpr float ButtonTime = 0.16f;
 constexpr float ButtonsGoneTime = 0.25f;
 
@@ -94,13 +96,20 @@ Routine AbstractStarResultPresenterView::UnlockStarsSequence(int starsCollectedP
     for (int star = countFrom + 1; star <= last; ++star) {
         if (star > starsCollectedPreviously) ++newStars;
         UpdateCollectedStarsText(newStars, star, total);
-        co_await CollectStar(starImages.at(star - 1), star == last, star - countFrom);
+        co_await CollectStar(star, true, star == last, star - countFrom);
     }
     UpdateCollectedStarsText(newStars, last, total);
 }
 
-Routine AbstractStarResultPresenterView::CollectStar(Ref<Image> star, bool lastStar, int starsCollected) {
-    const float duration = RushedDuration(StarTime, 0.5f);
+Routine AbstractStarResultPresenterView::CollectStar(int star, bool success, bool lastStar, int starsCollected) {
+    const Ref<Image> image = starImages.at(star - 1);
+    const float duration = RushedDuration(success ? StarTime : MissedStarTime, 0.5f);
+    if (success) LightStar(image, lastStar, starsCollected);
+    PunchPosition(image->Owner(), Axis::Up * (success ? StarHop : MissedStarHop), duration);
+    co_await Seconds(duration);
+}
+
+void AbstractStarResultPresenterView::LightStar(Ref<Image> star, bool lastStar, int starsCollected) {
     UIParticleEvents::TriggerEffectAtPosition(UIParticleEffect::TournamentStarCount, star->Owner()->Position());
     if (lastStar) {
         GameAudio::StarGridLastPoint();
@@ -110,8 +119,6 @@ Routine AbstractStarResultPresenterView::CollectStar(Ref<Image> star, bool lastS
     TweenProgress(star, StarFadeTime, [star, from = star->GetColor(), to = colorActive](float progress) {
         star->SetColor(Lerp(from, to, progress));
     });
-    PunchPosition(star->Owner(), Axis::Up * StarHop, duration);
-    co_await Seconds(duration);
 }
 
 void AbstractStarResultPresenterView::SetButtonStates(bool retryVisibility, bool closeVisibility,

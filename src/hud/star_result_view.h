@@ -21,6 +21,8 @@ public:
     void UpdateCollectedStarsText(int newStars, int collectedStars, int totalStars);
     /// Lights the stars after `countFrom` up to `countTo`. Those beyond `starsCollectedPreviously` count as new.
     Routine UnlockStarsSequence(int starsCollectedPreviously, int countFrom, int countTo);
+    /// One star, counted from 1: it lights up with a hop, or only twitches if it was missed.
+    Routine CollectStar(int star, bool success, bool lastStar, int starsCollected);
 
     void SetButtonStates(bool retryVisibility, bool closeVisibility, bool starbarVisibility);
     Routine ShowButtonsSequence();
@@ -36,7 +38,7 @@ protected:
     void OnVisibilityChanged(bool isVisible) override;
 
 private:
-    Routine CollectStar(Ref<Image> star, bool lastStar, int starsCollected);
+    void LightStar(Ref<Image> star, bool lastStar, int starsCollected);
     void FitStars();
     void ScaleButtons(float scale);
 

@@ -19,6 +19,13 @@ TEST_F(CollectionMenus, AwardsAndRankShowTheSave) {
          Expect("Wobbling Legend"));
 }
 
+TEST_F(CollectionMenus, TheBackKeyClosesAPopupWithoutPuttingTheGameAway) {
+    StartWith(R"("consumables": {"coins": 250})");
+    const std::string back = "until text \"to continue\" within 8\nkey Escape\nwait 1\n";
+    Play(Taps({"Info"}) + back + Taps({"Sponkler", "Purchase"}) + back + Taps({"SponklerCharacters"}) +
+         "expect not log \"sent to the background\"\n");
+}
+
 TEST_F(CollectionMenus, EveryTextFitsInEveryLanguage) {
     // Everybody is owned, so that each name and story comes up.
     StartWith(R"("profile": {"name": "WWWWWWWWWWWWWWWWWWWWWWWW", "seenRank": 9},

@@ -108,6 +108,7 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
              "2147483647}]}}]}",
          77, 6, 1},
         {coins + R"("levels":[{"level":1,"starsSeen":-5,)" + cup + "-5}]}}]}", 77, 0, 1},
+        {coins + R"("levels":[{"level":-99999999999}]})", 77, 0, 1},
         {coins + R"("levels":[{},null,{"level":3,)" + cup + R"(2}]}},{"level":40},{"level":1,"isCompleted":true,)" +
              cup + R"(4}]}},{"level":1}]})",
          77, 6, 2},

@@ -16,6 +16,13 @@ void GameplayFeedbackPlayer::CollectDeathStar(Vec3 position, Ref<Camera> camera)
     if (deathStarReference) Start(Flight(position, camera));
 }
 
+Routine GameplayFeedbackPlayer::ShowInPlace(Vec3 position, Template effect, float delay, float lifetime) {
+    co_await Seconds(delay);
+    const Ref<Object> copy = Instantiate(effect, position, Quat(), Owner());
+    co_await Seconds(lifetime);
+    Destroy(copy);
+}
+
 Routine GameplayFeedbackPlayer::Flight(Vec3 position, Ref<Camera> camera) {
     // As a child it goes with the scene, should that end in mid-flight.
     const Ref<Object> star = Instantiate(deathStarReference, position, Quat(), Owner());

@@ -13,6 +13,8 @@ namespace Brennik::Tolvik {
 class GameplayFeedbackPlayer final : public Component {
 public:
     void CollectDeathStar(Vec3 position, Ref<Camera> camera);
+    /// Leaves a copy of the template standing there, after a delay and for a while, both in game time.
+    Routine ShowInPlace(Vec3 position, Template effect, float delay, float lifetime);
 
 private:
     Routine Flight(Vec3 position, Ref<Camera> camera);

@@ -18,7 +18,7 @@ constexpr float CooldownSlack = 0.1f;  // what a cooldown may have run by the ti
 
 void UIGameplayFeedbackSimpleWidget::SetVisibility(bool value) {
     if (value) GameAudio::PlayOneShot(GetSoundGroup(GameAudioKeys::UI::Generic::Action::DrawWeaponGunCock));
-    routine.Replace(*this, group->AnimateTo(value, value ? 0.15f : 0.05f));
+    routine.Replace(*this, visibilityGroup->AnimateTo(value, value ? 0.15f : 0.05f));
 }
 
 void UIGameplayFeedbackCooldownWidget::OnCreate() {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/routines/routine_slot.h"
 #include "ui/dialogue/hints/hint.h"
 #include "ui/motion/effects.h"
-#include "ui/views/visibility_group.h"
-#include "ui/views/widget.h"
+#include "ui/views/fading_widget.h"
 
 namespace Brennik::Engine {
 class Image;
@@ -15,14 +12,11 @@ class Image;
 namespace Brennik::Tolvik {
 
 /// The prompt to draw the weapon.
-class UIGameplayFeedbackSimpleWidget final : public AbstractUIWidget {
+class UIGameplayFeedbackSimpleWidget final : public FadingWidget {
 public:
     void SetVisibility(bool value);
 
 private:
-    void OnWidgetCreated() override { group.emplace(Owner()); }
-
-    std::optional<VisibilityGroup> group;
     RoutineSlot routine;
 };
 
@@ -53,7 +47,7 @@ private:
 };
 
 /// The picture of the trigger, with a word about the weapon beside it.
-class UIGameplayFeedbackShootWidget final : public AbstractUIWidget {
+class UIGameplayFeedbackShootWidget final : public FadingWidget {
 public:
     void SetVisibility(bool value);
     void ShowHint(const std::string& message);
@@ -61,9 +55,6 @@ public:
     void OnWidgetDisable() override;
 
 private:
-    void OnWidgetCreated() override { visibilityGroup.emplace(Owner()); }
-
-    std::optional<VisibilityGroup> visibilityGroup;
     RoutineSlot routine;
     HintHandle hint;
 };

@@ -12,7 +12,7 @@ constexpr float HideClockAfter = 1;
 }  // namespace
 
 void LevelCountdownWidget::TimeUp() {
-    deadline.reset();
+    ClearDeadline();
     fieldTimeLeft->SetText(std::string(FormattingUtils::TimeUp));
 }
 

@@ -3,14 +3,17 @@
 #include "engine/canvas/label.h"
 #include "menus/navigation/section_presenter.h"
 #include "progression/records/level_progress.h"
+#include "ui/views/fading_widget.h"
 #include "ui/views/presenter_view.h"
 
 namespace Brennik::Tolvik {
 
 /// A clock that runs down to a level's deadline while its view shows.
-class LevelCountdownWidget final : public AbstractUIWidget {
+class LevelCountdownWidget final : public FadingWidget {
 public:
     void SetDeadline(int64_t ticks) { deadline = ticks; }
+    /// Stops it where it is.
+    void ClearDeadline() { deadline.reset(); }
     /// Stops it at zero.
     void TimeUp();
     void Visibility(bool value) { visibilityGroup->SetVisibility(value); }
@@ -19,20 +22,18 @@ public:
     void OnLateUpdate() override;
 
 private:
-    void OnWidgetCreated() override { visibilityGroup.emplace(Owner()); }
-
     Ref<Label> fieldTimeLeft;
     bool isActive = false;
     std::optional<int64_t> deadline;
-    std::optional<VisibilityGroup> visibilityGroup;
 
-    REFLECT(LevelCountdownWidget, AbstractUIWidget, fieldTimeLeft)
+    REFLECT(LevelCountdownWidget, FadingWidget, fieldTimeLeft)
 };
 
 /// The screen of the running hourglass.
 class MenuSectionTimerCountdownPresenterView final : public AbstractPresenterView {
 public:
     void SetDeadline(int64_t ticks) { countdownWidget->SetDeadline(ticks); }
+    void ClearDeadline() { countdownWidget->ClearDeadline(); }
 
 private:
     Ref<LevelCountdownWidget> countdownWidget;

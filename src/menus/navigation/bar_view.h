@@ -12,6 +12,9 @@ namespace Brennik::Tolvik {
 struct MenuBarModel {
     ObservableValue<int> SelectedIndex;
     ObservableValue<UITransitionState> State;
+
+    /// The index beside the selected one, wrapping round a bar of that many sections.
+    int Neighbour(int step, int count) const { return (SelectedIndex.Value() + step + count) % count; }
 };
 
 /// What the views of both bars do: show with the model's state, and keep its selected button in focus.

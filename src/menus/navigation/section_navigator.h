@@ -23,17 +23,26 @@ public:
     void SetSections(MenuSections value) { sections = std::move(value); }
 
     std::optional<UIDeepLink> GetDeepLinkByIdentifier(Section key) const;
+    /// The first tab when no section is of that type.
+    template <class T>
+    UIDeepLink GetDeepLinkByType() const {
+        return Find(Is<T>).link.value_or(UIDeepLink{});
+    }
 
     /// None when no section is of that type.
     template <class T>
     std::shared_ptr<T> GetSection() const {
-        return std::dynamic_pointer_cast<T>(
-            Find([](IMenuSection& section) { return dynamic_cast<T*>(&section) != nullptr; }).section);
+        return std::dynamic_pointer_cast<T>(Find(Is<T>).section);
     }
 
     void Navigate(int mainIndex, int subIndex) const { OnNavigate(mainIndex, subIndex); }
     /// Nothing for a section that isn't in the tree.
     void Navigate(Section key) const;
+    template <class T>
+    void Navigate() const {
+        const UIDeepLink link = GetDeepLinkByType<T>();
+        Navigate(link.MainMenu, link.SubMenu);
+    }
 
     Event<int, int> OnNavigate;
 
@@ -43,6 +52,10 @@ private:
         std::optional<UIDeepLink> link;
     };
 
+    template <class T>
+    static bool Is(IMenuSection& section) {
+        return dynamic_cast<T*>(&section) != nullptr;
+    }
     Match Find(const std::function<bool(IMenuSection&)>& test) const;
 
     MenuSections sections;

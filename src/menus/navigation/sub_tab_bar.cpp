@@ -23,6 +23,12 @@ void SubMenuController::Select(int index) {
     OnSelectedContextChanged(screens.empty() ? tab : screens[index]);
 }
 
+void SubMenuController::Step(int step) {
+    const std::shared_ptr<IMenuSection> tab = GetModel().Context.Value();
+    const int count = tab ? int(tab->Sections().size()) : 0;
+    if (count > 1) Select(GetModel().Neighbour(step, count));
+}
+
 Ref<UIButtonWidget> SubMenuController::GetButtonByIndex(int index) const {
     return view ? view->Row().GetButtonByIndex(index) : nullptr;
 }

@@ -26,12 +26,15 @@ public:
     int SelectedIndex() const { return GetModel().SelectedIndex.Value(); }
     /// An index that the tab doesn't have, as after a level with more cards, selects its first screen.
     void Select(int index);
+    void SelectPrev() { Step(-1); }
+    void SelectNext() { Step(1); }
     Ref<UIButtonWidget> GetButtonByIndex(int index) const;
 
     /// With the screen, or with the tab itself when it has none.
     Event<std::shared_ptr<IMenuSection>> OnSelectedContextChanged;
 
 private:
+    void Step(int step);
     void OnTransition(UITransitionState state) override { GetModel().State.SetValue(state); }
     void Subscribe(SubMenuView& bar) override { bar.Row().OnBroadcast.Add(this, &SubMenuController::Select); }
 };

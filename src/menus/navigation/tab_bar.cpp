@@ -24,6 +24,11 @@ void MainMenuController::Select(int mainIndex) {
     OnSelectedIndexChanged(mainIndex);
 }
 
+void MainMenuController::Step(int step) {
+    const int count = int(GetModel().Sections.Value().size());
+    if (count > 0) Select(GetModel().Neighbour(step, count));
+}
+
 REGISTER(MainMenuView)
 
 }  // namespace Brennik::Tolvik

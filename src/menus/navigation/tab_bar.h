@@ -28,11 +28,14 @@ public:
 
     int SelectedIndex() const { return GetModel().SelectedIndex.Value(); }
     void Select(int mainIndex);
+    void SelectPrev() { Step(-1); }
+    void SelectNext() { Step(1); }
 
     /// Also for the tab that was selected already.
     Event<int> OnSelectedIndexChanged;
 
 private:
+    void Step(int step);
     void OnTransition(UITransitionState state) override { GetModel().State.SetValue(state); }
     void Subscribe(MainMenuView& bar) override { bar.Row().OnBroadcast.Add(this, &MainMenuController::Select); }
 };

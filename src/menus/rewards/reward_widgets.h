@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "ui/motion/widget_animation.h"
-#include "ui/views/visibility_group.h"
-#include "ui/views/widget.h"
+#include "ui/views/fading_widget.h"
 #include "ui/widgets/highlight_widget.h"
 
 namespace Brennik::Tolvik {
@@ -19,14 +17,9 @@ Vec3 RewardLeftPoint();
 Vec3 RewardCenterPoint();
 
 /// One kind of reward popup: hidden but between its show and hide sequences.
-class AbstractRewardWidget : public AbstractUIWidget {
+class AbstractRewardWidget : public FadingWidget {
 public:
     virtual Routine HideSequence();
-
-protected:
-    void OnWidgetCreated() override { visibilityGroup.emplace(Owner()); }
-
-    std::optional<VisibilityGroup> visibilityGroup;
 };
 
 /// A title and a subtitle that fly in, under an ornament or a badge.

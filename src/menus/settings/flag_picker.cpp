@@ -14,7 +14,7 @@ void FlagWidget::SetFlag(Ref<Sprite> flag, const std::string& countryCode, std::
 }
 
 void FlagPickerWidget::OnWidgetCreated() {
-    visibilityGroup.emplace(Owner());
+    FadingWidget::OnWidgetCreated();
     contentVisibilityGroup.emplace(content);
 }
 

@@ -9,8 +9,7 @@
 #include "engine/canvas/label.h"
 #include "engine/scene/template.h"
 #include "ui/style/sprite_library.h"
-#include "ui/views/visibility_group.h"
-#include "ui/views/widget.h"
+#include "ui/views/fading_widget.h"
 
 namespace Brennik::Tolvik {
 
@@ -28,7 +27,7 @@ private:
 };
 
 /// The flags of all countries, to pick one from. Its buttons are made when it first opens.
-class FlagPickerWidget final : public AbstractUIWidget {
+class FlagPickerWidget final : public FadingWidget {
 public:
     const std::string& Country() const { return country; }
     void SetCountry(std::string code);
@@ -49,13 +48,12 @@ private:
     Template flagWidgetTemplate;
     Ref<SpriteResourceLibraryAsset> flagLibrary;
 
-    std::optional<VisibilityGroup> visibilityGroup;
     std::optional<VisibilityGroup> contentVisibilityGroup;
     bool hasFlags = false;
     std::string country;
     Ref<Sprite> flag;
 
-    REFLECT(FlagPickerWidget, AbstractUIWidget, content, flagWidgetTemplate, flagLibrary)
+    REFLECT(FlagPickerWidget, FadingWidget, content, flagWidgetTemplate, flagLibrary)
 };
 
 }  // namespace Brennik::Tolvik

@@ -5,24 +5,19 @@
 #include "engine/canvas/label.h"
 #include "framework/presentation/presenter.h"
 #include "progression/shop/shop_service.h"
+#include "ui/views/fading_widget.h"
 #include "ui/views/presenter_view.h"
-#include "ui/views/visibility_group.h"
-#include "ui/views/widget.h"
 
 namespace Brennik::Tolvik {
 
 /// The panel of one special offer.
-class AbstractSpecialOfferWidget : public AbstractUIWidget {
+class AbstractSpecialOfferWidget : public FadingWidget {
 public:
     Routine Show() { return visibilityGroup->AnimateIn(FadeDuration); }
     Routine Hide() { return visibilityGroup->AnimateOut(FadeDuration); }
 
 private:
     static constexpr float FadeDuration = 0.1f;
-
-    void OnWidgetCreated() override { visibilityGroup.emplace(Owner()); }
-
-    std::optional<VisibilityGroup> visibilityGroup;
 };
 
 /// Points to the daily bonus.

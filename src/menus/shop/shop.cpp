@@ -28,6 +28,11 @@ Routine ShopService::Initialize() {
     co_await NextFrame();
 }
 
+void ShopService::ApplyConfig(Ref<ShopConfig> config) {
+    catalogue.config = config;
+    SetCollections(config ? config->Collections() : std::vector<ShopProductCollection>());
+}
+
 ShopProducts ShopService::GetAllProducts() const {
     return catalogue.config ? catalogue.config->Products() : ShopProducts();
 }

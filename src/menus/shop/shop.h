@@ -15,7 +15,8 @@ public:
 
     ShopSorting Sorting() const override { return catalogue.sorting; }
     void SetCollectionSorting(ShopSorting sorting) override { catalogue.sorting = sorting; }
-    void ApplyConfig(Ref<ShopConfig> config) override { catalogue.config = config; }
+    void ApplyConfig(Ref<ShopConfig> config) override;
+    void SetCollections(std::vector<ShopProductCollection> value) { catalogue.collections = std::move(value); }
     void SetGroupFilters(std::vector<std::string> filters) override { catalogue.filters = std::move(filters); }
     ShopProducts GetAllProducts() const override;
     ShopProducts GetAvailableProductsBySection(ShopSection section) const override {

@@ -13,9 +13,20 @@ public:
     virtual void SetConsentGiven(bool consent) = 0;
     virtual Routine ShowRewardedRoutine(AdCallback callback) = 0;
     virtual Routine ShowInterstitialRoutine(AdCallback callback) = 0;
+    /// These two run by themselves, in place of the last of them.
+    void ShowRewarded(AdCallback callback) { Run(ShowRewardedRoutine(std::move(callback))); }
+    void ShowInterstitial(AdCallback callback) { Run(ShowInterstitialRoutine(std::move(callback))); }
 
     Event<> OnShowFullscreenAd;
     Event<> OnHideFullscreenAd;
+
+private:
+    void Run(Routine ad) {
+        runner.StopAll();
+        runner.Start(std::move(ad));
+    }
+
+    RoutineGroup runner;
 };
 
 /// Fakes an ad without any network.

@@ -14,7 +14,7 @@ Routine AdsServiceStub::ShowAd(AdType, AdCallback onCompleted) {
 
 void AdsServiceStub::TriggerStatusChanged(AdStatus status) {
     Log::Info("TriggerStatusChanged {}", status);
-    canWatch = status == AdStatus::Inactive;
+    canWatchAdForWeapon = canWatchInterstitialAd = canWatchAdForShopGift = status == AdStatus::Inactive;
     OnStatusChanged(status);
 }
 

@@ -44,20 +44,22 @@ public:
 /// Fakes every ad with a wait that always succeeds.
 class AdsServiceStub : public IAdsService {
 public:
-    bool CanWatchAdForWeapon() const override { return canWatch; }
-    bool CanWatchInterstitialAd() const override { return canWatch; }
-    bool CanWatchAdForShopGift() const override { return canWatch; }
-    void SetCanWatch(bool value) { canWatch = value; }
+    bool CanWatchAdForWeapon() const override { return canWatchAdForWeapon; }
+    bool CanWatchInterstitialAd() const override { return canWatchInterstitialAd; }
+    bool CanWatchAdForShopGift() const override { return canWatchAdForShopGift; }
 
     Routine ShowAd(AdType adType, AdCallback onCompleted) override;
     void SetAdsConfig(AdsConfig) override {}
     void SetInterstitialEnabled(bool) override {}
     void SetConsentGiven(bool) override {}
 
+    // Every ad sets all three anew.
+    bool canWatchAdForWeapon = true;
+    bool canWatchInterstitialAd = true;
+    bool canWatchAdForShopGift = true;
+
 private:
     void TriggerStatusChanged(AdStatus status);
-
-    bool canWatch = true;
 };
 
 using AdsLocator = Locator<IAdsService, AdsServiceStub>;

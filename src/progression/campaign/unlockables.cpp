@@ -38,9 +38,9 @@ int Unlockables::GetLevelWhereWeaponIsUnlocked(WeaponName weaponName) const {
 Routine Unlockables::LoadSequence(Ref<IPlayerProgress> progress) {
     progress->ValidateCurrentLevel();
     // Once the campaign has grown, validating moves on to a level that isn't loaded yet.
-    for (int loaded = INT_MIN; loaded != progress->CurrentLevel()->Identifier();) {
+    for (std::optional<int> loaded; loaded != progress->CurrentLevel()->Identifier();) {
         loaded = progress->CurrentLevel()->Identifier();
-        co_await PreloadLevels(loaded);
+        co_await PreloadLevels(*loaded);
         progress->ValidateLevels(levels);
     }
     SetInitialState(*progress);

@@ -7,9 +7,8 @@
 namespace Brennik::Tolvik {
 
 ShopProducts ShopCatalogue::Available(ShopSection section) const {
-    if (!config) return {};
-    const auto collection = std::ranges::find(config->Collections(), sorting, &ShopProductCollection::key);
-    if (collection == config->Collections().end()) return {};
+    const auto collection = std::ranges::find(collections, sorting, &ShopProductCollection::key);
+    if (collection == collections.end()) return {};
 
     ShopProducts products;
     for (const Ref<ShopProduct>& product : collection->items) {

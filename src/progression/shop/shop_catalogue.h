@@ -10,6 +10,7 @@ namespace Brennik::Tolvik {
 /// Decides which products are on offer at this moment.
 struct ShopCatalogue {
     Ref<ShopConfig> config;
+    std::vector<ShopProductCollection> collections;
     ShopSorting sorting = ShopSorting::Default;
     std::vector<std::string> filters;  // the active groups
 

@@ -77,6 +77,19 @@ int SpecialOfferResource::CollectedIdleBonuses() const { return progress->Idle()
 int SpecialOfferResource::Sponklers() const { return int(progress->Collectables()->UnlockedSponklers().size()); }
 int SpecialOfferResource::Coins() const { return progress->Consumable()->GetValue(ConsumableTypes::Coins); }
 
+int SpecialOfferResource::SessionDuels() const { return progress->Gameplay()->DuelsPlayedSession(); }
+
+int SpecialOfferResource::LifetimeDuels() const { return progress->Gameplay()->DuelsPlayed(); }
+
+double SpecialOfferResource::MinutesSinceSpecificOffer(const std::string& id) const {
+    return MinutesSince(progress->Shop()->GetOfferTime(id));
+}
+
+void SpecialOfferRule::Consume() {
+    ++Occurances;
+    if (Effect) Effect();
+}
+
 bool SpecialOfferRule::Passes(const SpecialOfferResource& resource) const {
     return std::ranges::all_of(Conditions, [&](const auto& condition) { return condition.Passes(resource); });
 }
@@ -90,7 +103,7 @@ const SpecialOfferRule* SpecialOffers::GetValidOffer(OfferEntrance entrance) {
     const auto rule = std::ranges::find_if(rules, [&](const auto& candidate) { return candidate.Passes(resource); });
     if (rule == rules.end()) return nullptr;
 
-    ++rule->Occurances;
+    rule->Consume();
     resource.lastOfferTime = WallClock::Now();
     resource.progress->Shop()->ConsumeOffer(SpecialOfferRule::ProductIdentifier);
     return &*rule;

@@ -25,6 +25,9 @@ struct SpecialOfferResource {
     int CollectedIdleBonuses() const;
     int Sponklers() const;
     int Coins() const;
+    int SessionDuels() const;
+    int LifetimeDuels() const;
+    double MinutesSinceSpecificOffer(const std::string& id) const;
 };
 
 /// One test that an offer must pass.
@@ -41,9 +44,11 @@ struct SpecialOfferRule {
     std::string name;
     OfferType Type = OfferType::None;
     std::vector<SpecialOfferCondition> Conditions;
-    int Occurances = 0;  // in this run
+    std::function<void()> Effect{};  // runs whenever it is chosen
+    int Occurances = 0;              // in this run
 
     bool Passes(const SpecialOfferResource& resource) const;
+    void Consume();
 };
 
 /// Chooses the prompt, if any, that points the player to a feature at a given moment.

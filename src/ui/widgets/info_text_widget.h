@@ -1,16 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/canvas/label.h"
 #include "ui/dialogue/speech/continue_hint.h"
-#include "ui/views/visibility_group.h"
-#include "ui/views/widget.h"
+#include "ui/views/fading_widget.h"
 
 namespace Brennik::Tolvik {
 
 /// The box of information that any screen can open, and any press closes.
-class UIInfoTextWidget final : public AbstractUIWidget {
+class UIInfoTextWidget final : public FadingWidget {
 public:
     /// Dropped while the box is open.
     static void Show(const std::string& header, const std::string& body) { OnShowEvent(header, body); }
@@ -21,9 +18,6 @@ public:
     void SetHeader(std::string text) { header->SetText(std::move(text)); }
     void SetBody(std::string text) { body->SetText(std::move(text)); }
 
-protected:
-    void OnWidgetCreated() override { visibilityGroup.emplace(Owner()); }
-
 private:
     void OnShow(const std::string& headerText, const std::string& bodyText);
     Routine ShowSequence();
@@ -33,10 +27,9 @@ private:
     Ref<Label> header;
     Ref<Label> body;
     Ref<ContinueHint> hint;
-    std::optional<VisibilityGroup> visibilityGroup;
     RoutineHandle sequence;
 
-    REFLECT(UIInfoTextWidget, AbstractUIWidget, header, body, hint)
+    REFLECT(UIInfoTextWidget, FadingWidget, header, body, hint)
 };
 
 }  // namespace Brennik::Tolvik

@@ -2,6 +2,8 @@
 #include "common/event_hubs.h"
 #include "engine/canvas/group.h"
 #include "menus/navigation/section_buttons.h"
+#include "menus/navigation/sub_tab_bar.h"
+#include "menus/navigation/tab_bar.h"
 #include "menus/tabs.h"
 #include "platform/input/ui_input.h"
 #include "progression/player_progress_stub.h"
@@ -81,6 +83,25 @@ TEST_F(UIFacadeTest, FindsHiddenSectionsAndIgnoresWhatIsNotThere) {
     EXPECT_TRUE(privacy->isShown);
     EXPECT_FALSE(UIFacade::GetSubmenuButtonsByIndex(0)) << "one visible screen needs no buttons";
     EXPECT_EQ(UIFacade::GetSection<Page>(), starbar);
+    EXPECT_EQ(UIFacade::Navigator().GetDeepLinkByType<MenuSectionShop>(), (UIDeepLink{1, 0}));
+
+    UIFacade::Navigator().Navigate<MenuSectionArmory>();
+    EXPECT_EQ(UIFacade::CurrentSection(), (UIDeepLink{0, 0}));
+}
+
+TEST_F(UIFacadeTest, BothBarsStepRoundTheirSections) {
+    MainMenuController tabBar;
+    tabBar.AddSections(tabs);
+    tabBar.SelectPrev();
+    EXPECT_EQ(tabBar.SelectedIndex(), 2);
+    tabBar.SelectNext();
+    EXPECT_EQ(tabBar.SelectedIndex(), 0);
+
+    SubMenuController subTabs;
+    subTabs.SelectNext();
+    subTabs.SetContext(level);
+    subTabs.SelectPrev();
+    EXPECT_EQ(subTabs.SelectedIndex(), 1);
 }
 
 TEST_F(UIFacadeTest, QueuedSectionsOpenOneAfterAnotherWithInputOff) {
