@@ -25,12 +25,14 @@ Routine RewardPresenterView::ShowBonusRewardSequence(std::string body, int amoun
 }
 
 Routine RewardPresenterView::ShowUnlockableRewardSequence(Ref<SponklerUnlockAsset> unlockable) {
-    if (unlockable->GetUnlockableType() == UnlockableType::Trophy) return AllStarTrophyRewardSequence();
+    if (unlockable->GetUnlockableType() == UnlockableType::Trophy) {
+        return AllStarTrophyRewardSequence(unlockable->Thumbnail());
+    }
     return ShowUntilTapped(bonusUnlockableWidget, bonusUnlockableWidget->ShowSequence(unlockable));
 }
 
-Routine RewardPresenterView::AllStarTrophyRewardSequence() {
-    return ShowUntilTapped(trophyRewardWidget, trophyRewardWidget->ShowSequence());
+Routine RewardPresenterView::AllStarTrophyRewardSequence(Ref<Sprite> trophy) {
+    return ShowUntilTapped(trophyRewardWidget, trophyRewardWidget->ShowSequence(trophy));
 }
 
 std::string RewardPresenterView::CoinBonusTitle(int amount) {

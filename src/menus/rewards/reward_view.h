@@ -14,7 +14,7 @@ public:
     Routine ShowImageRewardSequence(Ref<Sprite> sprite);
     Routine ShowBonusRewardSequence(std::string body, int amount, Ref<Sprite> sprite);
     Routine ShowUnlockableRewardSequence(Ref<SponklerUnlockAsset> unlockable);
-    Routine AllStarTrophyRewardSequence();
+    Routine AllStarTrophyRewardSequence(Ref<Sprite> trophy);
 
     static std::string CoinBonusTitle(int amount);
 

@@ -77,7 +77,8 @@ Routine BonusRewardWidget::ShowSequence(std::string title, std::string body, Ref
     co_await Seconds(HoldDuration);
 }
 
-Routine TrophyRewardWidget::ShowSequence() {
+Routine TrophyRewardWidget::ShowSequence(Ref<Sprite> trophy) {
+    if (trophy) rewardImage->SetSprite(trophy);
     Shrink(*rewardImage, 0);
     co_await visibilityGroup->AnimateIn(FadeDuration);
     Pop(*rewardImage);

@@ -75,7 +75,7 @@ private:
 /// The trophy for all the stars of a level.
 class TrophyRewardWidget final : public AbstractRewardWidget {
 public:
-    Routine ShowSequence();
+    Routine ShowSequence(Ref<Sprite> trophy);
     Routine HideSequence() override;
 
 private:

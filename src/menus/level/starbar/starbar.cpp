@@ -33,6 +33,7 @@ void MenuSectionStarbarPresenter::Refresh() {
     if (!view || !level) return;
     const int trophies = progress->Collectables()->GetValue(CollectableTypes::Trophies);
     view->SetProfileName(progress->Profile()->Name(), progress->Profile()->HasUpdatedName());
+    view->SetCharacter(progress->Collectables()->SelectedSponkler(), progress->Profile()->GetColorMode());
     view->Refresh(*level, Record().StarsSeen(), levels, CollectablesProgressData::GetTrophyIndexByAmount(trophies));
 }
 

@@ -88,6 +88,10 @@ void MenuSectionStarbarPresenterView::SetProfileName(const std::string& name, bo
     fieldName->SetText(hasUpdatedName ? name : GameLocalization::GetTranslation("Menu/Starbar/Welcome"));
 }
 
+void MenuSectionStarbarPresenterView::SetCharacter(Sponkler sponkler, ColorMode colorMode) {
+    characterImage->SetSprite(GetCharacterSprite(*portraitLibrary, sponkler, colorMode));
+}
+
 void MenuSectionStarbarPresenterView::UpdateStarText(int seenStars) {
     fieldStars->SetText(fmt::format("{}/{}", seenStars, items.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/routines/routine_slot.h"
+#include "menus/characters/purchase.h"
 #include "menus/level/starbar/starbar_items.h"
 #include "ui/style/sprite_library.h"
 #include "ui/views/presenter_view.h"
@@ -16,6 +17,8 @@ public:
 
     void Refresh(const SponklerLevelAsset& level, int seenStars, const Levels& levels, int trophyIndex);
     void SetProfileName(const std::string& name, bool hasUpdatedName);
+    /// Who stands at the start of the track.
+    void SetCharacter(Sponkler sponkler, ColorMode colorMode);
 
     const std::vector<Ref<AbstractStarbarItemWidget>>& GetStarbarItemWidgets() const { return items; }
     Ref<AbstractStarbarItemWidget> GetItemAtStarPosition(int star) const;
@@ -46,6 +49,8 @@ private:
     Ref<SpriteResourceLibraryAsset> trophyLibrary;
     Ref<SpriteResourceLibraryAsset> sceneryLibrary;
     Ref<Image> sceneryImage;
+    Ref<SpriteResourceLibraryAsset> portraitLibrary;
+    Ref<Image> characterImage;
     Ref<StarbarPoolSelector> poolSelector;
     Ref<StarbarSectionWidgetPool> poolSections;
     Ref<Object> container;
@@ -65,8 +70,8 @@ private:
     RoutineSlot timeUpCheckRoutine;
 
     REFLECT(MenuSectionStarbarPresenterView, AbstractPresenterView, trophyLibrary, sceneryLibrary, sceneryImage,
-            poolSelector, poolSections, container, sectionsContainer, fieldTitle, fieldDescription, fieldStars,
-            fieldName, futureLevels, scrollMovement)
+            portraitLibrary, characterImage, poolSelector, poolSections, container, sectionsContainer, fieldTitle,
+            fieldDescription, fieldStars, fieldName, futureLevels, scrollMovement)
 };
 
 }  // namespace Brennik::Tolvik
