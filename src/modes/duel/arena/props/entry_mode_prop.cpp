@@ -103,15 +103,20 @@ void Slate::Add(Ref<Character> character) {
 
 void Slate::FellCharacters() {
     for (const Ref<Character>& character : characters) {
-        if (character) character->Fall();
+        if (!character) continue;
+        character->Fall();
+        // Standing up on a floor that is still moving would leave it in mid-air.
+        character->DisableOnGroundedCheck(float(restTime - Time::Now()));
     }
 }
 
 Routine Slate::PlaySequence() {
     inAnimation = true;
-    FellCharacters();
     animationPlayer->Play();
-    co_await Seconds(animationPlayer->GetCurrentClipLenght(ANIMATION_LAYER_INDEX));
+    const float length = animationPlayer->GetCurrentClipLenght(ANIMATION_LAYER_INDEX);
+    restTime = Time::Now() + length;
+    FellCharacters();
+    co_await Seconds(length);
     inAnimation = false;
 }
 

@@ -84,6 +84,7 @@ private:
     std::vector<Ref<Character>> characters;
     bool playIntervals = false;
     bool inAnimation = false;
+    double restTime = 0;  // when the animation ends
 
     REFLECT(Slate, AbstractEntryModeProp, useIntervals, secondsIdle, animationPlayer)
 };
