@@ -1,6 +1,7 @@
 #include "menus/settings/name_dialog.h"
 
 #include "engine/core/unicode.h"
+#include "engine/device/host.h"
 #include "platform/localization/script_localization.h"
 #include "ui/dialogue/dialogue_service.h"
 
@@ -54,6 +55,10 @@ void UpdatePlayerNamePresenterView::ShowChooseCountryHint() {
                                        ScriptLocalization::Hint_UpdateName::ChooseFlag());
 }
 
+void UpdatePlayerNamePresenterView::OfferTyping() {
+    if (!Device::HasTouchScreen()) nameInputField->SetFocused(true);
+}
+
 void UpdatePlayerNamePresenterView::HideHints() {
     chooseCountryHint.Hide();
     invalidNameHint.Hide();
@@ -68,6 +73,7 @@ Routine UpdatePlayerNamePresenterView::ShowFlagPicker() {
 Routine UpdatePlayerNamePresenterView::HideFlagPicker() {
     co_await flagPicker->HideSequence();
     isChoosingFlag = false;
+    OfferTyping();
 }
 
 void UpdatePlayerNamePresenterView::OnFlagPicked() {
@@ -93,7 +99,10 @@ const std::string& UpdatePlayerNamePresenter::GetCountry() const {
 Routine UpdatePlayerNamePresenter::PromptSequence() {
     SetPlayerInfo();
     co_await ShowSequence();
-    if (view) view->ShowChooseCountryHint();
+    if (view) {
+        view->ShowChooseCountryHint();
+        view->OfferTyping();
+    }
     co_await WaitForUserToUpdateName();
     co_await HideSequence();
 }

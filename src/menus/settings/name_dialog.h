@@ -22,6 +22,8 @@ public:
     /// Shows a hint when it isn't.
     bool IsValidName(ValidationMode mode);
     void ShowChooseCountryHint();
+    /// With a keyboard at hand, the player can type without clicking the field first.
+    void OfferTyping();
     void HideHints();
     Routine ShowFlagPicker();
     Routine HideFlagPicker();

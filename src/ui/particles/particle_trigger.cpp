@@ -1,13 +1,21 @@
 #include "ui/particles/particle_trigger.h"
 
 #include "engine/canvas/box.h"
+#include "engine/canvas/group.h"
 #include "engine/render/particles/particle_system.h"
 
 namespace Brennik::Tolvik {
 
 namespace {
 
-Vec3 MiddleOf(Object& element) { return Vec3(Box::Of(element).ScreenRect().Center(), 0); }
+constexpr Vec3 OffScreen{-10000, 0, 0};
+
+/// Effects are drawn over everything, so one whose element has scrolled out of its window waits off screen.
+Vec3 MiddleOf(Object& element) {
+    const Vec2 middle = Box::Of(element).ScreenRect().Center();
+    const Ref<Mask> window = element.GetInParents<Mask>();
+    return !window || Box::Of(*window->Owner()).ScreenRect().Contains(middle) ? Vec3(middle, 0) : OffScreen;
+}
 
 }  // namespace
 

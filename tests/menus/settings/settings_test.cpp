@@ -5,9 +5,7 @@ namespace {
 
 class SettingsMenus : public MenuPlaytest {
 protected:
-    static std::string Type(std::string_view text) {
-        return Taps({"Name"}) + fmt::format("type \"{}\"\nwait 0.1\n", text);
-    }
+    static std::string Type(std::string_view text) { return fmt::format("type \"{}\"\nwait 0.1\n", text); }
 
     const std::string back = "key Escape\nwait 0.5\n";
 };
@@ -35,8 +33,9 @@ TEST_F(SettingsMenus, OnlyPagesThatAreThereAreOffered) {
 }
 
 TEST_F(SettingsMenus, TheNameDialogTakesAValidNameAndAFlag) {
-    Play(Taps({"Settings", "ChangeName"}) + Type("B") + Taps({"Confirm"}) + Expect("2 to 24") + Type("illy <Kid>") +
-         Taps({"Flag", "AR"}) + Taps({"Confirm"}) + "expect not button \"Confirm\"\n" + Expect("BILLY KID"));
+    Play(Taps({"Settings", "ChangeName"}) + Type("B") + Taps({"Confirm"}) + Expect("2 to 24") + Taps({"Name"}) +
+         Type("illy <Kid>") + Taps({"Flag", "AR"}) + Taps({"Confirm"}) + "expect not button \"Confirm\"\n" +
+         Expect("BILLY KID"));
     EXPECT_EQ(Saved("profile", "name"), R"("Billy Kid")");
     EXPECT_EQ(Saved("profile", "country"), R"("AR")");
     EXPECT_EQ(Saved("profile", "hasUpdatedName"), "true");
