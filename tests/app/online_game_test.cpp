@@ -45,7 +45,7 @@ TEST(OnlineGame, OnePlayerMeetsAnotherByNameAndFlag) {
         tap "Confirm"
         until state DuelPreDuellingState
     )");
-    Veteran(600).Play(server, R"(
+    Veteran(1000).Play(server, R"(
         play Tournament
         autoplay expert
         until text "Calamity Ada" within 400

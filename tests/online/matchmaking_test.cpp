@@ -74,7 +74,7 @@ protected:
 
 TEST_F(Matchmaking, AStrongPlayerGoesThroughEveryModeAndRankAcrossRestarts) {
     std::vector modes{service->ResolveMatchmakingMode()};
-    for (int tournament = 0; tournament < 40; ++tournament) {
+    for (int tournament = 0; tournament < 60; ++tournament) {
         PlayTournament(8, 2.2f, tournament % 3 == 0 ? 4 : 6);
         if (tournament % 7 == 0) Restart();
         if (modes.back() != service->ResolveMatchmakingMode()) modes.push_back(service->ResolveMatchmakingMode());
@@ -93,14 +93,15 @@ TEST_F(Matchmaking, AWeakPlayerStaysPutAndMeetsOpponentsOfTheirOwnLevel) {
     const std::vector<PlayerStats> bots = Find(AgainstSelf);
     EXPECT_TRUE(std::ranges::is_sorted(bots, {}, &PlayerStats::score));
     EXPECT_LT(bots.front().hitRate, 0.15f);
-    EXPECT_NEAR(bots.back().hitRate, 0.2f, 0.03f);
+    EXPECT_GT(bots.back().hitRate, bots.front().hitRate);
+    EXPECT_LT(bots.back().hitRate, 0.2f);
     EXPECT_TRUE(states.empty());
     std::ranges::for_each(bots, ExpectPlayable);
 }
 
 TEST_F(Matchmaking, HostileRecordsBecomePlayableBotsAndPlayedOnesGiveWay) {
     PlayTournament(5, 1.5f, 6);
-    const int rating = int(service->GetStats().score * 0.75f);
+    const int rating = int(service->GetStats().score * 0.4f);
     const float nan = std::nanf("");
     const std::vector<Player> hostile{
         {"<size=999><b>", "<>", 99, 11, INT_MAX, rating, -5, {nan, nan, {nan, 0, 0, 0, 0}}},

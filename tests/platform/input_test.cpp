@@ -1,3 +1,4 @@
+#include "engine/device/window.h"
 #include "platform/input/local_player_input.h"
 #include "support/world_test.h"
 
@@ -35,6 +36,14 @@ TEST_F(PlayerInputTest, TheLeftHalfShootsWhileTheRightHalfAims) {
     EXPECT_EQ(Poll(), "0.00");
     Input::Feed::Lift(0);
     EXPECT_EQ(Poll(), "hold release 0.00");
+}
+
+TEST_F(PlayerInputTest, ALargeWindowTakesALongerDrag) {
+    Screen::Resize(3840, 2160);
+    Input::Feed::Press(0, {3000, 300});
+    Poll();
+    Input::Feed::Move(0, {3000, 600});
+    EXPECT_EQ(Poll(), "0.75");
 }
 
 TEST_F(PlayerInputTest, TheAimStopsWhenADragStraysOrIsCancelled) {

@@ -54,10 +54,11 @@ protected:
 
 TEST_F(JellyHitTest, TheFastestShotNeverSlipsThroughAWrist) {
     const Vec3 wrist = target->GetSoftbodyController()->GetMagnet(ParticleCategory::RightHand)->Position();
+    const float armHit = LoadAsset<WeaponItem>("weapons/items/sniper_rifle")->damage / 2;
     // The distances cover every phase of a step, and the heights the gaps between the particles.
     for (int i = 0; i < 24; ++i) {
         const Vec3 at = wrist + Axis::Up * 0.006f * float(i);
-        EXPECT_EQ(Shoot("sniper_rifle", at - Axis::Right * (4 + 0.05f * float(i)), at), 19) << i;
+        EXPECT_EQ(Shoot("sniper_rifle", at - Axis::Right * (4 + 0.05f * float(i)), at), armHit) << i;
     }
 }
 

@@ -8,9 +8,8 @@ namespace Brennik::Tolvik {
 /// The player's touches, as a duellist's controls.
 class LocalPlayerInput final : public IInput {
 public:
-    // Together: radians for each pixel dragged.
-    static constexpr float Sensitivity = 0.005f;
-    static constexpr float Speed = 1.5f;
+    /// How far a drag turns the aim. In a large window the same turn takes the same share of its height.
+    static float RadiansPerPixel();
 
     void Initialize() override { bridge = std::make_unique<TouchInput>(); }
     void Update() override;

@@ -15,6 +15,7 @@ struct Skill {
 };
 
 inline constexpr Skill Expert{.reactionTime = 0.2f, .turnSpeed = 6, .missRate = 0, .aimsForTheHead = true};
+inline constexpr Skill Regular{.reactionTime = 0.4f, .turnSpeed = 3.5f, .missRate = 0.3f, .aimsForTheHead = false};
 inline constexpr Skill Novice{.reactionTime = 0.7f, .turnSpeed = 2.5f, .missRate = 0.5f, .aimsForTheHead = false};
 inline constexpr Skill Spoilsport{.reactionTime = 0.2f, .turnSpeed = 6, .playsToLose = true};
 

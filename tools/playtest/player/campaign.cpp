@@ -129,6 +129,20 @@ void PlayCampaign(Session& session, int goal) {
     if (!wasPlaying) StopAutoplay(session);
 }
 
+void PlayTournaments(Session& session, int count) {
+    for (int played = 0; played < count; ++played) {
+        PlayMode(session, Section::Tournament);
+        const auto application = Scenes::Find<ApplicationStateMachine>();
+        if (!session.WaitUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }, LongestGame)) {
+            throw Failure("the tournament didn't end");
+        }
+    }
+}
+
+Action ParseTournaments(Words& words) {
+    return [count = TruncateToInt(words.Number("a count"))](Session& session) { PlayTournaments(session, count); };
+}
+
 Action ParsePlay(Words& words) {
     constexpr std::pair<std::string_view, Section> modes[] = {{"Tournament", Section::Tournament},
                                                               {"SkillShot", Section::Skillshot},
@@ -148,6 +162,7 @@ Action ParseCampaign(Words& words) {
 }
 
 const Command playCommand{"play", ParsePlay};
+const Command tournamentsCommand{"tournaments", ParseTournaments};
 const Command campaignCommand{"campaign", ParseCampaign};
 
 }  // namespace

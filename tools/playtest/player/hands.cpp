@@ -14,7 +14,6 @@ using Tolvik::LocalPlayerInput;
 constexpr int AimFinger = 96;
 constexpr int TriggerFinger = 97;
 constexpr int TapFinger = 98;
-constexpr float RadiansPerPixel = LocalPlayerInput::Sensitivity * LocalPlayerInput::Speed;
 
 enum class Side { Left, Right };
 
@@ -58,7 +57,7 @@ void Hands::Turn(float radians) {
         aimThumb = FreeSpot(Side::Right);
         return Input::Feed::Press(AimFinger, *aimThumb);
     }
-    aimThumb->y += radians / RadiansPerPixel;
+    aimThumb->y += radians / LocalPlayerInput::RadiansPerPixel();
     if (aimThumb->y < 0 || aimThumb->y >= Screen::Size().y) return LiftAim();
     Input::Feed::Move(AimFinger, *aimThumb);
 }

@@ -6,12 +6,6 @@
 
 namespace Brennik::Tolvik {
 
-namespace {
-
-constexpr float FightTime = 30;
-
-}
-
 void DuelDuellingState::Enter() {
     DuelBlackboard& duel = Blackboard();
     duel.IsPauseEnabled = true;

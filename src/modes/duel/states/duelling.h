@@ -8,6 +8,9 @@ namespace Brennik::Tolvik {
 /// The fight, from the draw until one of the two is out of health.
 class DuelDuellingState : public DuelStateMachine::UpdateState {
 public:
+    /// Seconds, after which the healthier of the two wins.
+    static constexpr float FightTime = 30;
+
     void Enter() override;
     void OnUpdate() override;
     void Exit() override;
