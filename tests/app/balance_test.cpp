@@ -37,8 +37,9 @@ Rounds Play(const std::vector<std::string>& options, const std::string& script) 
 
 /// From an empty data folder.
 Rounds PlayTournaments(std::string_view skill, int count, int seed) {
-    return Play({"--seed", std::to_string(seed)},
-                fmt::format("autoplay {}\nuntil state ApplicationMainMenuState within 900\ntournaments {}", skill, count));
+    return Play(
+        {"--seed", std::to_string(seed)},
+        fmt::format("autoplay {}\nuntil state ApplicationMainMenuState within 900\ntournaments {}", skill, count));
 }
 
 int WinsOfRound(const Rounds& rounds, int number) {

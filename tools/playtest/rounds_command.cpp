@@ -74,7 +74,8 @@ private:
 };
 
 const Command roundsCommand{"rounds", [](Words& words) -> Action {
-                                if (words.Accept("off")) return [](Session& session) { session.beforeFrame.erase(JobName); };
+                                if (words.Accept("off"))
+                                    return [](Session& session) { session.beforeFrame.erase(JobName); };
                                 if (!words.Accept("on")) throw ScriptError("expected on or off");
                                 return [](Session& session) { session.beforeFrame[JobName] = RoundReporter(); };
                             }};

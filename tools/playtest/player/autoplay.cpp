@@ -47,7 +47,8 @@ private:
 
 Action ParseAutoplay(Words& words) {
     if (words.Accept("off")) return StopAutoplay;
-    for (const auto& [name, skill] : {std::pair{"expert", Expert}, {"regular", Regular}, {"novice", Novice}, {"spoilsport", Spoilsport}}) {
+    for (const auto& [name, skill] :
+         {std::pair{"expert", Expert}, {"regular", Regular}, {"novice", Novice}, {"spoilsport", Spoilsport}}) {
         if (words.Accept(name)) return [skill](Session& session) { StartAutoplay(session, skill); };
     }
     throw ScriptError("expected expert, regular, novice, spoilsport or off");
