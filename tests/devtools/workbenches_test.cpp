@@ -43,6 +43,48 @@ INSTANTIATE_TEST_SUITE_P(Scene, EveryWorkbench, testing::ValuesIn(WorkbenchNames
     return name;
 });
 
+std::string Repeated(std::string_view lines, int times) {
+    std::string script;
+    while (times-- > 0) script += lines;
+    return script;
+}
+
+// These wait for presses where they show no button, so `exercise` sees only their beginnings.
+TEST(Workbenches, PlayTheirFlowsThrough) {
+    struct Flow {
+        const char* scene;
+        int presses;
+        const char* end;
+    };
+    for (const auto& [scene, presses, end] : {
+             Flow{"WorkbenchUI-TournamentFlow", 120, "expect log \"The tournament is over\""},
+             Flow{"WorkbenchUI-Rewards", 70, "expect log \"That was the last reward\""},
+             Flow{"WorkbenchUI-SkillshotFlow", 60, "expect log \"Stars of the pass\""},  // it ends by chance
+         }) {
+        const ProgramRun run =
+            RunPlaytest({"--dev", "--scene", scene}, Repeated("tap 0.01 0.01\nwait 1\n", presses) + end);
+        EXPECT_EQ(run.exitCode, 0) << scene << run.err;
+    }
+}
+
+TEST(Workbenches, MissionsRepeatOnFailureAndComeRoundAfterTheLast) {
+    const std::string first = "wait 1\nexpect text \"0 / 3\"\n";
+    const ProgramRun run = RunPlaytest({"--dev", "--scene", "WorkbenchMissions"},
+                                       first + "key Left\n" + first + "key Right\nwait 1\nexpect text \"0 / 4\"\n" +
+                                           "key Right\nwait 1\nkey Right\n" + first);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST(Workbenches, MissionsIgnoreTheirKeysOnACardWithoutLevels) {
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.GetPath() / "missions/cards");
+    Files::Write(content.GetPath() / "missions/cards/first_shots.yaml",
+                 "{type: SponklerMissionAsset, identifier: empty, weapon: weapons/cases/revolver}");
+    const ProgramRun run = RunPlaytest({"--dev", "--scene", "WorkbenchMissions", "--content", content.GetPath()},
+                                       "until text \"Fail Mission\"\nkey Left\nkey Right\nexpect not log \"Result:\"");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(Workbenches, AreRefusedWithoutDev) {
     const ProgramRun run = RunPlaytest({"--scene", "WorkbenchWeapons"}, "");
     EXPECT_EQ(run.exitCode, 2);

@@ -47,6 +47,7 @@ public:
     Ref<MissionLevel> LoadNext();
     /// A fresh copy of the current level.
     Ref<MissionLevel> Load();
+    void UnloadLevel() { loader.UnloadLevel(); }
     /// Goes back to before the first mission.
     void Reset() { missionIndex = -1; }
     /// Points the counters at the current level, and makes a validator of its rules.
