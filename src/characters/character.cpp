@@ -26,6 +26,7 @@ REGISTER(Character)
 namespace {
 constexpr float fullHealth = 100;
 constexpr float aimLerpSpeed = 0.7f;
+constexpr float armSinkingSpeed = 3;  // radians a second
 constexpr float lowestShootingHeight = -0.5f;
 constexpr float lowestSimulatedHeight = -10;
 constexpr float groundSnapDistance = 0.2f;
@@ -261,6 +262,16 @@ void Character::ResetAim() {
     aimController.ResetAimAngle();
     TurnArm();
     weaponController->ConstrainRotation(info.Aim.CurrentAngleQuaternion());
+}
+
+void Character::LowerWeapon() {
+    weaponController->HideAimGuide();
+    if (!isDead) Start(SinkArm());
+}
+
+Routine Character::SinkArm() {
+    const float end = Time::Now() + (aimController.targetAngle - AimController::ClampAngleBottom) / armSinkingSpeed;
+    for (; Time::Now() < end; co_await NextFrame()) OnInputDeltaAngle(-armSinkingSpeed * Time::Delta());
 }
 
 void Character::TurnArm() { weaponController->SetRotationAnchorX(aimController.currentAngle * -RadiansToDegrees); }

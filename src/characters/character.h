@@ -105,6 +105,8 @@ public:
     void SetInputEnabled(bool value) { inputEnabled = value; }
     void SetFreeMovementEnabled(bool value) { aimController.freeMovement = value; }
     void ResetAim();
+    /// The fight is over: the aim guide goes until the weapon is reset, and the arm sinks. It can be raised again.
+    void LowerWeapon();
     void ResetWeapon() { weaponController->ResetWeapon(); }
     void BulletLimit(int value) { weaponController->BulletLimit(value); }
     void DropWeapon(ForceDirection direction) { weaponController->DropWeapon(direction); }
@@ -165,6 +167,7 @@ private:
     void ApplyRecoil();
     void TriggerArmRecoil();
     void TurnArm();
+    Routine SinkArm();
 
     void OnGrounded(bool isGrounded, float height);
     void WriggleOffLedge();

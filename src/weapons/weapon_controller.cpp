@@ -1,3 +1,4 @@
+#include "weapons/aim/aim_guide.h"
 #include "weapons/weapon_controller.h"
 
 #include "weapons/toggle_visibility.h"
@@ -88,6 +89,11 @@ void WeaponController::DropWeapon(ForceDirection forceDirection) {
 
 void WeaponController::ResetWeapon() {
     if (currentWeapon) currentWeapon->ResetWeapon();
+}
+
+void WeaponController::HideAimGuide() {
+    const Ref<AimGuide> guide = currentWeapon ? currentWeapon->GetAimGuide() : nullptr;
+    if (guide) guide->Owner()->SetActive(false);
 }
 
 void WeaponController::BulletLimit(int value) {

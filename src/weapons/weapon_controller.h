@@ -69,6 +69,8 @@ public:
     /// Does nothing when the weapon has already left the hand.
     void DropWeapon(ForceDirection forceDirection);
     void ResetWeapon();
+    /// Until the weapon is reset.
+    void HideAimGuide();
     void BulletLimit(int value);
     void Confetti(bool value);
     void SetWeaponVisibility(bool value);

@@ -184,6 +184,7 @@ void TutorialTargetPracticeState::OnItemOutOfPlay(Ref<SpawnTarget> item) {
 
 void TutorialCompletedState::Enter() {
     Blackboard().cameraController->SetActiveCamera(DuelCameraAngle::TutorialCelebration);
+    Blackboard().player1->LowerWeapon();
     GameResultData nothing;
     Blackboard().gameMode->Communication()->Reward(nothing);
 }

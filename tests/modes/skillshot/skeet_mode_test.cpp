@@ -7,6 +7,7 @@
 #include "modes/skillshot/skeet_blackboard.h"
 #include "progression/player_progress_stub.h"
 #include "support/world_test.h"
+#include "weapons/aim/aim_guide.h"
 
 namespace Brennik::Tolvik {
 namespace {
@@ -139,6 +140,30 @@ TEST_F(SkeetMode, AFailedRunWithoutStarsIsNotFlawless) {
     Press("Quit");
     RunTo("SkeetTeardownState");
     EXPECT_FALSE(reward.flawless);
+}
+
+TEST_F(SkeetMode, TheBackKeyCannotPauseOnceTheCoverIsClosing) {
+    Scenes::Load("Application-UI");
+    Begin(GameMode::SkillShot, "lost");
+    Draw();
+    RunTo("SkeetFailState");
+    ASSERT_TRUE(RunUntil([&] { return !machine->Blackboard().progressPresenter.IsInteractable(); }, 10));
+    EXPECT_EQ(machine->CurrentState()->Name(), "SkeetFailState");
+    Input::Feed::KeyDown(Key::Escape);
+    RunTo("SkeetResultState");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SkeetMode, TheWeaponIsLoweredAfterAMissionAndHasItsGuideBackInTheNext) {
+    Begin(GameMode::FunSkillshot, "won, won");
+    Draw();
+    const Ref<Character> player = machine->Blackboard().player;
+    RunTo("SkeetMissionCompleteState");
+    RunSeconds(1.2f);
+    EXPECT_TRUE(player->GetInfo().Aim.IsAimLowered());
+    EXPECT_FALSE(Scenes::Find<AimGuide>());
+    Draw();
+    EXPECT_TRUE(Scenes::Find<AimGuide>());
 }
 
 TEST_F(SkeetMode, ASuperShotPaysForASuccess) {

@@ -46,6 +46,7 @@ Routine DuelDeathState::Enumerator() {
     DuelBlackboard& duel = Blackboard();
     duel.PoseController->Step();
     duel.duelOutcome = DuelOutcome(duel.Player, duel.Opponent);
+    duel.duelOutcome.Winner()->LowerWeapon();
     GameMusicPlayer::Instance()->OnSponklerDeath();
     co_await DeathCameraSequence();
 

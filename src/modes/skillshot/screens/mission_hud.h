@@ -78,6 +78,8 @@ public:
     void SetResource(Ref<IConditionResource> resource, const MissionInfoSettings& settings) {
         if (view) view->SetResource(resource, settings);
     }
+    /// Until it is next shown.
+    void DisableButtons() { SetInteractionEnabled(false); }
 };
 
 }  // namespace Brennik::Tolvik

@@ -15,6 +15,9 @@ namespace {
 namespace Stinger = GameAudioKeys::UI::Stinger;
 
 Routine CoverSequence(SkeetBlackboard& board) {
+    // The cover runs on in a pause, and what follows it would bury the pause menu with the game still frozen.
+    while (GameplayPausePresenter::IsPaused()) co_await NextFrame();
+    board.progressPresenter.DisableButtons();
     co_await board.uiTransition.ShowSequence();
     board.progressPresenter.Visibility(false);
     board.dialogue.Hide();
@@ -31,6 +34,7 @@ void EndRun(States::AbstractStateMachine<SkeetBlackboard>& machine) {
 
 Routine SkeetFailState::Enumerator() {
     GameAudio::PlayOneShot(Stinger::SkillMission_Fail);
+    Blackboard().player->LowerWeapon();
     co_await Blackboard().player->Celebrate(FailCelebration());
     co_await Seconds(1);
     co_await CoverSequence(Blackboard());
@@ -48,6 +52,7 @@ Routine SkeetMissionCompleteState::Enumerator() {
     SkeetMissionHandler& missions = board.MissionHandler;
     board.GameMode->Communication()->Progress();
     GameAudio::PlayOneShot(ResultForAudioStinger());
+    board.player->LowerWeapon();
     co_await CelebrationSequence();
     co_await CoverSequence(board);
     GameAudio::PauseGameplaySoundsForResultOverlays();
