@@ -36,9 +36,11 @@ void TextRewardWidget::OnWidgetCreated() {
 }
 
 Routine TextRewardWidget::ShowSequence(std::string title, std::string subtitle, Ref<Sprite> badge) {
-    ornament->SetActive(!badge);
-    badgeImage->Owner()->SetActive(bool(badge));
-    badgeImage->SetSprite(badge);
+    if (badgeImage) {
+        ornament->SetActive(!badge);
+        badgeImage->Owner()->SetActive(bool(badge));
+        badgeImage->SetSprite(badge);
+    }
     fieldTitle->SetText(title);
     fieldSubtitle->SetText(subtitle);
     animationGroup.Prepare(WidgetAnimationTransition::In);
