@@ -1,5 +1,5 @@
-#include "weapons/aim/aim_guide.h"
 #include "weapons/weapon_controller.h"
+#include "weapons/aim/aim_guide.h"
 
 #include "weapons/toggle_visibility.h"
 
