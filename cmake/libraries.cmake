@@ -23,3 +23,4 @@ find_libraries(benchmark benchmark)
 find_libraries(sodium libsodium)
 # This one's macros decide the layout of its classes, so it keeps them.
 pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(openssl REQUIRED QUIET IMPORTED_TARGET openssl)

@@ -1,9 +1,8 @@
 #include "server/player_server.h"
 
-#include <httplib.h>
-
 #include "engine/core/strings.h"
 #include "server/data_routes.h"
+#include "server/listener.h"
 #include "server/telemetry_routes.h"
 
 namespace Brennik::Server {
@@ -22,6 +21,11 @@ void Refuse(httplib::Response& response, int status, std::string_view reason) {
     response.set_content(fmt::format("{}\n", reason), "text/plain");
 }
 
+bool HasBody(const httplib::Request& request) {
+    const std::string length = request.get_header_value("Content-Length");
+    return request.has_header("Transfer-Encoding") || !(length.empty() || length == "0");
+}
+
 /// Turns down what the library would otherwise read without a limit, or match by recursion.
 Handled Screen(const httplib::Request& request, httplib::Response& response) {
     if (request.method != "GET" && request.method != "PUT" && request.method != "POST") {
@@ -30,6 +34,8 @@ Handled Screen(const httplib::Request& request, httplib::Response& response) {
         Refuse(response, 414, "the path is too long");
     } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding")) {
         Refuse(response, 415, "send the body as it is");
+    } else if (request.method == "GET" && HasBody(request)) {
+        Refuse(response, Refusal::BadRequest, "a GET has no body");
     } else if (std::ranges::any_of(request.path, [](char letter) { return letter <= ' ' || letter > '~'; })) {
         Refuse(response, Refusal::BadRequest, "the path is not plain text");
     } else {
@@ -41,7 +47,7 @@ Handled Screen(const httplib::Request& request, httplib::Response& response) {
 /// The library's own limit doesn't hold for a body sent in chunks.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& reader) {
     std::string body;
-    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) return body;
+    if (!HasBody(request)) return body;
     const bool whole =
         reader([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= LargestBody; });
     Require(body.size() <= LargestBody, Refusal::TooLarge, "the body is too large");
@@ -59,17 +65,17 @@ Request Translate(const httplib::Request& request, const httplib::ContentReader*
     return translated;
 }
 
-std::unique_ptr<httplib::Server> MakeListener(const Config& config) {
-    if (config.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto secure = std::make_unique<httplib::SSLServer>(config.certificate.c_str(), config.privateKey.c_str());
-    if (!secure->is_valid()) throw std::runtime_error("The certificate or its private key can't be used.");
-    return secure;
+/// What the library turns down by itself gets a reason too.
+Handled Explain(const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) return Handled::Unhandled;
+    Refuse(response, response.status, "the request is broken or too large");
+    return Handled::Handled;
 }
 
 }  // namespace
 
 PlayerServer::PlayerServer(Store& store, Config config)
-    : store(store), config(std::move(config)), http(MakeListener(this->config)) {
+    : store(store), config(std::move(config)), http(std::make_unique<Listener>(this->config)) {
     const auto answer = [this](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader* reader) {
         try {
@@ -87,8 +93,8 @@ PlayerServer::PlayerServer(Store& store, Config config)
     };
     http->Get(".*", [answer](auto& request, auto& response) { answer(request, response, nullptr); });
     http->Put(".*", withBody).Post(".*", withBody);
-    http->set_pre_routing_handler(Screen).set_tcp_nodelay(true).set_keep_alive_max_count(1000).set_keep_alive_timeout(
-        2);
+    http->set_pre_routing_handler(Screen).set_error_handler(httplib::Server::HandlerWithResponse(Explain));
+    http->set_tcp_nodelay(true);
     http->new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     // The library's default lets a second server share the port.
     http->set_socket_options([](socket_t socket) {
@@ -102,6 +108,7 @@ PlayerServer::~PlayerServer() = default;
 std::string PlayerServer::Bind(const std::string& host, int port) {
     const int bound = port == 0 ? http->bind_to_any_port(host) : http->bind_to_port(host, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
+    http->WidenQueue();
     return fmt::format("{}://{}:{}", config.certificate.empty() ? "http" : "https", host, bound);
 }
 

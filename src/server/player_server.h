@@ -7,11 +7,9 @@
 #include "server/exchange.h"
 #include "server/store.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace Brennik::Server {
+
+class Listener;
 
 /// Serves the routes of docs/server.md over HTTP, or over TLS when the configuration names a certificate.
 class PlayerServer {
@@ -30,7 +28,7 @@ private:
 
     Store& store;
     Config config;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<Listener> http;
 };
 
 }  // namespace Brennik::Server

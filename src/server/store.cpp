@@ -132,6 +132,7 @@ void Store::AddEvent(const std::string& player, const std::string& name, const s
         sql << "INSERT INTO events VALUES (:player, :time, :name, :parameters)", use(player), use(now), use(name),
             use(parameters);
     });
+    if (HasOptedOut(player)) OptOut(player);  // it came in between, and may have missed this event
 }
 
 void Store::OptOut(const std::string& player) {

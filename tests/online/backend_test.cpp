@@ -102,6 +102,22 @@ TEST_F(BackendTest, AUserIsKeptAcrossRunsAndAWriteAcrossAnOutage) {
     EXPECT_EQ(Query().at(id).name, "Happy Hippogriff");
 }
 
+TEST_F(BackendTest, AServerThatComesBackIsFoundUnasked) {
+    ServerProcess server;
+    Launch(server.Url());
+    SignIn();
+    server.Kill();
+    Database().SetPlayerDataAsync(Player::Default(), {});
+    Settle();
+    EXPECT_FALSE(Device::IsReachable());
+
+    server.Start();
+    ASSERT_TRUE(RunUntil([] { return Http::OpenRequestCount() > 0; }, 31));
+    Settle();
+    EXPECT_TRUE(Device::IsReachable());
+    EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM players"), 1);
+}
+
 TEST_F(BackendTest, TuningEventsAndFormsReachTheirEnds) {
     const ServerProcess server("tuning: {medkit_cost: 7}");
     Launch(server.Url());

@@ -174,6 +174,42 @@ TEST_P(ServerTest, BadRequestsGetAReasonAndTheServerGoesOn) {
     EXPECT_EQ(RunProgram("sponkler-server", {"--listen", taken, "--database", server.Database()}).exitCode, 1);
 }
 
+/// Sends these bytes as they are, and gives all that comes back before the server hangs up.
+std::string Exchange(const std::string& url, std::string_view bytes) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const auto port = uint16_t(std::stoi(url.substr(url.rfind(':') + 1)));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> part{};
+    for (ssize_t count; (count = recv(client, part.data(), part.size(), 0)) > 0;) answer.append(part.data(), count);
+    close(client);
+    return answer;
+}
+
+TEST(ServerConnection, NoRequestGrowsWithoutEndOrSlipsAnotherIn) {
+    const ServerProcess server;
+    const std::string signIn = "POST /v1/sign-in HTTP/1.1\r\n\r\n";
+    const std::string carrying = fmt::format("Content-Length: {}\r\n\r\n{}", signIn.size(), signIn);
+    std::string headers;
+    for (int i = 0; i < 20'000; ++i) headers += "A: b\r\n";
+    for (const std::string& request : {
+             "GET /" + std::string(100'000, 'a'),
+             "GET /policy HTTP/1.1\r\n" + headers + "\r\n",
+             "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0') + "\r\n\r\n",
+             "GET /policy HTTP/1.1\r\n" + carrying,
+             "DELETE /policy HTTP/1.1\r\n" + carrying,
+         }) {
+        const std::string answer = Exchange(server.Url(), request);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 4")) << request.substr(0, 40) << answer;
+        EXPECT_FALSE(answer.ends_with("\r\n")) << "no reason: " << answer;
+    }
+    EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 0);
+    EXPECT_TRUE(Exchange(server.Url(), "GET /rate HTTP/1.1\r\nRange: bytes=0-,0-\r\nConnection: close\r\n\r\n")
+                    .starts_with("HTTP/1.1 200"));
+}
+
 TEST_P(ServerTest, OptingOutDeletesAndStopsAPlayersEvents) {
     const std::string event = R"({"player":"key","name":"player_rank","parameters":{"rank":3}})";
     EXPECT_EQ(Send("POST", "/v1/tuning", "", event).body,

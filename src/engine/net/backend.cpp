@@ -7,6 +7,7 @@
 #include "engine/core/node_map.h"
 #include "engine/core/reflection.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/device/host.h"
 #include "engine/net/http.h"
 #include "engine/scene/world.h"
@@ -15,7 +16,9 @@ namespace Brennik::Engine::Backend {
 namespace {
 
 constexpr int Unauthorized = 401;
+constexpr int TooManyRequests = 429;
 constexpr size_t MostQueuedWrites = 64;
+constexpr double SecondsBetweenProbes = 30;
 
 /// What is kept between runs, for each server, in a file that only the user can read.
 struct Account {
@@ -35,6 +38,7 @@ struct State {
     LogLevel logLevel = LogLevel::Info;
     std::optional<Account> account;
     std::string userId;
+    std::optional<double> nextProbe;  // real time; only while the server doesn't answer
 } state;
 
 const PhaseHook reset{Phase::Reset, [] { Configure({}); }};
@@ -87,6 +91,8 @@ void SendToServer(Http::Request request, Http::Completion completion) {
     request.url = state.server + request.url;
     Http::Send(request, [summary, token = request.bearerToken, completion](const Http::Response& response) {
         Device::SetReachable(response.status != 0);
+        state.nextProbe.reset();
+        if (response.status == 0) state.nextProbe = Time::PreciseRealNow() + SecondsBetweenProbes;
         if (state.logLevel == LogLevel::Verbose) Log::Info("{}: {}", summary, response.status);
         // The server has forgotten this user, so the next online game signs in anew.
         if (response.status == Unauthorized && !token.empty() && token == GetAccount().token) ChangeUser({}, {});
@@ -126,6 +132,17 @@ void Get(const std::string& path, const std::string& query, OnAnswer onAnswer) {
         onAnswer(AnswerOf(response));
     });
 }
+
+/// The game asks nothing of a server that it takes to be gone, so it would never learn of its return.
+void Probe() {
+    if (!state.nextProbe || Time::PreciseRealNow() < *state.nextProbe) return;
+    state.nextProbe.reset();
+    SendToServer({.url = "/v1/data/environment"}, [](const Http::Response& response) {
+        if (response.status != 0) SendQueuedWrites();
+    });
+}
+
+const PhaseHook probe{Phase::Input, Probe};
 
 }  // namespace
 
@@ -194,7 +211,7 @@ void Set(const std::string& path, const Node& value, OnAnswer onAnswer) {
     SendToDatabase({"PUT", "", "application/json", ToJsonText(value)}, path, [=](const Http::Response& response) {
         auto& stillQueued = GetAccount().queuedWrites;
         const auto entry = stillQueued.find(path);
-        const bool isSettled = response.status != 0 && response.status < 500;
+        const bool isSettled = response.status != 0 && response.status != TooManyRequests && response.status < 500;
         if (isSettled && entry != stillQueued.end() && entry->second == value) {
             stillQueued.erase(entry);
             SaveAccount();
