@@ -1,6 +1,7 @@
 #include "bots/skill/player_recorder.h"
 #include "engine/device/host.h"
 #include "online/matchmaking/matchmaking_service.h"
+#include "online/matchmaking/preset_stubs.h"
 #include "platform/names/naming_utils.h"
 #include "progression/player_progress_storage.h"
 #include "support/world_test.h"
@@ -143,6 +144,17 @@ TEST_F(Matchmaking, ASlowAbortedOrOfflineSearchStillEndsWithOpponents) {
     Device::SetReachable(true);
     EXPECT_EQ(states, (std::vector{Searching, StillSearching, HintOffline, None}));
     EXPECT_NEAR(Time::RealNow() - start, 8, 0.1f);
+}
+
+TEST_F(Matchmaking, OnTheStubPresetsNobodyMovesAndEveryTournamentIsPublished) {
+    const MatchmakingPresetStub preset;
+    service.emplace(context, &preset, &database, &progress);
+    for (int i = 0; i < 5; ++i) PlayTournament(6, 3, 6);
+    EXPECT_EQ(service->ResolveMatchmakingMode(), HardcodedBots);
+    EXPECT_EQ(service->GetRankProgress().rank, Rank::Rank0);
+    EXPECT_EQ(database.published.size(), 5);
+    for (const PlayerStats& bot : Find(AgainstSelf)) ExpectPlayable(bot);
+    service.reset();
 }
 
 TEST_F(Matchmaking, ADamagedStoreIsRepairedAndGivesNoNaN) {

@@ -6,50 +6,41 @@
 namespace Brennik::Tolvik {
 namespace {
 
-void FallBackToMinimum(int& value, IntRangeValue range) {
-    if (!range.IsValueInRange(value)) value = range.min;
+void FixTexts(Player& player) {
+    player.name = NamingUtils::FixInvalidName(player.name, "???");
+    player.country = CountryUtils::FixInvalidCountry(player.country);
 }
 
 }  // namespace
 
+PlayerConstraint::PlayerConstraint(Ref<const ScoringPreset> scoringPreset, Ref<const RankingPreset> rankingPreset)
+    : statsConstraint(scoringPreset),
+      rankConstraint(rankingPreset->GetRankRange()),
+      scoreConstraint(IntRangeValue{TruncateToInt(scoringPreset->GetScoreMinMax().min), HighestScore}) {}
+
 bool PlayerConstraint::IsWithinConstraint(const Player& player) const {
-    Player repaired = player;
-    EnsureDataValidity(repaired);
-    return NamingUtils::IsValidName(player.name) && ToNode(repaired) == ToNode(player);
+    return NamingUtils::IsValidName(player.name) && CountryUtils::IsValidCountry(player.country) &&
+           rankConstraint.IsWithinConstraint(player.rank) && scoreConstraint.IsWithinConstraint(player.score) &&
+           scoreConstraint.IsWithinConstraint(player.rating) &&
+           matchConstraint.IsWithinConstraint(player.matchesRecorded) && statsConstraint.IsWithinConstraint(player.stats);
+}
+
+void PlayerConstraint::ApplyFallbackData(Player& player) const {
+    FixTexts(player);
+    rankConstraint.ApplyFallbackData(player.rank);
+    scoreConstraint.ApplyFallbackData(player.score);
+    scoreConstraint.ApplyFallbackData(player.rating);
+    matchConstraint.ApplyFallbackData(player.matchesRecorded);
+    statsConstraint.ApplyFallbackData(player.stats);
 }
 
 void PlayerConstraint::EnsureDataValidity(Player& player) const {
-    const IntRangeValue scores{TruncateToInt(scoringPreset->GetScoreMinMax().min), HighestScore};
-    player.name = NamingUtils::FixInvalidName(player.name, "???");
-    player.country = CountryUtils::FixInvalidCountry(player.country);
-    FallBackToMinimum(player.rank, rankingPreset->GetRankRange());
-    FallBackToMinimum(player.score, scores);
-    FallBackToMinimum(player.rating, scores);
-    FallBackToMinimum(player.matchesRecorded, {1, std::numeric_limits<int>::max()});
-    EnsureDataValidity(player.stats);
-}
-
-void PlayerConstraint::EnsureDataValidity(Stats& stats) const {
-    const auto ensure = [&](ScoringParam param, float& value) {
-        if (!scoringPreset->IsValueInRange(param, value)) value = scoringPreset->GetFallbackValue(param);
-    };
-    ensure(ScoringParam::HitRate, stats.hitRate);
-    ensure(ScoringParam::FirstShot, stats.aimSpeed);
-    if (IsValidDistribution(stats.hitDistribution)) return;
-    stats.hitDistribution.clear();
-    for (const ScoringParam param : ScoringPreset::HitDistributionParams) {
-        stats.hitDistribution.push_back(scoringPreset->GetFallbackValue(param));
-    }
-}
-
-bool PlayerConstraint::IsValidDistribution(const std::vector<float>& shares) const {
-    if (shares.size() != ScoringPreset::HitDistributionParams.size()) return false;
-    float sum = 0;
-    for (size_t i = 0; i < shares.size(); ++i) {
-        if (!scoringPreset->IsValueInRange(ScoringPreset::HitDistributionParams[i], shares[i])) return false;
-        sum += shares[i];
-    }
-    return Approximately(sum, 1);
+    FixTexts(player);
+    rankConstraint.EnsureDataValidity(player.rank);
+    scoreConstraint.EnsureDataValidity(player.score);
+    scoreConstraint.EnsureDataValidity(player.rating);
+    matchConstraint.EnsureDataValidity(player.matchesRecorded);
+    statsConstraint.EnsureDataValidity(player.stats);
 }
 
 Player DbRecordsConvert::Convert(const PlayerStats& playerStats, const RankProgress& rankProgress,

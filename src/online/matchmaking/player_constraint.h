@@ -1,28 +1,27 @@
 #pragma once
 
-#include "online/backend/records.h"
+#include "online/matchmaking/constraints.h"
 #include "online/matchmaking/matchmaking_preset.h"
 
 namespace Brennik::Tolvik {
 
 class ProfileProgressData;
 
-/// Repairs a player record, whoever wrote it, until it makes a playable opponent. A value out of range takes its
-/// fallback, not the nearest end.
-class PlayerConstraint {
+/// Repairs a player record, whoever wrote it, until it makes a playable opponent.
+class PlayerConstraint final : public IDataConstraint<Player> {
 public:
-    PlayerConstraint(Ref<const ScoringPreset> scoringPreset, Ref<const RankingPreset> rankingPreset)
-        : scoringPreset(scoringPreset), rankingPreset(rankingPreset) {}
+    PlayerConstraint(Ref<const ScoringPreset> scoringPreset, Ref<const RankingPreset> rankingPreset);
 
-    bool IsWithinConstraint(const Player& player) const;
-    void EnsureDataValidity(Player& player) const;
+    bool IsWithinConstraint(const Player& player) const override;
+    /// The name and the country are only repaired.
+    void ApplyFallbackData(Player& player) const override;
+    void EnsureDataValidity(Player& player) const override;
 
 private:
-    void EnsureDataValidity(Stats& stats) const;
-    bool IsValidDistribution(const std::vector<float>& shares) const;
-
-    Ref<const ScoringPreset> scoringPreset;
-    Ref<const RankingPreset> rankingPreset;
+    StatsConstraint statsConstraint;
+    IntRangeConstraint rankConstraint;
+    IntRangeConstraint scoreConstraint;  // for the rating too
+    IntRangeConstraint matchConstraint{{1, std::numeric_limits<int>::max()}, 1};
 };
 
 /// Between skill profiles and the records of the database.

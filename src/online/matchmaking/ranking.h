@@ -51,14 +51,14 @@ public:
     Rank GetClampedRank(Rank rank) const { return Rank(GetClampedRankIndex(int(rank))); }
 
     /// -1 below the limit of the rank under this one, 1 above that of the rank over it.
-    int GetRankDeltaFromRankPoints(float rankPoints, Rank rank) const;
+    virtual int GetRankDeltaFromRankPoints(float rankPoints, Rank rank) const;
     /// The balances at which a player falls and climbs.
     IntRangeValue GetChangeRankBalanceLimit() const { return changeRankBalanceLimit; }
     int GetClampedRankBalance(int balance) const {
         return std::clamp(balance, changeRankBalanceLimit.min, changeRankBalanceLimit.max);
     }
 
-private:
+protected:
     IntRangeValue changeRankBalanceLimit{-5, 2};
     std::vector<RankEntry> rankEntries;
 

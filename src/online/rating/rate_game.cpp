@@ -68,6 +68,7 @@ bool StarsSeenAtLevel::IsMet(IPlayerProgress& progress) const {
 }
 
 void RateGame::Init() {
+    Log::Info("{}", Settings()->Name());
     launched = WallClock::UtcNow();
     History history = History::Load();
     history.sessions = TruncateToInt(double(history.sessions) + 1);
@@ -82,7 +83,7 @@ void RateGame::Show() {
     if (!launched) return;
     const History history = History::Load();
     const RateGameSettings& settings = *Settings();
-    const bool isDue = !history.rated && history.sessions >= settings.minSessionCount &&
+    const bool isDue = !history.rated && history.sessions >= settings.minSessionCount && settings.minCustomEventsCount <= 0 &&
                        HavePassed(settings.delayAfterInstallInHours, history.installed) &&
                        HavePassed(settings.delayAfterLaunchInHours, *launched) &&
                        HavePassed(settings.postponeCooldownInHours, history.postponed);

@@ -10,6 +10,7 @@ class IPlayerProgress;
 class RateGameSettings : public Asset {
 public:
     int minSessionCount = 0;
+    int minCustomEventsCount = 0;  // the game counts none, so more than 0 keeps it from asking by itself
     float delayAfterInstallInHours = 0;
     float delayAfterLaunchInHours = 0;
     float postponeCooldownInHours = 0;
@@ -17,7 +18,7 @@ public:
     std::string storeUrl;  // nothing opens while it is empty
     Template dialog;       // with a `RateDialog`
 
-    REFLECT(RateGameSettings, Asset, minSessionCount, delayAfterInstallInHours, delayAfterLaunchInHours,
+    REFLECT(RateGameSettings, Asset, minSessionCount, minCustomEventsCount, delayAfterInstallInHours, delayAfterLaunchInHours,
             postponeCooldownInHours, requireInternetConnection, storeUrl, dialog)
 };
 

@@ -65,6 +65,15 @@ private:
     float OnSample(FrameSnapshot lastFrameSnapshot) const override;
 };
 
+/// Never active.
+class NullSampleItem final : public SampleItem {
+public:
+    NullSampleItem() : SampleItem(0) {}
+
+private:
+    float OnSample(FrameSnapshot) const override { return 0; }
+};
+
 /// Fills the items that are added to it, once a frame. It forgets one that dies.
 class ISampleRunnerService {
 public:
