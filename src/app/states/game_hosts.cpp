@@ -73,8 +73,7 @@ void CardHost::OnBegin() {
                                                         WeaponCaseName());
 }
 
-void CardHost::OnReward(GameResultData& result) {
-    Progress().CollectResult(result);
+void CardHost::ReportEnd(const GameResultData& result) const {
     AnalyticsLocator::Service()->TriggerGameModeEnded(levelName, game.mode, result.flawless, game.level->Identifier(),
                                                       CharacterName(), WeaponCaseName(), result.stars,
                                                       int(Progress().Profile()->SeenRank()));
@@ -100,7 +99,8 @@ void ApplicationTournamentState::OnReward(GameResultData& result) {
         Progress().Onboarding()->SetState(OnboardingState::OnboardingCompleted);
         Progress().Onboarding()->CompleteFirstBotTournament();
     }
-    CardHost::OnReward(result);
+    Progress().CollectResult(result);
+    ReportEnd(result);
 }
 
 Routine ApplicationSkillshotState::Enumerator() {
@@ -110,6 +110,11 @@ Routine ApplicationSkillshotState::Enumerator() {
     } else {
         ChangeState<ApplicationMainMenuState>();
     }
+}
+
+void ApplicationSkillshotState::OnReward(GameResultData& result) {
+    ReportEnd(result);
+    Progress().CollectResult(result);
 }
 
 void ApplicationTutorialState::Enter() { GameMusicPlayer::Instance()->OnEnterTutorial(); }

@@ -36,12 +36,12 @@ private:
     Routine Run(Ref<IGameMode> gameMode);
 };
 
-/// Hosts the game of the card that the player chose, and books its result.
+/// Hosts the game of the card that the player chose, and reports its start and end.
 class CardHost : public GameModeHost {
 protected:
     Routine PlayCard(std::shared_ptr<IDependency> scenes, float settleTime);
     void OnBegin() override;
-    void OnReward(GameResultData& result) override;
+    void ReportEnd(const GameResultData& result) const;
 
 private:
     std::string CharacterName() const;
@@ -63,6 +63,9 @@ private:
 class ApplicationSkillshotState final : public CardHost {
 public:
     Routine Enumerator() override;
+
+private:
+    void OnReward(GameResultData& result) override;
 };
 
 /// Hosts the tutorial.

@@ -54,7 +54,8 @@ bool ApplicationBootState::AutoDetectAndApplyQuality(SettingsProgressData& setti
     if (settings.HasSelectedQuality() && settings.HasCorrectQualityVersion()) return false;
 
     const QualityChooser chooser(board.chooserConfig, DeviceConfig::Measure(), board.quality);
-    const int index = std::max(chooser.DetermineQualityLevel(), 0);
+    // When no level qualifies the lowest applies, and the next start chooses again.
+    const int index = chooser.DetermineQualityLevel();
     QualitySettingsHelper::ChangeQualitySettings(index, board.quality);
     settings.SetQuality(index);
     return true;
@@ -153,13 +154,9 @@ void ApplicationWelcomeState::Enter() {
 
 Routine ApplicationWelcomeState::Enumerator() {
     co_await welcomePresenter->ShowSequence();
-    while (presenterActionKey != MenuSectionActions::Back) {
-        if (presenterActionKey == MenuSectionActions::Privacy) {
-            presenterActionKey = MenuSectionActions::None;
-            co_await privacyPresenter->PromptSequence();
-        }
-        co_await NextFrame();
-    }
+    while (presenterActionKey == MenuSectionActions::None) co_await NextFrame();
+    if (presenterActionKey == MenuSectionActions::Privacy) co_await privacyPresenter->PromptSequence();
+    while (presenterActionKey != MenuSectionActions::Back) co_await NextFrame();
     welcomePresenter->Visibility(false);
     EnterTutorialOrMainMenu(StateMachine());
 }

@@ -22,7 +22,8 @@ bool PlayerConstraint::IsWithinConstraint(const Player& player) const {
     return NamingUtils::IsValidName(player.name) && CountryUtils::IsValidCountry(player.country) &&
            rankConstraint.IsWithinConstraint(player.rank) && scoreConstraint.IsWithinConstraint(player.score) &&
            scoreConstraint.IsWithinConstraint(player.rating) &&
-           matchConstraint.IsWithinConstraint(player.matchesRecorded) && statsConstraint.IsWithinConstraint(player.stats);
+           matchConstraint.IsWithinConstraint(player.matchesRecorded) &&
+           statsConstraint.IsWithinConstraint(player.stats);
 }
 
 void PlayerConstraint::ApplyFallbackData(Player& player) const {

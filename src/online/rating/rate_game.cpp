@@ -83,7 +83,8 @@ void RateGame::Show() {
     if (!launched) return;
     const History history = History::Load();
     const RateGameSettings& settings = *Settings();
-    const bool isDue = !history.rated && history.sessions >= settings.minSessionCount && settings.minCustomEventsCount <= 0 &&
+    const bool isDue = !history.rated && history.sessions >= settings.minSessionCount &&
+                       settings.minCustomEventsCount <= 0 &&
                        HavePassed(settings.delayAfterInstallInHours, history.installed) &&
                        HavePassed(settings.delayAfterLaunchInHours, *launched) &&
                        HavePassed(settings.postponeCooldownInHours, history.postponed);

@@ -18,8 +18,8 @@ public:
     std::string storeUrl;  // nothing opens while it is empty
     Template dialog;       // with a `RateDialog`
 
-    REFLECT(RateGameSettings, Asset, minSessionCount, minCustomEventsCount, delayAfterInstallInHours, delayAfterLaunchInHours,
-            postponeCooldownInHours, requireInternetConnection, storeUrl, dialog)
+    REFLECT(RateGameSettings, Asset, minSessionCount, minCustomEventsCount, delayAfterInstallInHours,
+            delayAfterLaunchInHours, postponeCooldownInHours, requireInternetConnection, storeUrl, dialog)
 };
 
 /// Met from the moment that many stars are seen on that level.

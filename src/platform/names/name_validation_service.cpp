@@ -14,6 +14,11 @@ void WarnUnlessSimple(ValidationMode mode) {
                  ValidationMode::Simple);
 }
 
+bool IsSupported(ValidationMode mode) {
+    if (!IsNamed(mode)) Log::Warning("Unsupported validation mode {}", int(mode));
+    return IsNamed(mode);
+}
+
 }  // namespace
 
 NameValidationService::NameValidationService() {
@@ -21,10 +26,12 @@ NameValidationService::NameValidationService() {
 }
 
 bool NameValidationService::IsValidText(std::string_view input, ValidationMode mode) const {
+    if (!IsSupported(mode)) return true;
     return NamingUtils::IsValidName(input) && (!UsesWordFilter(mode) || wordFilter->IsClean(input));
 }
 
 std::string NameValidationService::FixInvalidText(std::string_view input, ValidationMode mode) const {
+    if (!IsSupported(mode)) return std::string(input);
     const std::string fixed = NamingUtils::FixInvalidName(input);
     return UsesWordFilter(mode) ? wordFilter->Censor(fixed) : fixed;
 }

@@ -10,7 +10,7 @@ REGISTER(SkeetLevel)
 REGISTER(LevelDesign)
 
 void MissionLevel::OnCreate() {
-    if (!safeArea) safeArea = GetInChildren<MissionSafeArea>();
+    if (!safeArea) safeArea = GetInChildren<MissionSafeArea>(Include::Inactive);
     poseTarget = GetInChildren<PoseTarget>();
     FindSpawners();
     if (obstaclesParent) {

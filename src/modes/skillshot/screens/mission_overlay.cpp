@@ -30,10 +30,10 @@ void MissionResultItemWidget::SetConditions(const std::vector<MissionCondition>&
     };
     for (const auto& [type, operation, value] : conditions) {
         switch (type) {
-            case MissionType::ValidHits: show(targets, fmt::format("{:g}", value)); break;
-            case MissionType::Shots: show(bullets, fmt::format("{:g}", value)); break;
+            case MissionType::ValidHits: show(targets, fmt::format("{}", value)); break;
+            case MissionType::Shots: show(bullets, fmt::format("{}", value)); break;
             case MissionType::Time: show(time, FormattingUtils::SecondsToMissionTime(value)); break;
-            case MissionType::Points: show(points, fmt::format("{:g}pts", value)); break;
+            case MissionType::Points: show(points, fmt::format("{}pts", value)); break;
             default: break;
         }
     }
