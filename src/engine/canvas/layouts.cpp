@@ -105,7 +105,9 @@ void Grid::Arrange(const Rect& rect) {
     const Vec2 size{cell.x > 0 ? cell.x : share.x, cell.y > 0 ? cell.y : share.y};
     const Vec2 origin = room.min + (room.Size() + spacing - Vec2(shape) * (size + spacing)) * FractionOf(align);
     for (int i = 0; i < int(members.size()); ++i) {
-        const Vec2 corner = origin + Vec2(i % shape.x, shape.y - 1 - i / shape.x) * (size + spacing);
+        const int row = shape.y - 1 - i / shape.x;
+        const float indent = centerLastRow && row == 0 ? float(shape.x * shape.y - int(members.size())) / 2 : 0;
+        const Vec2 corner = origin + Vec2(float(i % shape.x) + indent, row) * (size + spacing);
         members[i]->Place({corner, corner + size});
     }
 }

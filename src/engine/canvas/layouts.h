@@ -88,8 +88,9 @@ private:
     Vec2 spacing{0.0f};
     int columns = 0;  // with neither this nor `rows`, as many as fit
     int rows = 0;
+    bool centerLastRow = false;
 
-    REFLECT(Grid, Layout, cell, spacing, columns, rows)
+    REFLECT(Grid, Layout, cell, spacing, columns, rows, centerLastRow)
 };
 
 }  // namespace Brennik::Engine
