@@ -60,6 +60,7 @@ TEST_F(DuelRound, QuittingEndsTheModeWithNoRewardAndTheGameRunning) {
     RunTo("DuelTearDownState");
     Host::SetFocus(false);
     RunFrames(30);
+    Host::SetFocus(true);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(events, "end ");
     EXPECT_FALSE(reward);

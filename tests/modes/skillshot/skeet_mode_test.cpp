@@ -151,6 +151,7 @@ TEST_F(SkeetMode, TheBackKeyCannotPauseOnceTheCoverIsClosing) {
     EXPECT_EQ(machine->CurrentState()->Name(), "SkeetFailState");
     Input::Feed::KeyDown(Key::Escape);
     RunTo("SkeetResultState");
+    Input::Feed::KeyUp(Key::Escape);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

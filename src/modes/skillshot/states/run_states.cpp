@@ -3,6 +3,7 @@
 #include "characters/character_builder.h"
 #include "characters/character_library.h"
 #include "common/application_environment.h"
+#include "modes/skillshot/missions/lob_follower.h"
 #include "modes/skillshot/skeet_blackboard.h"
 #include "modes/skillshot/states/outcome_states.h"
 #include "platform/audio/game_audio.h"
@@ -79,6 +80,7 @@ void SkeetResetState::FrameLevel(MissionLevel& level) {
     camera.ClearTargets(SkeetCameraAngle::Gameplay);
     camera.AddTargets(SkeetCameraAngle::Gameplay, level.GetCameraTargets());
     camera.AddTarget(SkeetCameraAngle::Gameplay, {Blackboard().player->Owner()});
+    if (const auto lobs = level.GetInChildren<LobFollower>()) camera.AddTarget(SkeetCameraAngle::Gameplay, {lobs->Owner()});
 }
 
 void SkeetIntroState::Enter() { Blackboard().player->ResetAim(); }
