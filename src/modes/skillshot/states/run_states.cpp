@@ -80,7 +80,8 @@ void SkeetResetState::FrameLevel(MissionLevel& level) {
     camera.ClearTargets(SkeetCameraAngle::Gameplay);
     camera.AddTargets(SkeetCameraAngle::Gameplay, level.GetCameraTargets());
     camera.AddTarget(SkeetCameraAngle::Gameplay, {Blackboard().player->Owner()});
-    if (const auto lobs = level.GetInChildren<LobFollower>()) camera.AddTarget(SkeetCameraAngle::Gameplay, {lobs->Owner()});
+    if (const auto lobs = level.GetInChildren<LobFollower>())
+        camera.AddTarget(SkeetCameraAngle::Gameplay, {lobs->Owner()});
 }
 
 void SkeetIntroState::Enter() { Blackboard().player->ResetAim(); }
