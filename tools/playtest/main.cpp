@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/device/host.h"
+#include "engine/device/window.h"
 #include "engine/scene/content.h"
 #include "playtest/playtest.h"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     program.add_option("--set", overrides, "Overrides a field of content as it loads")
         ->type_name("Component.field=VALUE")
         ->allow_extra_args(false);
+    bool hasWindow = false;
+    program.add_flag("--window", hasWindow, "Show what `draw` draws in a real window");
     program.add_option("script", file, "The script's file, or - for standard input")->required();
     Tolvik::LaunchOptions options;
     if (const std::optional<int> exitCode = options.Parse(program, argc, argv)) return *exitCode;
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
         WallClock::Set(*ticks);
         for (const std::string& assignment : overrides) Content::Override(assignment);
         script = ReadScript(file);
+        if (hasWindow) Window::Open("Sponkler", options.width, options.height, options.fullscreen);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;

@@ -77,6 +77,19 @@ const Command filmCommand{"film", [](Words& words) -> Action {
                                   [=](Session& session) { Files::Write(file, Film(session, seconds, frames).ToPng()); };
                           }};
 
+// From here on it draws a frame every so many seconds, for the faults and the memory that only drawing brings.
+const Command drawCommand{"draw", [](Words& words) -> Action {
+                              const int interval = std::max(1, RoundToInt(words.Seconds() / Time::FrameStep));
+                              return [interval](Session& session) {
+                                  Window::RequireGraphics();
+                                  session.beforeFrame["draw"] = [interval] {
+                                      if (Time::FrameCount() % interval != 0) return;
+                                      World::Draw();
+                                      if (Window::IsOpen()) Window::Present();
+                                  };
+                              };
+                          }};
+
 const Command dumpCommand{"dump", [](Words&) -> Action { return [](Session&) { PrintLine(DescribeScreen()); }; }};
 
 const Command statsCommand{"stats", [](Words&) -> Action { return PrintStats; }};

@@ -5,6 +5,7 @@
 
 #include "engine/core/image_data.h"
 #include "engine/core/strings.h"
+#include "engine/render/gpu/gpu_cache.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
@@ -12,10 +13,12 @@
 namespace Brennik::Engine {
 namespace {
 
+constexpr float BytesPerMipmappedPixel = 4 * 4 / 3.0f;
+
 using Atlas = std::map<std::string, AtlasEntry>;
 
 std::map<std::string, Atlas> atlases;
-std::map<std::string, std::unique_ptr<GpuTexture>> pages;
+std::map<std::string, GpuCached<GpuTexture>> pages;
 bool halfResolution = false;
 
 const PhaseHook resetHook{Phase::Reset, [] {
@@ -112,17 +115,18 @@ std::unique_ptr<Sprite> Sprite::LoadBaked(const std::string& path) {
 void Sprite::SetHalfResolution(bool value) { halfResolution = value; }
 
 const GpuTexture& Sprite::Page() const {
-    if (page) return *page;
-    std::unique_ptr<GpuTexture>& shared = pages[pageFile];
-    if (!shared) {
-        ImageData image = ImageData::Decode(Content::ReadBytes(pageFile));
+    GpuCached<GpuTexture>& page = pages[pageFile];
+    if (const GpuTexture* loaded = page.Find()) return *loaded;
+
+    const std::string png = Content::ReadBytes(pageFile);
+    const Vec2 size = SizeOfPng(png) / (halfResolution ? 2.0f : 1.0f);
+    return page.Create(size_t(size.x * size.y * BytesPerMipmappedPixel), [&] {
+        ImageData image = ImageData::Decode(png);
         if (!premultiplied) Premultiply(image);
         if (halfResolution) image = Halved(std::move(image));
-        shared = std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
-                                              TextureOptions{.filter = TextureFilter::Mipmapped});
-    }
-    page = shared.get();
-    return *page;
+        return std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
+                                            TextureOptions{.filter = TextureFilter::Mipmapped});
+    });
 }
 
 Ref<Sprite> SymbolSheet::At(int index) {

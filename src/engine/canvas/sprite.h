@@ -28,14 +28,13 @@ public:
     Vec2 Size() const { return entry.size; }
     bool IsSliced() const { return entry.borders != Vec4(0); }
     const AtlasEntry& Entry() const { return entry; }
-    /// Its pixels are loaded when they are first drawn.
+    /// Its pixels are loaded when they are drawn, and kept only while there is room.
     const GpuTexture& Page() const;
 
 private:
     AtlasEntry entry;
     std::string pageFile;
     bool premultiplied = true;
-    mutable const GpuTexture* page = nullptr;
 };
 
 /// The pictures that `<sprite index=N>` puts into a text.

@@ -43,10 +43,16 @@ std::unique_ptr<Mesh> Mesh::LoadBaked(const std::string& path) {
 }
 
 Geometry& Mesh::Gpu() const {
-    if (geometry) return *geometry;
-    geometry = Upload();
+    if (Geometry* loaded = geometry.Find()) return *loaded;
+    // The coarser versions have about as many indices again.
+    const size_t bytes = data.vertices.size() * sizeof(MeshVertex) + 2 * data.indices.size() * sizeof(uint32_t);
+    return geometry.Create(bytes, [this] { return UploadWithDetails(); });
+}
+
+std::unique_ptr<Geometry> Mesh::UploadWithDetails() const {
+    std::unique_ptr<Geometry> copy = Upload();
     details = {{0, {0, data.indices.size()}}};
-    if (data.indices.empty()) return *geometry;
+    if (data.indices.empty()) return copy;
 
     // Coarser versions share the vertices, and their indices follow those of the whole.
     const float* positions = &data.vertices[0].position.x;
@@ -60,8 +66,8 @@ Geometry& Mesh::Gpu() const {
         details.push_back({error * size, {all.size(), coarse.size()}});
         all.insert(all.end(), coarse.begin(), coarse.end());
     }
-    geometry->SetIndices(all);
-    return *geometry;
+    copy->SetIndices(all);
+    return copy;
 }
 
 Mesh::Detail Mesh::DetailFor(float tolerance) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gpu/gpu_cache.h"
 #include "engine/render/mesh_data.h"
 #include "engine/scene/asset.h"
 
@@ -36,11 +37,13 @@ public:
     std::unique_ptr<Geometry> Upload() const;
 
 private:
+    std::unique_ptr<Geometry> UploadWithDetails() const;
+
     MeshData data;
     Bounds bounds;
     Color mainColor;
     bool hasGloss = false;
-    mutable std::unique_ptr<Geometry> geometry;
+    mutable GpuCached<Geometry> geometry;
     mutable std::vector<std::pair<float, Detail>> details;  // by their error, the finest first
 };
 

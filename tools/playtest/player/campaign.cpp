@@ -15,6 +15,7 @@ using namespace Tolvik;
 
 constexpr float SecondsPerLook = 0.3f;
 constexpr int LooksForMenu = 400;
+constexpr int LooksBeforeEscape = 350;
 constexpr float LongestGame = 1200;
 constexpr int MostGamesWithoutStar = 40;
 constexpr int StarbarIndex = 0;
@@ -43,10 +44,9 @@ void ClearMenu(Session& session) {
     for (int look = 0; look < LooksForMenu; ++look) {
         session.Wait(SecondsPerLook);
         if (IsMenuFree()) return;
-        const std::array waysOut{"CloseOffer", "CloseShop", "Postpone", "Continue", "Close"};
-        if (std::ranges::none_of(waysOut, [&](const char* name) { return session.TryTap(name); })) {
-            session.Tap(EmptySpot * Screen::Size());
-        }
+        const std::array waysOut{"CloseOffer", "CloseShop", "Postpone", "Continue", "Close", "Cancel"};
+        if (std::ranges::any_of(waysOut, [&](const char* name) { return session.TryTap(name); })) continue;
+        look < LooksBeforeEscape ? session.Tap(EmptySpot * Screen::Size()) : session.PressKey(Key::Escape);
     }
     throw Failure("the main menu didn't become free");
 }

@@ -1,0 +1,70 @@
+#include "engine/render/gpu/gpu_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/device/host.h"
+#include "engine/device/window.h"
+#include "engine/scene/world.h"
+
+namespace Brennik::Engine {
+namespace {
+
+// A software renderer keeps everything in the game's own memory.
+constexpr size_t SoftwareBudget = 64 << 20;
+constexpr size_t CardBudget = 256 << 20;
+// Unless room is wanted, what merely blinks isn't loaded again and again.
+constexpr uint64_t PicturesOfGrace = 120;
+
+struct Cache {
+    std::vector<GpuCacheEntry*> entries;
+    size_t bytes = 0;
+    uint64_t picture = 0;
+};
+
+/// Never destroyed, because static entries may outlive it.
+Cache& TheCache() {
+    static auto* cache = new Cache;
+    return *cache;
+}
+
+const PhaseHook age{Phase::DrawScene, GpuCacheEntry::BeginPicture};
+
+}  // namespace
+
+GpuCacheEntry::~GpuCacheEntry() {
+    if (std::erase(TheCache().entries, this) > 0) TheCache().bytes -= bytes;
+}
+
+size_t GpuCacheEntry::TotalBytes() { return TheCache().bytes; }
+
+void GpuCacheEntry::BeginPicture() {
+    ++TheCache().picture;
+    Shrink(0, PicturesOfGrace);
+}
+
+void GpuCacheEntry::MarkDrawn() { lastPicture = TheCache().picture; }
+
+void GpuCacheEntry::Claim(size_t size) {
+    Cache& cache = TheCache();
+    if (std::erase(cache.entries, this) > 0) cache.bytes -= bytes;
+    Shrink(size, 1);
+    cache.entries.push_back(this);
+    cache.bytes += bytes = size;
+    MarkDrawn();
+}
+
+void GpuCacheEntry::Shrink(size_t room, uint64_t missedPictures) {
+    Cache& cache = TheCache();
+    if (cache.bytes + room <= SoftwareBudget) return;
+    const size_t budget = Window::IsOpen() && !Device::HasSoftwareGraphics() ? CardBudget : SoftwareBudget;
+    while (cache.bytes + room > budget && !cache.entries.empty()) {
+        const auto oldest = std::ranges::min_element(cache.entries, {}, &GpuCacheEntry::lastPicture);
+        if ((*oldest)->lastPicture + missedPictures >= cache.picture) return;
+        cache.bytes -= (*oldest)->bytes;
+        (*oldest)->Release();
+        cache.entries.erase(oldest);
+    }
+}
+
+}  // namespace Brennik::Engine
