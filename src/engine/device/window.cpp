@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -27,6 +28,8 @@ struct State {
 } state;
 
 void CreateContext(const std::string& title, glm::ivec2 size, Uint32 flags) {
+    // Pictures come and go in large blocks, which would leave holes in the heap that the system never gets back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -11,6 +11,8 @@ namespace Brennik::Bake {
 namespace {
 
 constexpr int PageSize = 2048;
+/// A page is loaded and let go as a whole, so only a tall sprite makes it higher than this.
+constexpr int UsualPageHeight = 640;
 /// Sprites lie on a grid this coarse with a gutter this wide, so that they stay apart down to an eighth of their size.
 constexpr int Gutter = 8;
 
@@ -44,7 +46,7 @@ std::vector<AtlasPage> PackAtlas(std::vector<SpriteArt>& sprites) {
                             art.entry.name, PageSize));
         }
         if (cursor.x + cell.x > PageSize) cursor = {0, pages.back().size.y};
-        if (pages.empty() || cursor.y + cell.y > PageSize) {
+        if (pages.empty() || (cursor.y > 0 && cursor.y + cell.y > UsualPageHeight)) {
             pages.emplace_back();
             cursor = {0, 0};
         }
