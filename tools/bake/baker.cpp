@@ -1,6 +1,7 @@
 #include "bake/baker.h"
 
 #include <atomic>
+#include <charconv>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -46,17 +47,20 @@ std::string Pack(const Outputs& outputs) {
     return packed;
 }
 
-Outputs Unpack(std::string_view packed) {
-    const auto take = [&](size_t length, size_t gap) {
-        std::string taken(packed.substr(0, length));
-        packed = packed.substr(taken.size() + gap);
-        return taken;
-    };
+/// None for what a crash has left empty or cut short, since the cache isn't flushed.
+std::optional<Outputs> Unpack(std::string_view packed) {
     Outputs outputs;
-    while (!packed.empty()) {
-        std::string& bytes = outputs[take(packed.find('\n'), 1)];
-        bytes = take(std::stoul(take(packed.find('\n'), 1)), 0);
-    }
+    do {
+        const size_t pathEnd = packed.find('\n');
+        const size_t sizeEnd = packed.find('\n', pathEnd + 1);
+        size_t size = 0;
+        if (sizeEnd == packed.npos || std::from_chars(&packed[pathEnd + 1], &packed[sizeEnd], size).ec != std::errc() ||
+            size >= packed.size() - sizeEnd) {
+            return std::nullopt;
+        }
+        outputs[std::string(packed.substr(0, pathEnd))] = packed.substr(sizeEnd + 1, size);
+        packed.remove_prefix(sizeEnd + 1 + size);
+    } while (!packed.empty());
     return outputs;
 }
 
@@ -169,7 +173,7 @@ private:
     }
 
     Outputs Obtain(const Job& job, const Path& cached) {
-        if (const std::optional<std::string> packed = Files::Read(cached)) return Unpack(*packed);
+        if (std::optional<Outputs> kept = Unpack(Files::Read(cached).value_or(""))) return std::move(*kept);
         Outputs outputs = job.make();
         Files::Write(cached, Pack(outputs));
         ++madeCount;

@@ -46,6 +46,10 @@ private:
 };
 
 void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
+    // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
+    std::error_code absent;
+    if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
+    if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
     const Path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());

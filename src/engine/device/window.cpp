@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
@@ -86,6 +87,8 @@ void FeedMouse(int x, int y) {
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad's fingers point at no place on the screen, and move the mouse already.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const int finger = int(uint64_t(event.fingerId) % Input::MouseFinger);
     const Vec2 position = FromFractions(event.x, event.y);
     event.type == SDL_FINGERDOWN ? Input::Feed::Press(finger, position) : Input::Feed::Move(finger, position);
@@ -159,7 +162,7 @@ float Screen::Dpi() {
 
 void Screen::Resize(int width, int height) {
     const glm::ivec2 size{std::max(width, 1), std::max(height, 1)};
-    if (std::exchange(state.size, size) != size) Resized()();
+    if (std::exchange(state.size, size) != size) Log::Guarded("a resize notice", [] { Resized()(); });
 }
 
 Event<>& Screen::Resized() {
@@ -193,6 +196,8 @@ void Window::SetIcon(const ImageData& icon) {
 }
 
 void Window::PumpEvents() {
+    // Left on, an input method would swallow the space bar in a duel, and a tablet would keep its keyboard up.
+    if (Input::IsTyping() != bool(SDL_IsTextInputActive())) Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/device/host.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
@@ -48,6 +52,30 @@ TEST_F(DeviceTest, TheIdentifierOfASaveIsFoundAgainWhenThePreferencesAreGarbage)
     Files::Write(Files::DataFolder() / ("Progress-" + identifier + "_backup.json"), "{}");
     Files::Write(Files::DataFolder() / "preferences.json", R"({"Device Identifier":"../../x"})");
     EXPECT_EQ(Device::Identifier(), identifier);
+}
+
+TEST_F(DeviceTest, AFaultInAResizeHandlerIsLoggedAndDoesNotEndTheGame) {
+    const glm::ivec2 size = Screen::Size();
+    Screen::Resized().Add(this, [] { throw std::logic_error("no room"); });
+    EXPECT_NO_THROW(Screen::Resize(size.x + 1, size.y));
+    EXPECT_EQ(TakeFailures().size(), 1);
+    Screen::Resized().RemoveAll(this);
+    Screen::Resize(size.x, size.y);
+}
+
+TEST_F(DeviceTest, WritingToADeviceOrALinkDoesNotReplaceIt) {
+    const Path pipe = Files::DataFolder() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    Files::Write(pipe, "a picture");
+    close(reader);
+    EXPECT_TRUE(is_fifo(pipe));
+
+    const Path synced = Files::DataFolder() / "synced";
+    Files::Write(synced, "old");
+    create_symlink(synced, Files::DataFolder() / "save");
+    Files::WriteSafely(Files::DataFolder() / "save", "new");
+    EXPECT_EQ(Files::Read(synced), "new");
 }
 
 TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
