@@ -10,6 +10,12 @@ REGISTER(SaveSpotSelectorAsset)
 REGISTER_COMMAND(SaveSpotStateAsset, LoadState)
 REGISTER_COMMAND(SaveSpotStateAsset, SaveState)
 
+void SaveSpotStateAsset::OnValidate() {
+    if (!data.empty() && !SaveSpotSelectorAsset::Convert<PlayerProgressStorageData>(data)) {
+        throw ContentError(fmt::format("the save spot '{}' holds no saved progress", Name()));
+    }
+}
+
 void SaveSpotStateAsset::LoadState() { data = ToJson(PlayerProgressStorage().Load()); }
 
 void SaveSpotStateAsset::ForceState() {

@@ -13,6 +13,8 @@ public:
     const std::string& Data() const { return data; }
     void SetData(std::string json) { data = std::move(json); }
 
+    void OnValidate() override;
+
     void LoadState();
     void SaveState() { ForceState(); }
     /// Replaces the save file, though not what a running game holds. Text that is no saved progress writes nothing.

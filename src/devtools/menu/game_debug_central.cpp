@@ -1,5 +1,6 @@
 #include "devtools/menu/debug_central.h"
 #include "devtools/menu/dynamic_commands.h"
+#include "devtools/menu/save_spot_group.h"
 #include "devtools/overlays/player_recording_debug.h"
 #include "devtools/overlays/stats_overlay.h"
 #include "devtools/overlays/ui_safe_area.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "modes/duel/debug/duel_overlays.h"
 #include "platform/quality/quality_settings.h"
+#include "progression/save_spots.h"
 
 namespace Brennik::Tolvik {
 
@@ -100,6 +102,7 @@ class GameDebugCentral final : public DebugCentral {
         if (!misc) misc = CreateMiscGroup();
         AddGroup(*misc);
         AddGroup(CreateGizmoGroup());
+        if (saveSpots) AddGroup(CreateSaveSpotGroup(*saveSpots));
     }
 
     // Each arena brings its own light, and the player can change the quality in the settings.
@@ -119,9 +122,10 @@ class GameDebugCentral final : public DebugCentral {
     }
 
     Ref<ExtraQualitySettings> extraQualitySettings;
+    Ref<SaveSpotSelectorAsset> saveSpots;
     std::optional<CommandGroup> misc;  // made once, since its switches alone know their state
 
-    REFLECT(GameDebugCentral, DebugCentral, extraQualitySettings)
+    REFLECT(GameDebugCentral, DebugCentral, extraQualitySettings, saveSpots)
 };
 
 }  // namespace
