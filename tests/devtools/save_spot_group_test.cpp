@@ -11,14 +11,13 @@ std::string InSavesTab(const std::string& button) {
 TEST(SaveSpots, RestartTheGameWithTheirProgressAndLeaveTheRealSaveAlone) {
     const TemporaryFolder data;
     const std::string inMenu = "until state ApplicationMainMenuState\nwait 3\n";
-    const std::string script = "until state ApplicationWelcomeState\n" + InSavesTab("Level 2") + inMenu +
-                               InSavesTab("Level 5") + inMenu + "expect text \"3000\"\n" +
-                               InSavesTab("Load State") + "tap \"Level 10\"\nwait 0.5\n" + inMenu +
-                               "expect text \"100k\"\nplay Tournament\nwait 8\nkey Escape\nwait 1\n" +
-                               InSavesTab("what was captured") + inMenu + "expect text \"3000\"\nplay Tournament\n" +
-                               "autoplay expert\nuntil state DuelDuellingState\nautoplay off\n" +
-                               InSavesTab("New player") + "until state ApplicationWelcomeState\n" +
-                               InSavesTab("Level 2") + inMenu;
+    const std::string script =
+        "until state ApplicationWelcomeState\n" + InSavesTab("Level 2") + inMenu + InSavesTab("Level 5") + inMenu +
+        "expect text \"3000\"\n" + InSavesTab("Load State") + "tap \"Level 10\"\nwait 0.5\n" + inMenu +
+        "expect text \"100k\"\nplay Tournament\nwait 8\nkey Escape\nwait 1\n" + InSavesTab("what was captured") +
+        inMenu + "expect text \"3000\"\nplay Tournament\n" +
+        "autoplay expert\nuntil state DuelDuellingState\nautoplay off\n" + InSavesTab("New player") +
+        "until state ApplicationWelcomeState\n" + InSavesTab("Level 2") + inMenu;
     const ProgramRun run = RunPlaytest({"--dev", "--data-dir", data.GetPath()}, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 

@@ -53,7 +53,8 @@ Debugging::CommandGroup CreateSaveSpotGroup(const SaveSpotSelectorAsset& selecto
     const auto add = [&](std::string label, std::function<void()> run) {
         group.commands.push_back(std::make_shared<DynamicCommand>(std::move(label), std::move(run)));
     };
-    for (const SaveSpotItem& spot : selector.Spots()) add("Restart from: " + spot.Name, std::bind_front(PlayFrom, spot.Data));
+    for (const SaveSpotItem& spot : selector.Spots())
+        add("Restart from: " + spot.Name, std::bind_front(PlayFrom, spot.Data));
     add("Load State (capture this progress)", Capture);
     add("Restart from: what was captured", [] { PlayFrom(captured); });
     return group;

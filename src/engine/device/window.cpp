@@ -197,7 +197,8 @@ void Window::SetIcon(const ImageData& icon) {
 
 void Window::PumpEvents() {
     // Left on, an input method would swallow the space bar in a duel, and a tablet would keep its keyboard up.
-    if (Input::IsTyping() != bool(SDL_IsTextInputActive())) Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (Input::IsTyping() != bool(SDL_IsTextInputActive()))
+        Input::IsTyping() ? SDL_StartTextInput() : SDL_StopTextInput();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
