@@ -24,9 +24,7 @@ void CharacterStep(benchmark::State& state) {
     }
     const size_t allocations = AllocationCount() - allocationsBefore;
     state.counters["allocations"] = double(allocations);
-    state.counters["particles"] = body->ParticleCount();
-    state.counters["contacts"] = double(body->Solver().Contacts().size());
-    state.SetLabel("aim: under 100 us, no allocation");
+    state.SetLabel(fmt::format("{} particles, {} contacts", body->ParticleCount(), body->Solver().Contacts().size()));
     World::Reset();
 }
 BENCHMARK(CharacterStep)->Unit(benchmark::kMicrosecond);

@@ -1,109 +1,64 @@
 #include <GLES3/gl3.h>
-#include <benchmark/benchmark.h>
 
-#include "engine/core/probe.h"
-#include "engine/core/random.h"
-#include "engine/device/input.h"
-#include "engine/device/window.h"
-#include "engine/render/camera.h"
+#include "bench/scripted_game.h"
 #include "engine/render/render_settings.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "modes/duel/arena/duel_arena.h"
+#include "platform/quality/quality_settings.h"
 
 namespace Brennik {
 namespace {
 
-/// A whole picture of the first arena at 1280x720, waited for.
-void DrawShowcase(benchmark::State& state, RenderSettings settings) {
-    Screen::Resize(1280, 720);
-    Scenes::Load("Showcase");
-    RenderSettings::Current() = settings;
+constexpr int Frames = 20;
+constexpr int Medium = 1;
+constexpr int ArenaCount = 13;
+constexpr std::array MenuTabs{"Level", "Sponkler", "Armory", "Achievements", "Shop", "Settings"};
+
+/// Whole frames, each waited for, once shaders and pictures are loaded.
+void DrawFrames(benchmark::State& state, int quality) {
+    LoadAsset<Quality::QualityLevels>("quality/levels")->SetCurrent(quality);
+    RenderSettings::Current().resolutionScale =
+        LoadAsset<Quality::ExtraQualitySettings>("quality/extra")->GetQualityData(quality).resolutionScaling;
     World::Step(true);
-    glFinish();
-    for (auto _ : state) {
-        World::Draw();
-        glFinish();
-    }
-    if (settings.samples == 1) state.SetLabel("aim: under 33 ms on a software renderer");
-    World::Reset();
-}
-
-/// The same of each arena, empty, from where the duel's camera stands.
-void DrawArena(benchmark::State& state) {
-    Screen::Resize(1280, 720);
-    const Template arena = LoadAsset<Tolvik::ArenaGroupAsset>("arenas/all")->All().at(size_t(state.range()));
-    Instantiate(arena);
-    const Ref<Camera> camera = Object::Create("Camera")->AddComponent<Camera>();
-    camera->Owner()->SetPose({0, 2.3f, -9.5f}, FromEuler({5.5f, 0, 0}));
-    RenderSettings::Current() = {1, ShadowQuality::Hard};
-    World::Step(true);
-    glFinish();
-    for (auto _ : state) {
-        World::Draw();
-        glFinish();
-    }
-    state.SetLabel(arena.Name() + "; aim: under 33 ms on a software renderer");
-    World::Reset();
-}
-
-BENCHMARK(DrawArena)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-void Run(int frames) {
-    for (int frame = 0; frame < frames; ++frame) World::Step();
-}
-
-void TapAt(Vec2 point) {
-    Input::Feed::Press(0, point);
-    Input::Feed::Lift(0);
-    Run(60);
-}
-
-/// Through the pickers of the duel started alone, up to the moment before the draw. False when it never comes.
-bool EnterDuel() {
-    for (int second = 0; second < 30; ++second) {
-        const Probe screen = Probe::Take();
-        if (std::ranges::count(screen.states, "DuelPreDuellingState") > 0) return true;
-        const auto next = std::ranges::find_if(screen.buttons, [](const Probe::Button& button) {
-            return button.text == "Boardwalk" || button.name == "Select";
-        });
-        TapAt(next == screen.buttons.end() ? Screen::Size() * Vec2(0.5f, 0.8f) : next->position);
-    }
-    return false;
-}
-
-/// Whole frames of the real duel at 1280x720, with its soft bodies and its HUD.
-void DrawDuel(benchmark::State& state, RenderSettings settings) {
-    Screen::Resize(1280, 720);
-    Random::Seed(1);
-    Scenes::SetActive(Scenes::Load("Duel"));
-    RenderSettings::Current() = settings;
-    Run(60);
-    if (!EnterDuel()) state.SkipWithError("the duel did not begin");
-    Run(120);
-    World::Draw();
     glFinish();
     for (auto _ : state) {
         World::Step(true);
         glFinish();
     }
-    state.SetLabel("aim: under 33 ms on a software renderer");
-    World::Reset();
 }
 
-#define DRAWING_BENCHMARK(scene, name, ...)                     \
-    BENCHMARK_CAPTURE(scene, name, RenderSettings{__VA_ARGS__}) \
-        ->Unit(benchmark::kMillisecond)                         \
-        ->MeasureProcessCPUTime()                               \
-        ->UseRealTime()
+/// From the draw on, with the soft bodies and the HUD. Gives the arena's name.
+std::string DrawFight(benchmark::State& state, size_t arenaIndex, int quality) {
+    const std::string path = Content::Read("arenas/all")["arenaList"].At(int(arenaIndex)).AsText();
+    Content::Override(fmt::format("ArenaGroupAsset.arenaList=[{}]", path));
+    ScriptedGame game("Duel");
+    game.Play({"autoplay expert", "until state DuelDuellingState", "wait 0.5"});
+    DrawFrames(state, quality);
+    return Template::Load(path).Name();
+}
 
-DRAWING_BENCHMARK(DrawShowcase, Plainest, 1, ShadowQuality::Off, 1, false);
-DRAWING_BENCHMARK(DrawShowcase, NoShadows, 1, ShadowQuality::Off);
-DRAWING_BENCHMARK(DrawShowcase, HardShadows, 1, ShadowQuality::Hard);
-DRAWING_BENCHMARK(DrawShowcase, SoftShadows, 1, ShadowQuality::Soft);
-DRAWING_BENCHMARK(DrawShowcase, SoftShadowsFourSamples, 4, ShadowQuality::Soft);
-DRAWING_BENCHMARK(DrawDuel, Low, 1, ShadowQuality::Off, 0.625f);
-DRAWING_BENCHMARK(DrawDuel, Medium, 1, ShadowQuality::Hard);
+void DrawDuel(benchmark::State& state) { state.SetLabel(DrawFight(state, size_t(state.range()), Medium)); }
+
+void DrawQuality(benchmark::State& state) {
+    state.SetLabel(Content::Read("quality/levels")["levels"].At(int(state.range()))["name"].AsText());
+    DrawFight(state, 0, int(state.range()));
+}
+
+void DrawMenu(benchmark::State& state) {
+    const char* tab = MenuTabs.at(size_t(state.range()));
+    ScriptedGame game("BootLoader");
+    game.Play({"campaign 2", "wait 2"});
+    if (state.range() > 0) game.Play({fmt::format("tap \"{}\"", tab), "wait 2"});  // the first is open already
+    DrawFrames(state, Medium);
+    state.SetLabel(tab);
+}
+
+void ByTheClock(benchmark::internal::Benchmark* run) { run->Iterations(Frames)->MeasureProcessCPUTime()->UseRealTime(); }
+
+SCRIPTED_BENCHMARK(DrawDuel)->DenseRange(0, ArenaCount - 1)->Apply(ByTheClock);
+SCRIPTED_BENCHMARK(DrawQuality)->Arg(0)->Arg(2)->Arg(3)->Apply(ByTheClock);
+SCRIPTED_BENCHMARK(DrawMenu)->DenseRange(0, MenuTabs.size() - 1)->Apply(ByTheClock);
 
 }  // namespace
 }  // namespace Brennik

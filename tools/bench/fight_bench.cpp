@@ -45,8 +45,7 @@ void FightFrame(benchmark::State& state) {
             shots += bot->GetInfo().Weapon.ActiveProjectiles();
         }
     }
-    state.counters["shots in the air"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
-    state.SetLabel("aim: under 500 us");
+    state.SetLabel(fmt::format("{:.0f} shots in the air", shots / double(state.iterations())));
     World::Reset();
 }
 // As long as a round may last: the bots drift apart in an endless one.

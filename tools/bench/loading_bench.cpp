@@ -7,6 +7,7 @@
 namespace Brennik {
 namespace {
 
+/// With all its content unread.
 void LoadScene(benchmark::State& state, const char* name) {
     const TemporaryFolder data;
     Files::SetDataFolder(data.GetPath());
@@ -16,7 +17,6 @@ void LoadScene(benchmark::State& state, const char* name) {
         World::Reset();
         state.ResumeTiming();
     }
-    state.SetLabel("with all its content unread; aim: under 300 ms");
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -30,7 +30,6 @@ void IdleFrame(benchmark::State& state) {
         allocations += AllocationCount() - before;
     }
     state.counters["allocations"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
-    state.SetLabel("5,000 components, 1,000 routines; aim: under 100 us, no allocation");
     World::Reset();
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
@@ -45,7 +44,6 @@ void Instantiate50Objects(benchmark::State& state) {
         World::Step();
         state.ResumeTiming();
     }
-    state.SetLabel("aim: under 50 us");
     World::Reset();
 }
 BENCHMARK(Instantiate50Objects)->Unit(benchmark::kMicrosecond);

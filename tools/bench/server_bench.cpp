@@ -61,7 +61,6 @@ void RatingQuery(benchmark::State& state) {
     }
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.SetLabel("over HTTP; aim: p99 under 5 ms");
 }
 BENCHMARK(RatingQuery)->Arg(10'000)->Arg(1'000'000)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +80,6 @@ void QueriesFrom32Clients(benchmark::State& state) {
         }
     }
     state.counters["requests"] = benchmark::Counter(answered, benchmark::Counter::kIsRate);
-    state.SetLabel("aim: 5,000 a second");
 }
 BENCHMARK(QueriesFrom32Clients)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

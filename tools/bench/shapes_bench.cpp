@@ -10,7 +10,6 @@
 namespace Brennik::Shapes {
 namespace {
 
-/// Aim: under half a second.
 void BakeFigure(benchmark::State& state, const char* figure) {
     std::map<std::string, Node> files;
     const ShapeSource source = [&](const std::string& name) {

@@ -38,7 +38,7 @@ void StepCube(benchmark::State& state, int side) {
     };
     for (int i = 0; i < settlingSteps; i++) step();
     for (auto _ : state) step();
-    state.SetComplexityN(solver.Count());
+    state.counters["particles"] = solver.Count();
     state.counters["height"] = solver.GetBounds().Max().y;
 }
 
@@ -85,7 +85,7 @@ void BulletSoftBodyCube343(benchmark::State& state) {
 
 BENCHMARK(SoftBodyCube343)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletSoftBodyCube343)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SoftBodyCubeBySide)->DenseRange(5, 11, 2)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SoftBodyCubeBySide)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Brennik::Engine

@@ -24,7 +24,7 @@ struct State {
     bool visible = false;
     // What stands in for the window's own framebuffer off screen.
     GLuint framebuffer = 0;
-    GLuint renderbuffers[2] = {};
+    GLuint renderbuffer = 0;
     glm::ivec2 framebufferSize{0};
 } state;
 
@@ -36,7 +36,7 @@ void CreateContext(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // cameras bring their own
     state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     SDL_WINDOW_OPENGL | flags);
     state.context = state.window ? SDL_GL_CreateContext(state.window) : nullptr;
@@ -134,16 +134,12 @@ void Handle(const SDL_Event& event) {
 void AllocateOffScreenBuffers() {
     if (!state.framebuffer) {
         glGenFramebuffers(1, &state.framebuffer);
-        glGenRenderbuffers(2, state.renderbuffers);
+        glGenRenderbuffers(1, &state.renderbuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
-    const auto attach = [](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, state.size.x, state.size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(state.renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(state.renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    glBindRenderbuffer(GL_RENDERBUFFER, state.renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, state.size.x, state.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state.renderbuffer);
     state.framebufferSize = state.size;
 }
 

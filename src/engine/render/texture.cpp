@@ -30,7 +30,10 @@ const GpuTexture& Texture::Gpu() const {
 }
 
 const GpuTexture& Texture::GpuTable() const {
-    if (!table) table = std::make_unique<GpuTexture>(Size(), ToGpuPixels(image).data());
+    if (!table) {
+        const TextureOptions options{.filter = TextureFilter::Nearest};
+        table = std::make_unique<GpuTexture>(Size(), ToGpuPixels(image).data(), options);
+    }
     return *table;
 }
 

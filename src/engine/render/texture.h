@@ -24,7 +24,7 @@ public:
     Color Sample(Vec2 uv) const;
     /// Premultiplied, with the bottom row at v = 0.
     const GpuTexture& Gpu() const;
-    /// The same without mipmaps, which is quicker for a lookup table.
+    /// The same unfiltered, which a software renderer reads much faster: for a fine lookup table.
     const GpuTexture& GpuTable() const;
 
 private:

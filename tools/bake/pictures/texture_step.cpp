@@ -22,13 +22,15 @@ struct Highlight {
 
 /// The sheen of a material, as `Material::matcap` lays it out.
 struct MatcapRecipe {
+    static constexpr int Side = 384;  // fine enough to be read without filtering
+
     std::vector<Highlight> highlights;
     std::vector<Highlight> glows;
     float rim = 0;
     float rimWidth = 0.2f;
 
     ImageData Paint() const {
-        return PaintImage(128, [&](Vec2 uv) {
+        return PaintImage(Side, [&](Vec2 uv) {
             const Vec2 point = (uv - 0.5f) / 0.49f;
             const float edge = glm::smoothstep(1 - rimWidth, 1.0f, glm::length(point));
             return Vec4(Sum(highlights, point), Sum(glows, point), rim * edge * edge, 1);

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "engine/canvas/drawing/atlas_index.h"
+#include "engine/device/window.h"
 #include "engine/render/gpu/draw_state.h"
 #include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/shader.h"
 
 namespace Brennik::Engine {
@@ -15,6 +17,7 @@ namespace {
 /// How many batches back a quad looks for one that it can join.
 constexpr size_t BatchSearchDepth = 12;
 constexpr int StepsPerCorner = 8;
+constexpr float MostTexelsWithoutMipmaps = 1.41f;  // to a pixel; it follows from the shader's `SharperMipmap`
 
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec2 position;
@@ -94,10 +97,27 @@ Painter::~Painter() = default;
 
 float Painter::PixelsPerUnit() const { return std::sqrt(std::abs(glm::determinant(glm::mat2(transform)))); }
 
+bool Painter::Shows(const Rect& rect) const {
+    const auto reaches = [&](Vec3 edge) {
+        const Vec3 local = edge * transform;
+        return glm::dot(local, Vec3(glm::mix(rect.min, rect.max, glm::greaterThan(Vec2(local), Vec2(0))), 1)) > 0;
+    };
+    const Vec3 screen[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, Screen::Width()}, {0, -1, Screen::Height()}};
+    return std::ranges::all_of(screen, reaches) && std::ranges::all_of(edges, reaches);
+}
+
+bool Painter::IsEnlarged(const Rect& rect, Vec2 texels) const {
+    const Vec2 pixels = rect.Size() * Vec2(glm::length(transform[0]), glm::length(transform[1]));
+    return glm::all(glm::lessThanEqual(glm::abs(texels), pixels * MostTexelsWithoutMipmaps));
+}
+
 void Painter::Quad(const Rect& rect, const Rect& uv, Color color, Brush brush, GlyphEdge edge) {
     const glm::u8vec4 bytes = glm::clamp(color.WithAlpha(color.a * opacity).Rgba(), 0.0f, 1.0f) * 255.0f + 0.5f;
     if (bytes.a == 0 || rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
     if (silhouettes && brush.texture) brush.kind = Brush::Kind::Silhouette;
+    if (brush.texture && brush.kind != Brush::Kind::Glyph) {
+        brush.enlarged = IsEnlarged(rect, uv.Size() * Vec2(brush.texture->Size()));
+    }
 
     polygon.clear();
     for (const glm::bvec2& corner : {glm::bvec2(0, 0), glm::bvec2(1, 0), glm::bvec2(1, 1), glm::bvec2(0, 1)}) {
@@ -166,7 +186,10 @@ void Painter::Flush(Vec2 surfaceSize) {
         shader.Use();
         shader.Set("surfaceSize", surfaceSize);
         shader.Set("ink", Vec3(InkColor[0], InkColor[1], InkColor[2]));
-        if (batch.brush.texture) shader.Set("picture", *batch.brush.texture);
+        if (batch.brush.texture) {
+            batch.brush.texture->SkipMipmaps(batch.brush.enlarged);
+            shader.Set("picture", *batch.brush.texture);
+        }
         geometry->Draw(first, batch.vertices.size());
         first += batch.vertices.size();
     }

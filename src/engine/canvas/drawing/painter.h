@@ -19,6 +19,7 @@ struct Brush {
 
     Kind kind = Kind::Flat;
     const GpuTexture* texture = nullptr;
+    bool enlarged = false;  // the painter finds that out; doing without mipmaps saves a software renderer a third
 
     bool operator==(const Brush&) const = default;
 };
@@ -64,6 +65,8 @@ public:
     void SetTransform(const Mat3& value) { transform = value; }
     void SetOpacity(float value) { opacity = value; }
     float PixelsPerUnit() const;
+    /// Whether some of the rectangle may lie on the screen and within the clip.
+    bool Shows(const Rect& rect) const;
     GlyphAtlas& Glyphs() { return glyphs; }
 
     struct GlyphEdge {
@@ -91,6 +94,7 @@ private:
         std::vector<Vertex> vertices;
     };
 
+    bool IsEnlarged(const Rect& rect, Vec2 texels) const;
     void ClipPolygon(Vec3 edge);
     Batch& BatchFor(Brush brush, const Rect& bounds);
     Shader& ShaderFor(Brush::Kind kind);

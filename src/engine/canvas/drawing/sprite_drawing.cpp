@@ -24,6 +24,7 @@ bool HasPlainCenter(const AtlasEntry& entry) {
 }  // namespace
 
 void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& rect, Color color, float borderScale) {
+    if (!painter.Shows(rect)) return;  // a long list loads its pictures as they scroll in
     const AtlasEntry& entry = sprite.Entry();
     const Rect uv = UvOf(entry);
     if (!sprite.IsSliced()) return painter.Quad(rect, uv, color, BrushOf(sprite));

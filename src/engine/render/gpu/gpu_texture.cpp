@@ -44,6 +44,12 @@ void GpuTexture::Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels
     if (options.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void GpuTexture::SkipMipmaps(bool skip) const {
+    if (options.filter != TextureFilter::Mipmapped) return;
+    Bind(0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, skip ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+}
+
 void GpuTexture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);

@@ -27,6 +27,8 @@ public:
 
     void Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels);
     void Bind(int unit) const;
+    /// Leaves a mipmapped texture's smaller levels out of the draws that follow, or takes them in again.
+    void SkipMipmaps(bool skip) const;
 
     glm::ivec2 Size() const { return size; }
     unsigned Id() const { return id; }

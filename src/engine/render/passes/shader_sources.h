@@ -219,10 +219,14 @@ out vec4 oColor;
 vec3 At(vec2 offset) { return textureLod(uPicture, vUv + offset * uPixel, 0.0).rgb; }
 
 void main() {
-    vec3 rising = At(vec2(0.5, 0.5)) - At(vec2(-0.5, -0.5));
-    vec3 falling = At(vec2(0.5, -0.5)) - At(vec2(-0.5, 0.5));
-    vec3 dx = rising + falling;
-    vec3 dy = rising - falling;
+    // Pixels are shaded in squares of four. Each reads the square's corner on its own side and has the other three
+    // through the derivatives, which saves three lookups of six.
+    vec2 parity = fract(gl_FragCoord.xy * 0.5) - 0.5;
+    vec2 side = 0.5 * sign(parity * vec2(dFdx(parity.x), dFdy(parity.y)));
+    vec3 corner = At(side);
+    vec3 twist = dFdy(dFdx(corner));  // taken out, so that all four agree on the edge's direction
+    vec3 dx = dFdx(corner) - side.y * twist;
+    vec3 dy = dFdy(corner) - side.x * twist;
     vec3 strongest = dot(dx, dx) > dot(dy, dy) ? dx : dy;
     vec2 along = vec2(-dot(dy, strongest), dot(dx, strongest));
     float strength = length(along);
