@@ -44,7 +44,7 @@ const std::vector<Aim>& AllAims() {
         {"Tournament", "  99 % of the fights' frames", "fight_p99", "ms", Under, 2},
         {"Tournament", "  the longest frame between rounds", "between_max", "ms", Under, 50},
         {"ChangeArena", "The slowest arena to load: {}", "load", "ms", Under, 50},
-        {"ChangeArena", "  the most that an arena's first picture adds", "first_picture", "ms", Under, 50},
+        {"ChangeArena", "  the longest first picture, on the game's own thread", "first_picture", "ms", Under, 50},
         {"LoadScene", "Loading the scene {}", "processor", "ms", Under, 300},
         {"Boot", "The longest frame from launch to the main menu", "longest", "ms", Under, 300},
         {"Memory", "Memory after the tutorial, the menu and a duel, all drawn", "megabytes", "MB", Under, 300},

@@ -11,16 +11,17 @@ namespace Brennik {
 namespace {
 
 constexpr int Frames = 20;
+constexpr int WarmingFrames = 8;
 constexpr int Medium = 1;
 constexpr int ArenaCount = 13;
 constexpr std::array MenuTabs{"Level", "Sponkler", "Armory", "Achievements", "Shop", "Settings"};
 
-/// Whole frames, each waited for, once shaders and pictures are loaded.
+/// Whole frames, each waited for, once the shaders, pictures and coarser meshes are there.
 void DrawFrames(benchmark::State& state, int quality) {
     LoadAsset<Quality::QualityLevels>("quality/levels")->SetCurrent(quality);
     RenderSettings::Current().resolutionScale =
         LoadAsset<Quality::ExtraQualitySettings>("quality/extra")->GetQualityData(quality).resolutionScaling;
-    World::Step(true);
+    for (int frame = 0; frame < WarmingFrames; ++frame) World::Step(true);
     glFinish();
     for (auto _ : state) {
         World::Step(true);

@@ -5,7 +5,9 @@
 
 #include "bench/scripted_game.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/content.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
@@ -45,7 +47,7 @@ void Tournament(benchmark::State& state) {
 }
 SCRIPTED_BENCHMARK(Tournament)->Iterations(RoundsInATournament);
 
-/// Each arena in turn, none of them read before, from where the duel's camera stands.
+/// Each arena in turn, none of them read before, in place of the showcase's scenery.
 void ChangeArena(benchmark::State& state) {
     const ScriptedGame game("Showcase");
     const auto draw = [] {
@@ -54,8 +56,9 @@ void ChangeArena(benchmark::State& state) {
     };
     RenderSettings::Current() = {1, ShadowQuality::Hard};
     draw();
+    for (const Ref<Renderer>& scenery : Scenes::FindAll<Renderer>()) scenery->SetEnabled(false);
     double longestLoad = 0;
-    double mostAdded = 0;
+    double longestPicture = 0;
     for (auto _ : state) {
         const Node& paths = Content::Read("arenas/all")["arenaList"];
         for (int i = 0; i < paths.Size(); ++i) {
@@ -63,14 +66,13 @@ void ChangeArena(benchmark::State& state) {
             const double load = MillisecondsOf([&] { arena = Instantiate(Template::Load(paths.At(i).AsText())); });
             if (load > longestLoad) state.SetLabel(paths.At(i).AsText());
             longestLoad = std::max(longestLoad, load);
-            const double first = MillisecondsOf(draw);
-            mostAdded = std::max(mostAdded, first - MillisecondsOf(draw));
+            longestPicture = std::max(longestPicture, MillisecondsOf(draw));
             Destroy(arena);
             World::Step();
         }
     }
     state.counters["load"] = longestLoad;
-    state.counters["first_picture"] = mostAdded;
+    state.counters["first_picture"] = longestPicture;
 }
 SCRIPTED_BENCHMARK(ChangeArena)->Iterations(1);
 

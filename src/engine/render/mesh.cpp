@@ -46,13 +46,15 @@ Geometry& Mesh::Gpu() const {
     if (Geometry* loaded = geometry.Find()) return *loaded;
     // The coarser versions have about as many indices again.
     const size_t bytes = data.vertices.size() * sizeof(MeshVertex) + 2 * data.indices.size() * sizeof(uint32_t);
-    return geometry.Create(bytes, [this] { return UploadWithDetails(); });
+    return geometry.Create(bytes, [this] {
+        details = {{0, {0, data.indices.size()}}};
+        return Upload();
+    });
 }
 
-std::unique_ptr<Geometry> Mesh::UploadWithDetails() const {
-    std::unique_ptr<Geometry> copy = Upload();
-    details = {{0, {0, data.indices.size()}}};
-    if (data.indices.empty()) return copy;
+size_t Mesh::MakeDetails() const {
+    Geometry& copy = Gpu();
+    if (details.size() > 1 || data.indices.empty()) return 0;
 
     // Coarser versions share the vertices, and their indices follow those of the whole.
     const float* positions = &data.vertices[0].position.x;
@@ -66,8 +68,8 @@ std::unique_ptr<Geometry> Mesh::UploadWithDetails() const {
         details.push_back({error * size, {all.size(), coarse.size()}});
         all.insert(all.end(), coarse.begin(), coarse.end());
     }
-    copy->SetIndices(all);
-    return copy;
+    copy.SetIndices(all);
+    return data.indices.size() / 3;
 }
 
 Mesh::Detail Mesh::DetailFor(float tolerance) const {

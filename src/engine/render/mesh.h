@@ -31,14 +31,14 @@ public:
     };
 
     Geometry& Gpu() const;
-    /// The fewest triangles that stay within that distance of the true surface.
+    /// Makes the coarser versions unless they are there. Gives the number of triangles that it had to go through.
+    size_t MakeDetails() const;
+    /// The fewest triangles that stay within that distance of the true surface: all of them before `MakeDetails`.
     Detail DetailFor(float tolerance) const;
     /// A copy on the graphics card whose vertices may be replaced.
     std::unique_ptr<Geometry> Upload() const;
 
 private:
-    std::unique_ptr<Geometry> UploadWithDetails() const;
-
     MeshData data;
     Bounds bounds;
     Color mainColor;

@@ -15,6 +15,8 @@ constexpr Vec3 StudioSun{-0.42f, 0.66f, -0.62f};  // towards it, as the camera s
 constexpr Vec3 Brightness{0.3f, 0.5f, 0.2f};
 constexpr float FarAway = 1e5f;
 constexpr float ToleranceInPixels = 0.8f;
+// A new arena's coarser meshes are made over several pictures, so that none of them stalls.
+constexpr size_t MostTrianglesSimplified = 15'000;
 
 float AlphaOf(const MeshDraw& draw) { return draw.tint.a * draw.material->color.a; }
 
@@ -34,6 +36,7 @@ ScenePainter::ScenePainter()
 
 void ScenePainter::Paint(const Camera& camera, RenderTexture& surface, const RenderSettings& settings) {
     Gather(camera);
+    trianglesSimplified = 0;
     pixelWidth = 2 * camera.HalfSizeAt(1).y / float(surface.Size().y);
     PaintShadows(settings.shadows);
 
@@ -147,6 +150,7 @@ void ScenePainter::PaintFlat(const FlatDraw& flat) {
 ScenePainter::Choice ScenePainter::Choose(const MeshDraw& draw, float pixelWidth) {
     // Skin needs all its vertices to bend.
     if (draw.geometry) return {&draw, {0, draw.mesh->Data().indices.size()}};
+    if (trianglesSimplified < MostTrianglesSimplified) trianglesSimplified += draw.mesh->MakeDetails();
     const Mat3 axes(draw.toWorld);
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
     return {&draw, draw.mesh->DetailFor(ToleranceInPixels * pixelWidth / scale)};

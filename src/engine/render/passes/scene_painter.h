@@ -57,7 +57,7 @@ private:
     void PaintFlat(const FlatDraw& flat);
 
     /// With no more triangles than show where a pixel is that wide in the world.
-    static Choice Choose(const MeshDraw& draw, float pixelWidth);
+    Choice Choose(const MeshDraw& draw, float pixelWidth);
     float PixelWidthAt(const Bounds& bounds) const;
     /// Groups the chosen draws that can go in one call, the nearest groups first.
     std::vector<Batch> MakeBatches();
@@ -82,6 +82,7 @@ private:
     const Light* light = nullptr;
     const Sky* sky = nullptr;
     int shadowTaps = 0;
+    size_t trianglesSimplified = 0;
     float pixelWidth = 0;  // in the world, at a distance of 1
 };
 
