@@ -29,9 +29,10 @@ std::string Describe(const Aim& aim) {
 bool AimTable::ReportContext(const Context& context) {
     double load = 0;
     getloadavg(&load, 1);
-    fmt::print("{} cores, load {:.1f}. Drawing is at 1280x720 and Medium quality (shadows) unless said otherwise.\n"
-               "It and the server are timed by the clock and need idle cores; the rest is processor time.\n\n",
-               context.cpu_info.num_cpus, load);
+    fmt::print(
+        "{} cores, load {:.1f}. Drawing is at 1280x720 and Medium quality (shadows) unless said otherwise.\n"
+        "It and the server are timed by the clock and need idle cores; the rest is processor time.\n\n",
+        context.cpu_info.num_cpus, load);
     PrintRow("", "measured", "aim", "");
     return true;
 }

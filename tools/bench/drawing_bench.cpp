@@ -55,7 +55,9 @@ void DrawMenu(benchmark::State& state) {
     state.SetLabel(tab);
 }
 
-void ByTheClock(benchmark::internal::Benchmark* run) { run->Iterations(Frames)->MeasureProcessCPUTime()->UseRealTime(); }
+void ByTheClock(benchmark::internal::Benchmark* run) {
+    run->Iterations(Frames)->MeasureProcessCPUTime()->UseRealTime();
+}
 
 SCRIPTED_BENCHMARK(DrawDuel)->DenseRange(0, ArenaCount - 1)->Apply(ByTheClock);
 SCRIPTED_BENCHMARK(DrawQuality)->Arg(0)->Arg(2)->Arg(3)->Apply(ByTheClock);

@@ -103,7 +103,8 @@ void Memory(benchmark::State& state) {
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) throw std::runtime_error("the playtest failed");
     }
-    state.counters["megabytes"] = ParseJson(Files::Read(folder.GetPath() / "stats.json").value()).value()["rss_mb"].AsDouble();
+    state.counters["megabytes"] =
+        ParseJson(Files::Read(folder.GetPath() / "stats.json").value()).value()["rss_mb"].AsDouble();
 }
 SCRIPTED_BENCHMARK(Memory)->Iterations(1);
 
