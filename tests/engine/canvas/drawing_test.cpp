@@ -41,6 +41,23 @@ TEST_F(CanvasDrawing, RoundMasksAndRadialFillsCut) {
     EXPECT_EQ(At(180, 180), "000000");
 }
 
+TEST_F(CanvasDrawing, WhatALargePanelLeavesUncoveredIsDrawn) {
+    for (const int turn : {0, 30}) {
+        SCOPED_TRACE(turn);
+        Draw(fmt::format(R"(Behind: {{components: {{Box: {{margin: -2000}},
+                                                  Image: {{sprite: kit/disc, color: '#0f0', scaling: Stretch}}}}}},
+                            Panel: {{rotation: [0, 0, {}],
+                                    components: {{Box: {{size: [2000, 900]}}, Image: {{color: '#00f'}}}}}})",
+                         turn));
+        EXPECT_EQ(At(0, 0), "0000ff");
+        for (const auto& [x, y] : {std::pair(0, 550), {0, -550}, {1190, 0}, {-1190, 0}}) EXPECT_EQ(At(x, y), "00ff00");
+        // Both lie within the bounds of the turned panel, and it covers only one of them.
+        EXPECT_EQ(At(900, 400) == At(900, -400), turn == 0);
+        EXPECT_NE(At(900, 400), "000000");
+        EXPECT_NE(At(900, -400), "000000");
+    }
+}
+
 TEST_F(CanvasDrawing, ALetterHasItsOutlineAndStandsInTheMiddle) {
     Draw("Words: {components: {Label: {text: I, size: 800, outline: 0.1, outlineColor: '#f00'}}}");
     EXPECT_EQ(At(0, 0), "ffffff");

@@ -17,6 +17,7 @@ namespace {
 /// How many batches back a quad looks for one that it can join.
 constexpr size_t BatchSearchDepth = 12;
 constexpr int StepsPerCorner = 8;
+constexpr float SmallestCover = 100'000;           // in pixels; less isn't worth the further draws
 constexpr float MostTexelsWithoutMipmaps = 1.41f;  // to a pixel; it follows from the shader's `SharperMipmap`
 
 constexpr const char* VertexSource = R"(
@@ -66,6 +67,8 @@ void main() {
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 Vec2 Direction(float turns) { return {std::sin(turns * 2 * Pi), std::cos(turns * 2 * Pi)}; }
 
@@ -132,9 +135,37 @@ void Painter::Quad(const Rect& rect, const Rect& uv, Color color, Brush brush, G
     for (const Vertex& vertex : polygon) {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
-    std::vector<Vertex>& vertices = BatchFor(brush, bounds).vertices;
+    Batch& batch = BatchFor(brush, bounds);
     for (size_t i = 2; i < polygon.size(); ++i)
-        vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+        batch.vertices.insert(batch.vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    if (brush.kind == Brush::Kind::Flat && bytes.a == 255) NoteCover(bounds, size_t(&batch - batches.data()));
+}
+
+void Painter::NoteCover(const Rect& bounds, size_t batch) {
+    const Rect pixels{glm::ceil(glm::max(bounds.min, 0.0f)), glm::floor(glm::min(bounds.max, Screen::Size()))};
+    if (batch == 0 || pixels.Size().x <= 0 || AreaOf(pixels) < std::max(AreaOf(cover.pixels), SmallestCover)) return;
+    // A turned or clipped quad doesn't fill its bounds.
+    for (const glm::bvec2& corner : {glm::bvec2(0, 0), glm::bvec2(1, 0), glm::bvec2(1, 1), glm::bvec2(0, 1)}) {
+        const Vec2 point = glm::mix(bounds.min, bounds.max, corner);
+        const auto isThere = [&](const Vertex& vertex) { return glm::distance(vertex.position, point) < 0.1f; };
+        if (std::ranges::none_of(polygon, isThere)) return;
+    }
+    cover = {pixels, batch};
+}
+
+void Painter::DrawAroundCover(size_t first, size_t count, glm::ivec2 surfaceSize) const {
+    const glm::ivec2 low = cover.pixels.min;
+    const glm::ivec2 high = cover.pixels.max;
+    const glm::ivec2 beyond = surfaceSize - high;
+    const glm::ivec4 strips[] = {{0, 0, surfaceSize.x, low.y},
+                                 {0, high.y, surfaceSize.x, beyond.y},
+                                 {0, low.y, low.x, high.y - low.y},
+                                 {high.x, low.y, beyond.x, high.y - low.y}};
+    for (const glm::ivec4& strip : strips) {
+        DrawState{.clip = strip}.Apply();
+        geometry->Draw(first, count);
+    }
+    DrawState{}.Apply();
 }
 
 // One step of Sutherland and Hodgman, "Reentrant Polygon Clipping" (1974).
@@ -190,9 +221,14 @@ void Painter::Flush(Vec2 surfaceSize) {
             batch.brush.texture->SkipMipmaps(batch.brush.enlarged);
             shader.Set("picture", *batch.brush.texture);
         }
-        geometry->Draw(first, batch.vertices.size());
+        if (&batch < &gathered[cover.batch] && Overlap(batch.bounds, cover.pixels)) {
+            DrawAroundCover(first, batch.vertices.size(), surfaceSize);
+        } else {
+            geometry->Draw(first, batch.vertices.size());
+        }
         first += batch.vertices.size();
     }
+    cover = {};
 }
 
 Shader& Painter::ShaderFor(Brush::Kind kind) {

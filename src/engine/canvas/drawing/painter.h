@@ -93,7 +93,14 @@ private:
         Rect bounds;
         std::vector<Vertex> vertices;
     };
+    /// The largest opaque rectangle, such as a panel's middle. The batches before it are drawn only around it.
+    struct Cover {
+        Rect pixels;
+        size_t batch = 0;
+    };
 
+    void NoteCover(const Rect& bounds, size_t batch);
+    void DrawAroundCover(size_t first, size_t count, glm::ivec2 surfaceSize) const;
     bool IsEnlarged(const Rect& rect, Vec2 texels) const;
     void ClipPolygon(Vec3 edge);
     Batch& BatchFor(Brush brush, const Rect& bounds);
@@ -108,6 +115,7 @@ private:
     std::vector<Vertex> scratch;
     std::vector<Batch> batches;  // kept between frames for their memory
     size_t batchCount = 0;
+    Cover cover;
 
     GlyphAtlas glyphs;
     std::unique_ptr<Geometry> geometry;
