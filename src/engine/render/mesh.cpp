@@ -24,29 +24,60 @@ Color MainColorOf(const MeshData& data) {
     return most == areas.end() ? Color::White : Color::FromBytes(most->first[0], most->first[1], most->first[2]);
 }
 
+/// The spare byte tells the shader how high a vertex lies at rest, however it is skinned.
+void MarkHeights(MeshData& data, const Bounds& bounds) {
+    for (MeshVertex& vertex : data.vertices) {
+        vertex.unused = uint8_t(255 * InverseLerp(bounds.Min().y, bounds.Max().y, vertex.position.y));
+    }
+}
+
+/// The coarser versions have about as many indices again.
+size_t GpuBytesOf(const MeshData& data) {
+    return data.vertices.size() * sizeof(MeshVertex) + 2 * data.indices.size() * sizeof(uint32_t);
+}
+
 }  // namespace
 
 Mesh::Mesh(MeshData meshData)
-    : data(std::move(meshData)), bounds(BoundsOf(data.vertices)), mainColor(MainColorOf(data)) {
-    for (MeshVertex& vertex : data.vertices) {
-        hasGloss |= vertex.gloss > 0;
-        // The spare byte tells the shader how high a vertex lies at rest, however it is skinned.
-        vertex.unused = uint8_t(255 * InverseLerp(bounds.Min().y, bounds.Max().y, vertex.position.y));
-    }
+    : data(std::move(meshData)),
+      gpuBytes(GpuBytesOf(data)),
+      bounds(BoundsOf(data.vertices)),
+      mainColor(MainColorOf(data)),
+      hasGloss(std::ranges::any_of(data.vertices, &MeshVertex::gloss)) {
+    MarkHeights(data, bounds);
 }
 
 Mesh::~Mesh() = default;
 
 std::unique_ptr<Mesh> Mesh::LoadBaked(const std::string& path) {
     const std::string file = (path.starts_with("shapes/") ? path : "shapes/" + path) + ".mesh";
-    return std::make_unique<Mesh>(MeshData::FromBytes(Content::ReadBytes(file)));
+    auto mesh = std::make_unique<Mesh>(MeshData::FromBytes(Content::ReadBytes(file)));
+    mesh->file = file;
+    mesh->keepsData = false;
+    mesh->DropUnwantedData();
+    return mesh;
+}
+
+const MeshData& Mesh::Data() const {
+    keepsData = true;
+    LoadData();
+    return data;
+}
+
+void Mesh::LoadData() const {
+    if (!data.vertices.empty() || file.empty()) return;
+    data = MeshData::FromBytes(Content::ReadBytes(file));
+    MarkHeights(data, bounds);
+}
+
+void Mesh::DropUnwantedData() const {
+    if (!keepsData) data = {};
 }
 
 Geometry& Mesh::Gpu() const {
     if (Geometry* loaded = geometry.Find()) return *loaded;
-    // The coarser versions have about as many indices again.
-    const size_t bytes = data.vertices.size() * sizeof(MeshVertex) + 2 * data.indices.size() * sizeof(uint32_t);
-    return geometry.Create(bytes, [this] {
+    return geometry.Create(gpuBytes, [this] {
+        LoadData();
         details = {{0, {0, data.indices.size()}}};
         return Upload();
     });
@@ -54,7 +85,8 @@ Geometry& Mesh::Gpu() const {
 
 size_t Mesh::MakeDetails() const {
     Geometry& copy = Gpu();
-    if (details.size() > 1 || data.indices.empty()) return 0;
+    if (details.size() > 1 || details[0].second.count == 0) return 0;
+    LoadData();
 
     // Coarser versions share the vertices, and their indices follow those of the whole.
     const float* positions = &data.vertices[0].position.x;
@@ -69,7 +101,8 @@ size_t Mesh::MakeDetails() const {
         all.insert(all.end(), coarse.begin(), coarse.end());
     }
     copy.SetIndices(all);
-    return data.indices.size() / 3;
+    DropUnwantedData();
+    return details[0].second.count / 3;
 }
 
 Mesh::Detail Mesh::DetailFor(float tolerance) const {
@@ -84,8 +117,10 @@ std::unique_ptr<Geometry> Mesh::Upload() const {
     static_assert(sizeof(MeshVertex) == 32);
     auto copy = std::make_unique<Geometry>(Layout{{3}, {3}, {4, AttributeType::Byte}, {4, AttributeType::Byte}},
                                            Layout{{4}, {4}, {4}, {4}, {4}});
+    LoadData();
     copy->SetVertices(data.vertices);
     copy->SetIndices(data.indices);
+    DropUnwantedData();
     return copy;
 }
 

@@ -16,7 +16,8 @@ public:
 
     static std::unique_ptr<Mesh> LoadBaked(const std::string& path);
 
-    const MeshData& Data() const { return data; }
+    /// A baked shape keeps its triangles in memory only once somebody has asked for them here.
+    const MeshData& Data() const;
     const Bounds& LocalBounds() const { return bounds; }
     /// The colour that covers most of what can be painted.
     Color MainColor() const { return mainColor; }
@@ -39,7 +40,13 @@ public:
     std::unique_ptr<Geometry> Upload() const;
 
 private:
-    MeshData data;
+    void LoadData() const;
+    void DropUnwantedData() const;
+
+    mutable MeshData data;
+    mutable bool keepsData = true;
+    std::string file;  // from which `data` can be read again; none for a shape made in code
+    size_t gpuBytes;
     Bounds bounds;
     Color mainColor;
     bool hasGloss = false;
