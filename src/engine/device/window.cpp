@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <memory>
 #include <stdexcept>
@@ -206,6 +209,9 @@ void Window::Minimize() {
 
 void Window::Close() {
     if (!state.window) return;
+#if __has_feature(address_sanitizer)
+    __lsan_do_leak_check();  // now, because all that the driver keeps looks lost once it is unloaded
+#endif
     SDL_GL_DeleteContext(state.context);
     SDL_DestroyWindow(state.window);
     SDL_Quit();
