@@ -109,11 +109,14 @@ TEST_F(WholeGameLong, TwentyTournamentsLeaveNoObjectsBehind) {
         until state ApplicationMainMenuState within 120
     )";
     constexpr std::string_view Retried = R"(
-        autoplay novice
+        autoplay expert
         play Tournament
-        until state DuelOverState within 900
-        autoplay off
+        until state DuelDuellingState within 120
+        autoplay off  # whoever doesn't shoot loses, and a defeat is what offers a retry
+        until not state DuelDuellingState
+        autoplay expert
         until button "Retry"
+        autoplay off
         tap "Retry"
         until state ApplicationPreTournamentState
         autoplay expert
