@@ -15,6 +15,11 @@
 #include "engine/device/host.h"
 #include "engine/device/input.h"
 
+#if __has_feature(address_sanitizer)
+// Now and then the software renderer's own threads hold the only pointer to a block where the checker can't see it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+#endif
+
 namespace Brennik::Engine {
 namespace {
 
