@@ -10,6 +10,9 @@ void DuelChangeWeaponState::Enter() {
     weaponPresenter->OnBroadcast.Add(this, &DuelChangeWeaponState::OnButton);
     weaponPresenter->SelectWeaponCase(Blackboard().weaponCase);
     weaponPresenter->Visibility(true);
+    // The panel sits over the arena to come, not over the last round's close-up of the winner.
+    if (const Ref<DuelCamera> camera = Blackboard().CameraController)
+        camera->SetActiveCamera(DuelCameraAngle::Establishing);
     Blackboard().DuelUIFacade.Transition.Visibility(false);
 }
 
