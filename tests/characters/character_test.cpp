@@ -3,6 +3,9 @@
 #include "characters/gestures/softbody_animator.h"
 #include "characters/look/character_visuals.h"
 #include "common/event_hubs.h"
+#include "engine/device/host.h"
+#include "engine/device/input.h"
+#include "stage/effects/particle_effects.h"
 
 namespace Brennik::Tolvik {
 namespace {
@@ -57,6 +60,21 @@ TEST_F(CharacterTest, TheBodyCountsHitsAndSparesItsOwnFreshShots) {
     Hurt(500, HitArea::Unspecified);
     EXPECT_EQ(body.Health(), 60);
     EXPECT_TRUE(HasLogged("Invalid hit: Unspecified"));
+}
+
+TEST_F(CharacterTest, HoldingGSparesItOnlyInADevelopmentRun) {
+    Enter();
+    const BodyInfo body = character->GetInfo().Body;
+    for (const bool development : {false, true}) {
+        Host::SetDevelopment(development);
+        Input::Feed::KeyDown(Key::G);
+        RunFrames();
+        Hurt(10);
+        Input::Feed::KeyUp(Key::G);
+        RunFrames();
+        Hurt(10);
+    }
+    EXPECT_EQ(body.Health(), 70);
 }
 
 TEST_F(CharacterTest, TheDeadDropTheirWeaponAndLieStillUntilRestarted) {
@@ -155,10 +173,23 @@ TEST_F(CharacterTest, StepsAsideToPutItsWeaponOnItsLine) {
     EXPECT_NEAR(character->GetInfo().Weapon.AnchorPosition().x, 0, 0.06f);
 }
 
-TEST_F(CharacterTest, TakesItsSplatterWithIt) {
+TEST_F(CharacterTest, BleedsWhereItIsHitAndTakesItsSplatterWithIt) {
     const int before = Scenes::ObjectCount();
     Enter();
-    Hurt(10);
+    DamageData hit;  // as a hit on the jelly gives it: no exit point
+    hit.Damage = 10;
+    hit.HitArea = HitArea::Chest;
+    hit.Direction = Axis::Back;
+    hit.HitPoint = At(Torso);
+    character->GetComponent<Body>()->TakeDamage(hit);
+    int wounds = 0;
+    for (const Ref<ParticleEffect>& effect : Scenes::FindAll<ParticleEffect>()) {
+        if (!effect->Owner()->Name().ends_with("Wound Effect")) continue;
+        EXPECT_EQ(effect->Owner()->Position(), hit.HitPoint) << effect->Owner()->Name();
+        ++wounds;
+    }
+    EXPECT_EQ(wounds, 2);
+
     Destroy(character->Owner());
     RunFrames(2);
     EXPECT_EQ(Scenes::ObjectCount(), before);

@@ -85,6 +85,13 @@ TEST(Workbenches, MissionsIgnoreTheirKeysOnACardWithoutLevels) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST(Workbenches, OneWithNoCharacterToPickSaysSoAndIgnoresItsKeys) {
+    const ProgramRun run = RunPlaytest(
+        {"--dev", "--scene", "WorkbenchSoftbodyController", "--set", "WorkbenchSoftbodyController.characters=[]"},
+        "wait 1\nexercise\nexpect log \"has no characters to choose from\"");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(Workbenches, AreRefusedWithoutDev) {
     const ProgramRun run = RunPlaytest({"--scene", "WorkbenchWeapons"}, "");
     EXPECT_EQ(run.exitCode, 2);

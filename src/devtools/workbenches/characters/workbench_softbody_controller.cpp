@@ -1,6 +1,7 @@
 #include "characters/character_builder.h"
 #include "characters/jelly/softbody_controller.h"
 #include "devtools/workbenches/workbench.h"
+#include "engine/core/log.h"
 #include "stage/camera/duel_camera.h"
 
 namespace Brennik::Tolvik {
@@ -9,6 +10,10 @@ namespace Brennik::Tolvik {
 class WorkbenchSoftbodyController : public AbstractWorkbench {
 public:
     Routine Setup() override {
+        if (characters.empty()) {
+            Log::Error("{} has no characters to choose from", Name());
+            co_return;
+        }
         character =
             CharacterBuilder(Instantiate<Character>(Random::Pick(characters), Vec3(0, 2, 0), object->Rotation()))
                 .Weapon(weapon)
@@ -23,13 +28,19 @@ public:
 
     std::vector<WorkbenchAction> Actions() override {
         using enum ParticleCategory;
-        const auto toggle = [this](ParticleCategory magnet) {
-            return [this, magnet] { Controller().TogglePinStatus(magnet); };
+        // Without a character, every key does nothing.
+        const auto withCharacter = [this](std::function<void()> command) {
+            return [this, command] {
+                if (character) command();
+            };
+        };
+        const auto toggle = [&](ParticleCategory magnet) {
+            return withCharacter([this, magnet] { Controller().TogglePinStatus(magnet); });
         };
         return {
-            {Key::R, [this] { Reset(); }, "Reset"},
-            {Key::Up, [this] { Hang(); }, "Hang"},
-            {Key::Down, [this] { character->Fall(); }, "Fall"},
+            {Key::R, withCharacter([this] { Reset(); }), "Reset"},
+            {Key::Up, withCharacter([this] { Hang(); }), "Hang"},
+            {Key::Down, withCharacter([this] { character->Fall(); }), "Fall"},
             {Key::Keypad8, toggle(Head), "Head"},
             {Key::Keypad7, toggle(LeftShoulder), "Left shoulder"},
             {Key::Keypad4, toggle(LeftHand), "Left Hand"},
@@ -37,8 +48,8 @@ public:
             {Key::Keypad5, toggle(Torso), "Torso"},
             {Key::Keypad1, toggle(LeftFoot), "Left Foot"},
             {Key::Keypad3, toggle(RightFoot), "Right Foot"},
-            {Key::Alpha1, [this] { Controller().ResetBody(); }, "Freeze"},
-            {Key::S, [this] { character->StandUp(); }, "Stand up"},
+            {Key::Alpha1, withCharacter([this] { Controller().ResetBody(); }), "Freeze"},
+            {Key::S, withCharacter([this] { character->StandUp(); }), "Stand up"},
         };
     }
 
