@@ -91,35 +91,52 @@ TEST_F(DiradTest, ATargetWithNoPartsLeavesTheAimWhereItIs) {
 }
 
 TEST_F(DiradTest, ARecordedFightGivesBackTheProfileThatFoughtIt) {
-    PlayerStats stats = Profile(1);
-    stats.successfulDrawRate = 1;
-    stats.reactionTime = 0.5f;
-    stats.aimSpeed.firstShot = 0.5f;  // slow, so that the pause before the shot counts for little
-    Line(Item("sniper_rifle"), {}, stats);
-    Draw();
+    // Sure shots at the chest, and then shots that miss half the time and go for the head as often as the chest.
+    for (const auto [hitRate, headShare] : {std::pair{1.0f, 0.0f}, {0.5f, 0.5f}}) {
+        SCOPED_TRACE(hitRate);
+        PlayerStats stats = Profile(hitRate);
+        stats.hitDistribution.SetHits(HitArea::Head, headShare);
+        stats.hitDistribution.SetHits(HitArea::Chest, 1 - headShare);
+        stats.successfulDrawRate = 1;
+        stats.reactionTime = 0.5f;
+        stats.aimSpeed.firstShot = 0.5f;  // slow, so that the pause before the shot counts for little
+        Line(Item("sniper_rifle"), {}, stats);
+        Draw();
 
-    PlayerRecorder recorder;
-    const AimInfo aim = right->GetInfo().Aim;
-    recorder.BeginReactionTimeTracking();
-    ASSERT_TRUE(RunUntil([&] { return !aim.IsAimLowered(); }));
-    recorder.EndReactionTimeTracking(true);
-    recorder.BeginAimTracking(aim.TargetAngle());
-    float angle = 0;  // the last before the recoil
-    ASSERT_TRUE(RunUntil([&] { return Shots() > 0 || (angle = aim.TargetAngle(), false); }));
-    recorder.EndAimTracking(angle, true);
-    ASSERT_TRUE(RunUntil([&] { return left->IsDead(); }, 20));
-    recorder.RegisterShotCount(Shots());
-    recorder.RegisterHits(left->GetInfo().Body.BodyPartHits());
+        PlayerRecorder recorder;
+        const AimInfo aim = right->GetInfo().Aim;
+        recorder.BeginReactionTimeTracking();
+        ASSERT_TRUE(RunUntil([&] { return !aim.IsAimLowered(); }));
+        recorder.EndReactionTimeTracking(true);
+        recorder.BeginAimTracking(aim.TargetAngle());
+        float angle = 0;  // the last before the recoil
+        ASSERT_TRUE(RunUntil([&] { return Shots() > 0 || (angle = aim.TargetAngle(), false); }));
+        recorder.EndAimTracking(angle, true);
+        ASSERT_TRUE(RunUntil([&] { return left->IsDead(); }, 30));
+        recorder.RegisterShotCount(Shots());
+        recorder.RegisterHits(left->GetInfo().Body.BodyPartHits());
 
-    const float raising = (aim.RestrictedTopAngle() - AimController::ClampAngleBottom) / stats.aimSpeed.firstShot;
-    EXPECT_NEAR(recorder.EndSession().ReactionTime, stats.reactionTime + raising, 0.15f);
-    PlayerStatsCalculator calculator;
-    calculator.AddRecording(recorder.EndSession());
-    const PlayerStats recorded = calculator.ComputePlayerStats();
-    EXPECT_EQ(recorded.hitRate, 1);
-    EXPECT_EQ(recorded.hitDistribution.GetHits(HitArea::Chest), 1);
-    // A little slower than planned: it pauses before the shot, and the barrel rises to meet the target.
-    EXPECT_NEAR(recorded.aimSpeed.firstShot, 0.8f * stats.aimSpeed.firstShot, 0.1f);
+        const float raising = (aim.RestrictedTopAngle() - AimController::ClampAngleBottom) / stats.aimSpeed.firstShot;
+        EXPECT_NEAR(recorder.EndSession().ReactionTime, stats.reactionTime + raising, 0.15f);
+        PlayerStatsCalculator calculator;
+        calculator.AddRecording(recorder.EndSession());
+        const PlayerStats recorded = calculator.ComputePlayerStats();
+
+        const auto& hits = left->GetInfo().Body.BodyPartHits();
+        const float landed = float(HitsOn(left));
+        EXPECT_FLOAT_EQ(recorded.hitRate, landed / float(Shots()));
+        EXPECT_FLOAT_EQ(recorded.hitDistribution.GetHits(HitArea::Head), float(hits[size_t(HitArea::Head)]) / landed);
+        EXPECT_FLOAT_EQ(recorded.hitDistribution.GetHits(HitArea::Chest), float(hits[size_t(HitArea::Chest)]) / landed);
+        if (hitRate == 1) {
+            EXPECT_EQ(recorded.hitRate, 1);
+            EXPECT_EQ(recorded.hitDistribution.GetHits(HitArea::Chest), 1);
+        } else {
+            EXPECT_LT(recorded.hitRate, 1);
+            EXPECT_GT(recorded.hitDistribution.GetHits(HitArea::Head), 0);
+        }
+        // A little slower than planned: it pauses before the shot, and the barrel rises to meet the target.
+        EXPECT_NEAR(recorded.aimSpeed.firstShot, 0.8f * stats.aimSpeed.firstShot, 0.1f);
+    }
 }
 
 using DiradLongTest = DiradTest;
