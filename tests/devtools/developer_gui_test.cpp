@@ -109,6 +109,8 @@ TEST_F(DeveloperGuiTest, TheMenuWorksEveryKindOfCommandByTouch) {
     Tap(PlaceOf("Line 39"));
     EXPECT_TRUE(HasLogged("said Line 39"));
 
+    CommandSubGroup("Empty").WithSelectedIndex(1).Execute();  // has nothing to run at any index
+
     Tap(PlaceOf("CLOSE"));
     EXPECT_THAT(Texts(), IsEmpty());
     Destroy(menu->Owner());

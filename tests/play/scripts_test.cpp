@@ -32,6 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Short, Script, testing::ValuesIn(ScriptsIn("tests/play"
 INSTANTIATE_TEST_SUITE_P(Long, Script, testing::ValuesIn(ScriptsIn("tests/play/long")), ScriptName);
 
 TEST(PlaytestTool, TellsAWrongScriptFromAFailedOne) {
+    const TemporaryFolder content;
+    const Path scene = content.GetPath() / "scenes/Empty.yaml";
+    Files::Write(scene, "children:\n  A: {positon: [0, 0, 0]}\n");
     const struct {
         std::vector<std::string> options;
         std::string script;
@@ -50,6 +53,10 @@ TEST(PlaytestTool, TellsAWrongScriptFromAFailedOne) {
         {{"--clock", "2026-02-30T10:00:00"}, "", 2, "--clock"},
         {{"--set", "Nothing.here=1"}, "", 2, "unknown type"},
         {{"--bogus"}, "", 2, "--bogus"},
+        {{"--content", content.GetPath()},
+         "",
+         1,
+         scene.string() + ":2: unknown key 'positon'; did you mean 'position'?"},
     };
     for (auto [options, script, exitCode, message] : cases) {
         options.insert(options.end(), {"--scene", "Empty"});

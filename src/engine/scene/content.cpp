@@ -34,6 +34,20 @@ std::vector<Path> SearchOrder() {
     return folders;
 }
 
+/// How a mistake names a file: by its place in the sources, or in full when a folder given at the start holds it.
+std::string SourceName(std::string_view file) {
+    for (const Path& folder : Current().extraFolders) {
+        if (std::error_code error; is_regular_file(folder / file, error)) return (folder / file).string();
+    }
+    return fmt::format("content/{}", file);
+}
+
+bool NamesAFile(std::string_view mistake) {
+    if (mistake.starts_with("content/")) return true;
+    return std::ranges::any_of(Current().extraFolders,
+                               [&](const Path& folder) { return mistake.starts_with(folder.string()); });
+}
+
 void LoadPalette() {
     if (std::exchange(Current().hasPalette, true) || !Content::Exists("palette")) return;
     const Node& palette = Content::Read("palette");
@@ -107,7 +121,8 @@ const Node& Content::Read(std::string_view path) {
     if (const auto found = library.parsed.find(path); found != library.parsed.end()) return found->second;
     const std::string file = fmt::format("{}.yaml", path);
     const auto text = library.texts.find(path);
-    Node node = ParseYaml(text != library.texts.end() ? text->second : ReadBytes(file), "content/" + file);
+    const bool isGiven = text != library.texts.end();
+    Node node = ParseYaml(isGiven ? text->second : ReadBytes(file), isGiven ? "content/" + file : SourceName(file));
     return library.parsed[std::string(path)] = std::move(node);
 }
 
@@ -133,7 +148,7 @@ std::vector<std::string> Content::Check() {
             CheckFile(path);
         } catch (const std::exception& error) {
             const std::string text = error.what();
-            mistakes.insert(text.starts_with("content/") ? text : fmt::format("content/{}.yaml: {}", path, text));
+            mistakes.insert(NamesAFile(text) ? text : fmt::format("{}: {}", SourceName(path + ".yaml"), text));
         }
     }
     return {mistakes.begin(), mistakes.end()};
