@@ -1,5 +1,7 @@
 #include "framework/storage/storage.h"
 
+#include <gmock/gmock.h>
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,6 +111,13 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastCompletedSave) {
         ASSERT_FALSE(HasLogged("Could not load"));
     }
     munmap(shared, sizeof(Counter));
+
+    // A write that was cut short leaves its temporary file, which the next start clears away.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("ledger.json", "ledger_backup.json"));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ private:
     int number;
 };
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+
 void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
     std::error_code absent;
@@ -52,7 +54,7 @@ void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) 
     if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
-    const Path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+    const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
     try {
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
         file.WriteAll(bytes);
@@ -107,6 +109,19 @@ void Files::WriteSafely(const Path& path, std::string_view bytes, Access access)
 }
 
 void Files::Write(const Path& path, std::string_view bytes) { Replace(path, bytes, 0666, false); }
+
+void Files::RemoveLeftovers(const Path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    const Path folder = std::filesystem::absolute(path, error).parent_path();
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(prefix) && name.ends_with(TemporarySuffix))
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
 
 const Path& Files::DataFolder() { return CurrentDataFolder(); }
 

@@ -21,6 +21,8 @@ enum class Access { Everyone, OwnerOnly };
 /// Writes a temporary file, flushes it to disk and renames it, so that the old or the new content survives whatever
 /// happens. Makes the folder if need be. Throws `std::system_error`.
 void WriteSafely(const Path& path, std::string_view bytes, Access access = Access::Everyone);
+/// Deletes the temporary files that writes of `path` which were cut short have left beside it.
+void RemoveLeftovers(const Path& path);
 /// For what can be made again: no flush. Makes the folder if need be. Throws `std::system_error`.
 void Write(const Path& path, std::string_view bytes);
 

@@ -33,6 +33,8 @@ bool Write(const Path& path, std::string_view bytes) {
 
 PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string key)
     : folder(std::move(folder)), key(std::move(key)) {
+    Files::RemoveLeftovers(StoragePath());
+    Files::RemoveLeftovers(PathWith(BackupSuffix));
     if (!Exists()) return;
     const std::optional<std::string> bytes = Files::Read(StoragePath());
     if (ParseRecord(bytes)) {
