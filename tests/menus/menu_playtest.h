@@ -44,6 +44,10 @@ protected:
         std::erase(text, '\n');
         return text;
     }
+    /// One of the preferences kept beside the save, such as the language, as JSON.
+    std::string Preference(const std::string& key) const {
+        return ToJsonText(ParseYaml(*Files::Read(folder.GetPath() / "preferences.json"), "preferences")[key]);
+    }
 
 private:
     static constexpr std::string_view DeviceIdentifier = "00000000000000000000000000000000";  // that of all playtests

@@ -16,6 +16,7 @@ TEST_F(SettingsMenus, QualitySoundPrivacyAndLanguageAreKept) {
     EXPECT_EQ(Saved("settings", "quality"), "1");
     EXPECT_EQ(Saved("settings", "audioMode"), "0");
     EXPECT_EQ(Saved("settings", "adsConsent"), "false");
+    EXPECT_EQ(Preference("Language"), R"("de")");
 
     Play(Taps({"Settings", "SettingsQuality"}) + "expect button \"Hoch\"\nexpect not button \"Mittel\"\n" +
          Taps({"SettingsMisc"}) + Expect("Ton aus") + "expect not button \"WinStars\"\n");
