@@ -85,6 +85,26 @@ TEST(Workbenches, MissionsIgnoreTheirKeysOnACardWithoutLevels) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST(Workbenches, SayWhatTheirSceneLacksAndGoOnWithoutIt) {
+    for (const auto& [scene, emptied, warning] : {
+             std::tuple{"WorkbenchSoftbodyController", "WorkbenchSoftbodyController.characters", "character templates"},
+             std::tuple{"WorkbenchCharacters", "WorkbenchCharacters.characterMaterials", "no material for"},
+             std::tuple{"WorkbenchAudioTesting", "WorkbenchAudioTesting.spawnTargets", "no targets"},
+             std::tuple{"CharacterDebug", "CharacterSkins.skins", "no skins"},
+             std::tuple{"Fonts-UI", "CustomColorGroupAsset.value", "no theme colours"},
+         }) {
+        const ProgramRun run =
+            RunPlaytest({"--dev", "--scene", scene, "--set", std::string(emptied) + "=[]", "--size", "640x360"},
+                        fmt::format("wait 1\nexercise\nexpect log \"{}\"", warning));
+        EXPECT_EQ(run.exitCode, 0) << scene << run.err;
+    }
+    // Where nothing can go on without the list, the scene is refused as it loads.
+    const ProgramRun menu =
+        RunPlaytest({"--dev", "--scene", "WorkbenchMenu", "--set", "WorkbenchMenu.effects=[]"}, "exercise");
+    EXPECT_EQ(menu.exitCode, 1);
+    EXPECT_NE(menu.err.find("`effects` needs at least one entry"), std::string::npos) << menu.err;
+}
+
 TEST(Workbenches, AreRefusedWithoutDev) {
     const ProgramRun run = RunPlaytest({"--scene", "WorkbenchWeapons"}, "");
     EXPECT_EQ(run.exitCode, 2);

@@ -1,6 +1,7 @@
 #include "characters/character_builder.h"
 #include "characters/jelly/softbody_controller.h"
 #include "devtools/workbenches/workbench.h"
+#include "engine/core/log.h"
 #include "stage/camera/duel_camera.h"
 
 namespace Brennik::Tolvik {
@@ -9,6 +10,7 @@ namespace Brennik::Tolvik {
 class WorkbenchSoftbodyController : public AbstractWorkbench {
 public:
     Routine Setup() override {
+        if (characters.empty()) co_return Log::Warning("There are no character templates to choose from");
         character =
             CharacterBuilder(Instantiate<Character>(Random::Pick(characters), Vec3(0, 2, 0), object->Rotation()))
                 .Weapon(weapon)
@@ -22,6 +24,7 @@ public:
     }
 
     std::vector<WorkbenchAction> Actions() override {
+        if (!character) return {};
         using enum ParticleCategory;
         const auto toggle = [this](ParticleCategory magnet) {
             return [this, magnet] { Controller().TogglePinStatus(magnet); };
