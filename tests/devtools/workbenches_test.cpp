@@ -25,6 +25,14 @@ TEST_P(EveryWorkbench, TakesAllItsKeysAndButtonsAndLeavesTheSaveAlone) {
     const TemporaryFolder data;
     const TemporaryFolder pictures;
     Files::Write(data.GetPath() / "preferences.json", "{}");
+    // A player well into the campaign, whose records and stars a workbench could strip.
+    Files::Write(data.GetPath() / ("PlayerProgressStorage-" + std::string(32, '0') + ".json"),
+                 R"({"sessions": 5, "profile": {"name": "Tester", "hasUpdatedName": true},
+                     "onboarding": {"state": 2, "isFirstBotTournamentCompleted": true},
+                     "consumables": {"coins": 3000, "medkits": 3},
+                     "levels": [{"level": 1, "isCompleted": true}, {"level": 2, "isCompleted": true},
+                                {"level": 3, "starsSeen": 4, "gameModes": {"modes": [
+                                    {"identifier": "tournament", "starsCollected": 4, "starsTotal": 12}]}}]})");
     const auto before = FilesIn(data.GetPath());
 
     // Gizmos run only when something is drawn.
