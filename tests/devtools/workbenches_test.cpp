@@ -25,6 +25,14 @@ TEST_P(EveryWorkbench, TakesAllItsKeysAndButtonsAndLeavesTheSaveAlone) {
     const TemporaryFolder data;
     const TemporaryFolder pictures;
     Files::Write(data.GetPath() / "preferences.json", "{}");
+    // A player well into the campaign, whose records and stars a workbench could strip.
+    Files::Write(data.GetPath() / ("PlayerProgressStorage-" + std::string(32, '0') + ".json"),
+                 R"({"sessions": 5, "profile": {"name": "Tester", "hasUpdatedName": true},
+                     "onboarding": {"state": 2, "isFirstBotTournamentCompleted": true},
+                     "consumables": {"coins": 3000, "medkits": 3},
+                     "levels": [{"level": 1, "isCompleted": true}, {"level": 2, "isCompleted": true},
+                                {"level": 3, "starsSeen": 4, "gameModes": {"modes": [
+                                    {"identifier": "tournament", "starsCollected": 4, "starsTotal": 12}]}}]})");
     const auto before = FilesIn(data.GetPath());
 
     // Gizmos run only when something is drawn.
@@ -85,11 +93,24 @@ TEST(Workbenches, MissionsIgnoreTheirKeysOnACardWithoutLevels) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
-TEST(Workbenches, OneWithNoCharacterToPickSaysSoAndIgnoresItsKeys) {
-    const ProgramRun run = RunPlaytest(
-        {"--dev", "--scene", "WorkbenchSoftbodyController", "--set", "WorkbenchSoftbodyController.characters=[]"},
-        "wait 1\nexercise\nexpect log \"has no characters to choose from\"");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+TEST(Workbenches, SayWhatTheirSceneLacksAndGoOnWithoutIt) {
+    for (const auto& [scene, emptied, warning] : {
+             std::tuple{"WorkbenchSoftbodyController", "WorkbenchSoftbodyController.characters", "character templates"},
+             std::tuple{"WorkbenchCharacters", "WorkbenchCharacters.characterMaterials", "no material for"},
+             std::tuple{"WorkbenchAudioTesting", "WorkbenchAudioTesting.spawnTargets", "no targets"},
+             std::tuple{"CharacterDebug", "CharacterSkins.skins", "no skins"},
+             std::tuple{"Fonts-UI", "CustomColorGroupAsset.value", "no theme colours"},
+         }) {
+        const ProgramRun run =
+            RunPlaytest({"--dev", "--scene", scene, "--set", std::string(emptied) + "=[]", "--size", "640x360"},
+                        fmt::format("wait 1\nexercise\nexpect log \"{}\"", warning));
+        EXPECT_EQ(run.exitCode, 0) << scene << run.err;
+    }
+    // Where nothing can go on without the list, the scene is refused as it loads.
+    const ProgramRun menu =
+        RunPlaytest({"--dev", "--scene", "WorkbenchMenu", "--set", "WorkbenchMenu.effects=[]"}, "exercise");
+    EXPECT_EQ(menu.exitCode, 1);
+    EXPECT_NE(menu.err.find("`effects` needs at least one entry"), std::string::npos) << menu.err;
 }
 
 TEST(Workbenches, AreRefusedWithoutDev) {

@@ -3,9 +3,12 @@
 #include <thread>
 
 #include "common/dynamic_content.h"
+#include "engine/core/probe.h"
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
+#include "engine/device/input.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene.h"
 #include "online/backend/remote_services.h"
 #include "online/telemetry/engine_analytics_service.h"
 #include "online/telemetry/form_records.h"
@@ -224,6 +227,30 @@ TEST_F(BackendTest, TheWorkbenchsTwelveProbesAreRefusedSignedInAndOut) {
     };
     EXPECT_EQ(count(": 401\n"), 12) << run.err;
     EXPECT_EQ(count(": 403\n"), 12) << run.err;
+}
+
+TEST_F(BackendTest, AnAnswerThatComesAfterTheWorkbenchHasGoneIsDropped) {
+    ServerProcess server("environment: editor");
+    Host::SetDevelopment(true);
+    Launch(server.Url());
+    Scenes::Load("DatabaseWorkbench");
+    RunSeconds(0.5f);
+    server.Freeze();
+    for (const Probe::Button& button : Probe::Take().buttons) {
+        if (button.text != "Get environment") continue;
+        Input::Feed::Press(0, button.position);
+        Input::Feed::Lift(0);
+    }
+    RunFrames(5);
+    ASSERT_EQ(Http::OpenRequestCount(), 1);
+
+    Scenes::Unload("DatabaseWorkbench");
+    ASSERT_TRUE(RunUntil([] { return Probe::Take().buttons.empty(); }, 1));
+    server.Kill();
+    Settle();
+    EXPECT_TRUE(HasLogged("GET /environment failed"));
+    EXPECT_FALSE(HasLogged("Database error"));
+    Host::SetDevelopment(false);
 }
 
 }  // namespace

@@ -46,7 +46,16 @@ public:
     }
 
 private:
-    Ref<Material> MaterialOf(ColorMode mode) const { return characterMaterials.at(size_t(mode)); }
+    /// None when the scene gives no material for that mode, and the character keeps the one it has.
+    Ref<Material> MaterialOf(ColorMode mode) const {
+        if (size_t(mode) < characterMaterials.size()) return characterMaterials[size_t(mode)];
+        Log::Warning("There is no material for the colour mode {}", mode);
+        return {};
+    }
+
+    void SetMaterial(const Ref<Character>& character, ColorMode mode) const {
+        if (const Ref<Material> material = MaterialOf(mode)) character->Visuals()->SetMaterial(material);
+    }
 
     void RandomColor() {
         for (const Ref<Character>& character : characters) character->Visuals()->SetColor(Vec2(Random::Value(), 0.95f));
@@ -60,22 +69,23 @@ private:
 
     void ToggleGradient() {
         characterColorMode = ColorModes::Next(characterColorMode);
-        for (const Ref<Character>& character : characters)
-            character->Visuals()->SetMaterial(MaterialOf(characterColorMode));
+        for (const Ref<Character>& character : characters) SetMaterial(character, characterColorMode);
     }
 
     void RandomColorMode() {
         for (const Ref<Character>& character : characters) {
             const ColorMode mode = ColorModes::Random();
             Log::Info("{} {}", character->Name(), mode);
-            character->Visuals()->SetMaterial(MaterialOf(mode));
+            SetMaterial(character, mode);
         }
     }
 
     void OnParticlePicked() { SetGroundCheck(false); }
     void OnParticleReleased() { SetGroundCheck(true); }
     void SetGroundCheck(bool enabled) {
-        if (!characters.empty()) characters.front()->GetComponent<IGroundCheck>()->SetEnabled(enabled);
+        if (characters.empty()) return;
+        if (const Ref<IGroundCheck> check = characters.front()->GetComponent<IGroundCheck>())
+            check->SetEnabled(enabled);
     }
 
     Ref<WeaponItem> weapon;

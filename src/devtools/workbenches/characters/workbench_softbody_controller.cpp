@@ -10,10 +10,7 @@ namespace Brennik::Tolvik {
 class WorkbenchSoftbodyController : public AbstractWorkbench {
 public:
     Routine Setup() override {
-        if (characters.empty()) {
-            Log::Error("{} has no characters to choose from", Name());
-            co_return;
-        }
+        if (characters.empty()) co_return Log::Warning("There are no character templates to choose from");
         character =
             CharacterBuilder(Instantiate<Character>(Random::Pick(characters), Vec3(0, 2, 0), object->Rotation()))
                 .Weapon(weapon)
@@ -27,20 +24,15 @@ public:
     }
 
     std::vector<WorkbenchAction> Actions() override {
+        if (!character) return {};
         using enum ParticleCategory;
-        // Without a character, every key does nothing.
-        const auto withCharacter = [this](std::function<void()> command) {
-            return [this, command] {
-                if (character) command();
-            };
-        };
-        const auto toggle = [&](ParticleCategory magnet) {
-            return withCharacter([this, magnet] { Controller().TogglePinStatus(magnet); });
+        const auto toggle = [this](ParticleCategory magnet) {
+            return [this, magnet] { Controller().TogglePinStatus(magnet); };
         };
         return {
-            {Key::R, withCharacter([this] { Reset(); }), "Reset"},
-            {Key::Up, withCharacter([this] { Hang(); }), "Hang"},
-            {Key::Down, withCharacter([this] { character->Fall(); }), "Fall"},
+            {Key::R, [this] { Reset(); }, "Reset"},
+            {Key::Up, [this] { Hang(); }, "Hang"},
+            {Key::Down, [this] { character->Fall(); }, "Fall"},
             {Key::Keypad8, toggle(Head), "Head"},
             {Key::Keypad7, toggle(LeftShoulder), "Left shoulder"},
             {Key::Keypad4, toggle(LeftHand), "Left Hand"},
@@ -48,8 +40,8 @@ public:
             {Key::Keypad5, toggle(Torso), "Torso"},
             {Key::Keypad1, toggle(LeftFoot), "Left Foot"},
             {Key::Keypad3, toggle(RightFoot), "Right Foot"},
-            {Key::Alpha1, withCharacter([this] { Controller().ResetBody(); }), "Freeze"},
-            {Key::S, withCharacter([this] { character->StandUp(); }), "Stand up"},
+            {Key::Alpha1, [this] { Controller().ResetBody(); }, "Freeze"},
+            {Key::S, [this] { character->StandUp(); }, "Stand up"},
         };
     }
 

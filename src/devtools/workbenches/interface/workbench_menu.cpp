@@ -41,6 +41,12 @@ private:
 /// Shows the menu's frame around empty screens, with the info box, the cover and each of the interface's effects.
 class WorkbenchMenu final : public AbstractWorkbench {
 public:
+    void OnValidate() override {
+        if (tabs.empty()) throw ContentError("`tabs` needs at least one entry");
+        if (themes.empty()) throw ContentError("`themes` needs at least one entry");
+        if (effects.empty()) throw ContentError("`effects` needs at least one entry");
+    }
+
     Routine Setup() override {
         MenuSections tree;
         for (const TabOutline& outline : tabs) tree.push_back(std::make_shared<OutlinedTab>(outline));
