@@ -11,10 +11,12 @@ namespace Brennik::Shapes {
 namespace {
 
 void BakeFigure(benchmark::State& state, const char* figure) {
+    // The shapes are read as written, from the project that the build folder belongs to.
+    const Path folder = Files::ProgramFolder() / "../project/content/shapes";
+    if (!std::filesystem::is_directory(folder)) return state.SkipWithError("no project beside this program");
     std::map<std::string, Node> files;
     const ShapeSource source = [&](const std::string& name) {
-        const Path path = Files::ProgramFolder() / "../project/content/shapes" / (name + ".yaml");
-        return &files.try_emplace(name, ParseYaml(Files::Read(path).value(), name)).first->second;
+        return &files.try_emplace(name, ParseYaml(Files::Read(folder / (name + ".yaml")).value(), name)).first->second;
     };
     const Shape shape = ReadShape(*source(figure), source);
     for (auto _ : state) benchmark::DoNotOptimize(BuildLattice(shape, BuildMesh(shape)));

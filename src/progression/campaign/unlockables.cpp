@@ -95,8 +95,6 @@ void Unlockables::Apply(const SponklerUnlockAssetData& entry, LevelProgressData&
             unlockedArenas.AddRange(arenas->Value());
         } else if (const auto weapon = part.As<SponklerUnlockableWeaponAsset>()) {
             unlockedWeapons.push_back(weapon->Value());
-        } else if (const auto character = part.As<SponklerUnlockableSponklerAsset>()) {
-            Log::Warning("Unhandled unlock: {}", character->Value());
         } else if (IsGameModeUnlock(part->GetUnlockableType())) {
             record.UnlockNextGameMode();
         } else if (part->GetUnlockableType() == UnlockableType::Timer) {

@@ -48,6 +48,7 @@ public:
     const std::vector<Template>& GetArenas() const { return unlockedArenas.ToArray(); }
 
 private:
+    /// Characters, coins, medkits and trophies are not state to be worked out again: the level menu grants them once.
     void Apply(const SponklerUnlockAssetData& entry, LevelProgressData& record);
     void Prioritize(const SponklerUnlockAssetData& entry);
 

@@ -22,7 +22,7 @@ public:
 
     ~Autoplay() {
         player.hands.BeginFrame();
-        player.hands.Rest();
+        player.hands.LetGo();
     }
 
     void BeforeFrame() {

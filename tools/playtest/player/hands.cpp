@@ -34,13 +34,21 @@ Vec2 FreeSpot(Side side) {
 
 bool IsDown(int finger) { return std::ranges::count(Input::Touches(), finger, &Touch::finger) > 0; }
 
+bool WasCanceled(int finger) {
+    const auto touch = std::ranges::find(Input::Touches(), finger, &Touch::finger);
+    return touch != Input::Touches().end() && touch->phase == TouchPhase::Canceled;
+}
+
 }  // namespace
 
 void Hands::BeginFrame() {
     if (std::exchange(isTapping, false)) Input::Feed::Lift(TapFinger);
-    // Losing the window's focus takes all touches away.
-    if (!IsDown(AimFinger)) LiftAim();
-    if (!IsDown(TriggerFinger)) SetTrigger(false);
+    // Losing the window's focus cancels all touches. A thumb that is not down yet may only be waiting its turn: taking
+    // it for lost would pile up presses and lifts faster than the game can see them.
+    if (WasCanceled(AimFinger)) aimThumb.reset();
+    if (WasCanceled(TriggerFinger)) isTriggerHeld = isTriggerDown = false;
+    hasMovedTrigger = false;
+    MoveTrigger();
 }
 
 void Hands::Tap(Vec2 position) {
@@ -63,13 +71,27 @@ void Hands::Turn(float radians) {
 }
 
 void Hands::SetTrigger(bool held) {
-    if (std::exchange(isTriggerHeld, held) == held) return;
-    held ? Input::Feed::Press(TriggerFinger, FreeSpot(Side::Left)) : Input::Feed::Lift(TriggerFinger);
+    isTriggerHeld = held;
+    MoveTrigger();
 }
 
 void Hands::Rest() {
     LiftAim();
     SetTrigger(false);
+}
+
+void Hands::LetGo() {
+    LiftAim();
+    if (isTriggerDown) Input::Feed::Lift(TriggerFinger);
+    isTriggerHeld = isTriggerDown = false;
+}
+
+void Hands::MoveTrigger() {
+    // The game sees a thumb go down or up once a frame. Two changes in one would wait in line, and so hold back
+    // every later touch, more with each frame.
+    if (isTriggerDown == isTriggerHeld || std::exchange(hasMovedTrigger, true)) return;
+    isTriggerDown = isTriggerHeld;
+    isTriggerDown ? Input::Feed::Press(TriggerFinger, FreeSpot(Side::Left)) : Input::Feed::Lift(TriggerFinger);
 }
 
 void Hands::LiftAim() {

@@ -25,12 +25,18 @@ public:
     bool IsTriggerHeld() const { return isTriggerHeld; }
     /// Lifts both thumbs.
     void Rest();
+    /// Lifts both thumbs at once, for good.
+    void LetGo();
 
 private:
     void LiftAim();
+    void MoveTrigger();
 
     std::optional<Vec2> aimThumb;
+    /// As the player wants it, and as it has been told to the game.
     bool isTriggerHeld = false;
+    bool isTriggerDown = false;
+    bool hasMovedTrigger = false;
     bool isTapping = false;
 };
 
