@@ -68,6 +68,8 @@ bool HasSoftwareGraphics() {
                                [&](const char* known) { return name.find(known) != std::string::npos; });
 }
 
+bool DrawsInMainMemory() { return !Window::IsOpen() || HasSoftwareGraphics(); }
+
 int MaxTextureSize() {
     GLint size = 8192;
     if (Window::IsOpen()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);

@@ -46,6 +46,9 @@ int ProcessorCount();
 int ProcessorMegahertz();
 std::string GraphicsName();
 bool HasSoftwareGraphics();
+/// Whether pictures are made by the processor in the game's own memory: with no window to show them, or on a
+/// software renderer.
+bool DrawsInMainMemory();
 int MaxTextureSize();
 bool HasTouchScreen();
 bool IsReachable();

@@ -1,5 +1,6 @@
 #include "engine/render/drawing.h"
 
+#include "engine/device/host.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/render_texture.h"
@@ -24,9 +25,20 @@ RenderTexture& ScreenPicture(const RenderSettings& settings) {
     return *screenPicture;
 }
 
+/// Where the processor draws, every sample lies in the game's own memory, so a large screen gets fewer of them: up to
+/// four at 1280x720, one from 1920x1080 on, where the smoothing pass takes over.
+RenderSettings SettingsForTheScreen() {
+    constexpr double SampleBudget = 4.0 * 1280 * 720;
+    RenderSettings settings = RenderSettings::Current();
+    if (!Device::DrawsInMainMemory()) return settings;
+    const Vec2 size = Screen::Size() * settings.resolutionScale;
+    while (settings.samples > 1 && settings.samples * double(size.x) * size.y > SampleBudget) settings.samples /= 2;
+    return settings;
+}
+
 void DrawCameras() {
     Window::RequireGraphics();
-    const RenderSettings& settings = RenderSettings::Current();
+    const RenderSettings settings = SettingsForTheScreen();
     RenderTexture* picture = nullptr;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera->Target()) picture = &ScreenPicture(settings);

@@ -57,7 +57,7 @@ void GpuCacheEntry::Claim(size_t size) {
 void GpuCacheEntry::Shrink(size_t room, uint64_t missedPictures) {
     Cache& cache = TheCache();
     if (cache.bytes + room <= SoftwareBudget) return;
-    const size_t budget = Window::IsOpen() && !Device::HasSoftwareGraphics() ? CardBudget : SoftwareBudget;
+    const size_t budget = Device::DrawsInMainMemory() ? SoftwareBudget : CardBudget;
     while (cache.bytes + room > budget && !cache.entries.empty()) {
         const auto oldest = std::ranges::min_element(cache.entries, {}, &GpuCacheEntry::lastPicture);
         if ((*oldest)->lastPicture + missedPictures >= cache.picture) return;
