@@ -3,6 +3,7 @@
 #include "engine/core/unicode.h"
 #include "engine/device/window.h"
 #include "platform/audio/game_audio.h"
+#include "platform/localization/game_localization.h"
 #include "progression/campaign/unlock_assets.h"
 #include "ui/motion/tweens.h"
 #include "ui/particles/particle_events.h"
@@ -22,6 +23,20 @@ void Shrink(const Image& image, float scale) {
 }
 
 Tween Pop(const Image& image) { return Tweens::Scale(image.Owner(), Vec3(1), PopDuration, Ease::OutBack); }
+
+/// The term that says what sort of thing a reward is, where its name alone may not: "Birthday Cake" is an arena.
+std::string KindTerm(SponklerUnlockAsset& unlockable) {
+    const UnlockableType type = unlockable.GetUnlockableType();
+    if (type == UnlockableType::Arena || type == UnlockableType::Weapon || type == UnlockableType::Sponkler) {
+        return fmt::format("Menu/Reward/Unlock/{}", type);
+    }
+    if (IsGameModeUnlock(type)) return "Menu/Reward/Unlock/GameMode";
+    if (type != UnlockableType::Bundle) return {};
+    for (const Ref<SponklerUnlockAsset>& part : unlockable.Parts()) {
+        if (std::string term = part.Get() == &unlockable ? "" : KindTerm(*part); !term.empty()) return term;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -97,6 +112,10 @@ Routine TrophyRewardWidget::HideSequence() {
 Routine UnlockableRewardWidget::ShowSequence(Ref<SponklerUnlockAsset> unlockable) {
     SetRewardSprite(unlockable->RewardThumbnail());
     rewardDefaultText->SetText(Unicode::ToUpper(unlockable->RewardText()));
+    if (rewardKindText) {
+        const std::string term = KindTerm(*unlockable);
+        rewardKindText->SetText(term.empty() ? "" : Unicode::ToUpper(GameLocalization::GetTranslation(term)));
+    }
     rewardDefaultText->Owner()->SetActive(false);
     co_await visibilityGroup->AnimateIn(FadeDuration);
     co_await UnlockFreeItem();

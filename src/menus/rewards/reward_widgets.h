@@ -98,10 +98,12 @@ private:
     float imageMaxSize = 600;  // of its height
     Ref<Image> rewardDefaultImage;
     Ref<Label> rewardDefaultText;
+    /// Optional: what sort of thing it is, such as a new arena. It moves in with the name.
+    Ref<Label> rewardKindText;
     Ref<HighlightWidget> highlightWidet;
 
     REFLECT(UnlockableRewardWidget, AbstractRewardWidget, imageMaxSize, rewardDefaultImage, rewardDefaultText,
-            highlightWidet)
+            rewardKindText, highlightWidet)
 };
 
 }  // namespace Brennik::Tolvik
