@@ -141,6 +141,23 @@ TEST_F(DialogueTest, BubblesStayInTheSafeRectangleWhicheverWayTheyGrow) {
     EXPECT_EQ(callbacks, 4);
 }
 
+TEST_F(DialogueTest, AnOlderBubbleRisesClearOfATallerNewOne) {
+    const Ref<Object> speaker = Speaker(0);
+    Say(speaker, "Now for the loud part.", true);
+    Say(speaker, "Whoa, I'm still jiggling! The gun needs a moment between shots, and then some more of it.", true);
+    RunSeconds(0.5f);
+    Ref<Object> older, newer;
+    for (const Ref<Insult>& item : root->GetAllInChildren<Insult>()) {
+        if (!item->IsVisible()) continue;
+        const bool first = item->GetInChildren<Label>()->VisibleText() == "NOW FOR THE LOUD PART.";
+        (first ? older : newer) = item->Owner()->Find("Bubble");
+    }
+    ASSERT_TRUE(older && newer);
+    const float newerHeight = Box::Of(*newer).Height() * Canvas::ScaleFactor();
+    EXPECT_GT(newerHeight, Box::Of(*older).Height() * Canvas::ScaleFactor() * 1.3f);  // two lines against one
+    EXPECT_GE(older->Position().y - newer->Position().y, newerHeight);
+}
+
 TEST_F(DialogueTest, ABubbleEndsWithItsSpeakerOrItsCamera) {
     const Ref<Object> speaker = Speaker(0);
     const DialogueHandle shown = Say(speaker, "Now", true);

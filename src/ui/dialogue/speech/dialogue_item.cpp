@@ -38,8 +38,8 @@ void DialogueHandle::CancelDelayed() const {
     if (item) item->CancelDelayed();
 }
 
-void DialogueHandle::MoveUp() const {
-    if (item) item->MoveUp();
+void DialogueHandle::MoveUp(float pixels) const {
+    if (item) item->MoveUp(pixels);
 }
 
 void DialogueHandle::SetOffset(Vec3 offset) const {

@@ -43,8 +43,8 @@ public:
     void ForceStop() const;
     /// If it is still waiting, it never shows and never calls back.
     void CancelDelayed() const;
-    /// Makes room for a newer one.
-    void MoveUp() const;
+    /// Makes room below it for a newer one, so many screen pixels tall.
+    void MoveUp(float pixels) const;
     void SetOffset(Vec3 offset) const;
     void SetTextAlignment(Align alignment) const;
 
@@ -71,7 +71,9 @@ public:
     void Hide() { stayOnScreen = false; }
     void ForceStop();
     void CancelDelayed();
-    virtual void MoveUp() {}
+    virtual void MoveUp(float /*pixels*/) {}
+    /// The room that it takes above its position once it is all shown, in screen pixels.
+    virtual float Height() const { return 0; }
 
     bool IsVisible() const { return isVisible; }
     bool Delayed() const { return delayed; }
