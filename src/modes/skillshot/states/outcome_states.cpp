@@ -67,6 +67,7 @@ Routine SkeetMissionCompleteState::Enumerator() {
     board.GameMode->Communication()->Progress();
     GameAudio::PlayOneShot(ResultForAudioStinger());
     board.player->LowerWeapon();
+    board.dialogue.Remark(board.player, GameLocalization::GetTranslation(RemarkTerm()));
     co_await CelebrationSequence();
     co_await CoverSequence(board);
     GameAudio::PauseGameplaySoundsForResultOverlays();
@@ -81,6 +82,11 @@ Routine SkeetMissionCompleteState::Enumerator() {
     } else {
         ChangeState<SkeetCompleteState>();
     }
+}
+
+std::string_view SkeetMissionCompleteState::RemarkTerm() const {
+    if (missionResult.IsFull()) return "Gameplay/Skillshot/Won/Full";
+    return missionResult.Collected > 0 ? "Gameplay/Skillshot/Won/Some" : "Gameplay/Skillshot/Won/None";
 }
 
 std::string_view SkeetMissionCompleteState::ResultForAudioStinger() const {
