@@ -58,7 +58,12 @@ DialogueHandle Dialogue::Speak(Ref<IDialogueTarget> target, const std::string& m
 
     std::erase_if(activeInsults, [](const DialogueHandle& older) { return !older.IsVisible() && !older.Delayed(); });
     // Each older bubble rises by the height of the newest, which stands where they all began.
-    for (const DialogueHandle& older : activeInsults) older.MoveUp(bubble->Height());
+    float above = 0;
+    for (const DialogueHandle& older : activeInsults) {
+        older.MoveUp(bubble->Height());
+        above += older.Height();
+    }
+    bubble->SetRoomAbove(above);
     activeInsults.push_back(handle);
     if (delay) {
         bubble->ShowWithDelay(*delay);
