@@ -1,5 +1,6 @@
 #include "common/sponkler.h"
 
+#include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
 
 namespace Brennik::Tolvik {
@@ -20,5 +21,9 @@ bool Sponklers::IsPlayable(Sponkler sponkler) { return std::ranges::count(All(),
 ColorMode ColorModes::Random() { return Engine::Random::Pick(All); }
 
 ColorMode ColorModes::Next(ColorMode current) { return All[(size_t(current) + 1) % All.size()]; }
+
+Ref<Sprite> PortraitOf(Sponkler sponkler, ColorMode colorMode) {
+    return Sprite::Require(fmt::format("portraits/{}{}", sponkler, colorMode == ColorMode::Gradient ? "-Grad" : ""));
+}
 
 }  // namespace Brennik::Tolvik

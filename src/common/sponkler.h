@@ -3,6 +3,11 @@
 #include <array>
 
 #include "engine/core/enumeration.h"
+#include "engine/core/ref.h"
+
+namespace Brennik::Engine {
+class Sprite;
+}
 
 namespace Brennik::Tolvik {
 
@@ -29,5 +34,8 @@ inline constexpr std::array All{ColorMode::Default, ColorMode::Gradient};
 ColorMode Random();
 ColorMode Next(ColorMode current);
 }  // namespace ColorModes
+
+/// The baked picture of a character.
+Ref<Sprite> PortraitOf(Sponkler sponkler, ColorMode colorMode);
 
 }  // namespace Brennik::Tolvik

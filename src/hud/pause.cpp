@@ -1,5 +1,6 @@
 #include "hud/pause.h"
 
+#include "engine/canvas/image.h"
 #include "engine/core/log.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/audio/game_audio.h"
@@ -20,6 +21,10 @@ Routine GameplayPausePresenterView::PauseGameSequence() {
 
 void GameplayPausePresenterView::UpdateTexts(std::string_view section) {
     fieldTitle->SetTerm(fmt::format("Menu/{}/Title", section));
+}
+
+void GameplayPausePresenterView::SetCharacter(Sponkler sponkler, ColorMode colorMode) {
+    if (portrait) portrait->SetSprite(PortraitOf(sponkler, colorMode));
 }
 
 void GameplayPausePresenter::PauseGame() {

@@ -32,6 +32,8 @@ protected:
         return service->Insult(speaker->GetComponent<IDialogueTarget>(), words, Color::Red, stay,
                                {this, [this] { ++callbacks; }});
     }
+    /// Two bubbles, a short and then a long one, that mustn't cover each other.
+    void ExpectAStackOfTwo(Ref<Object> speaker);
     HintHandle PointAt(Ref<Object> target, const std::string& words, float autoHide = 0) {
         return service->Hint(Layout::DownOverRight, Space::Canvas, target, {0, 50, 0}, words, autoHide);
     }
@@ -139,6 +141,31 @@ TEST_F(DialogueTest, BubblesStayInTheSafeRectangleWhicheverWayTheyGrow) {
         service->ClearHints();
     }
     EXPECT_EQ(callbacks, 4);
+}
+
+TEST_F(DialogueTest, AnOlderBubbleRisesClearOfATallerNewOneAndTheStackStaysOnTheScreen) {
+    for (const float height : {0.f, 6.f}) {  // the second speaker's head is at the top of the screen
+        service->ClearHints();
+        ExpectAStackOfTwo(Spawn(fmt::format(
+            "{{position: [0, {}, 0], rotation: [0, 90, 0], components: {{DialogueTarget: {{}}}}}}", height)));
+    }
+}
+
+void DialogueTest::ExpectAStackOfTwo(Ref<Object> speaker) {
+    Say(speaker, "Now for the loud part.", true);
+    Say(speaker, "Whoa, I'm still jiggling! The gun needs a moment between shots, and then some more of it.", true);
+    RunSeconds(0.5f);
+    Ref<Object> older, newer;
+    for (const Ref<Insult>& item : root->GetAllInChildren<Insult>()) {
+        if (!item->IsVisible()) continue;
+        const bool first = item->GetInChildren<Label>()->VisibleText() == "NOW FOR THE LOUD PART.";
+        (first ? older : newer) = item->Owner()->Find("Bubble");
+    }
+    ASSERT_TRUE(older && newer);
+    const float newerHeight = Box::Of(*newer).Height() * Canvas::ScaleFactor();
+    EXPECT_GT(newerHeight, Box::Of(*older).Height() * Canvas::ScaleFactor() * 1.3f);  // two lines against one
+    EXPECT_GE(older->Position().y - newer->Position().y, newerHeight);
+    EXPECT_LE(Box::Of(*older).ScreenRect().max.y, Screen::Size().y + 3);  // the tilt adds a little
 }
 
 TEST_F(DialogueTest, ABubbleEndsWithItsSpeakerOrItsCamera) {

@@ -57,7 +57,13 @@ DialogueHandle Dialogue::Speak(Ref<IDialogueTarget> target, const std::string& m
     bubble->SetMessage(message);
 
     std::erase_if(activeInsults, [](const DialogueHandle& older) { return !older.IsVisible() && !older.Delayed(); });
-    for (const DialogueHandle& older : activeInsults) older.MoveUp();
+    // Each older bubble rises by the height of the newest, which stands where they all began.
+    float above = 0;
+    for (const DialogueHandle& older : activeInsults) {
+        older.MoveUp(bubble->Height());
+        above += older.Height();
+    }
+    bubble->SetRoomAbove(above);
     activeInsults.push_back(handle);
     if (delay) {
         bubble->ShowWithDelay(*delay);

@@ -22,6 +22,11 @@ std::string SkeetDialogueHandler::GetMissionTerm(const MissionInfo& mission) {
     return words.empty() ? mission.Title() : words;
 }
 
+void SkeetDialogueHandler::Remark(Ref<Character> player, const std::string& words) {
+    Hide();
+    item = DialogueLocator::Service()->Insult(player, words, player->Visuals()->MainColor(), false);
+}
+
 void SkeetDialogueHandler::Say(Ref<Character> player, const MissionInfo& mission, bool stay) {
     item = DialogueLocator::Service()->Insult(player, GetMissionTerm(mission), player->Visuals()->MainColor(), stay);
 }

@@ -15,6 +15,8 @@ public:
     /// Says it once more, unless a bubble is still up.
     void RepeatMissionObjectives(Ref<Character> player, const MissionInfo& mission);
     void Hide() const { item.ForceStop(); }
+    /// Says the words once, in place of whatever was being said.
+    void Remark(Ref<Character> player, const std::string& words);
 
     /// The objective in the player's language, or else the mission's title.
     static std::string GetMissionTerm(const MissionInfo& mission);

@@ -139,7 +139,7 @@ void TutorialTargetPracticeState::OnUpdate() {
     if (!IsTutorialCompleted()) return;
 
     dialogue.CancelDelayed();  // a quick shot comes before the request
-    dialogue.Hide();
+    dialogue.ForceStop();      // the camera cuts away, and the request has been answered
     ChangeState<TutorialCompletedState>();
 }
 

@@ -63,6 +63,23 @@ TEST_F(MissionRules, SuccessBeatsFailureWhichBeatsExpiry) {
     EXPECT_EQ(Judge(), Success);
 }
 
+TEST_F(MissionRules, AFailureTellsWhichCounterDecidedIt) {
+    for (const auto& [rule, cause] : {std::pair("InvalidHits >= 2 or Time >= 9", MissionType::Time),
+                                      {"InvalidHits >= 1 or Time >= 9", MissionType::InvalidHits},
+                                      {"Shots >= 5 and ActiveProjectiles > 1", MissionType::Shots},
+                                      {"Points >= 250", MissionType::None}}) {
+        mission.failure = Rule(rule);
+        MissionValidator validator(&mission, &counters);
+        validator.Validate();
+        EXPECT_EQ(validator.State(), Failed) << rule;
+        EXPECT_EQ(validator.FailureCause(), cause) << rule;
+    }
+    mission.success = Rule("ValidHits >= 3");
+    MissionValidator won(&mission, &counters);
+    won.Validate();
+    EXPECT_EQ(won.FailureCause(), MissionType::None);
+}
+
 TEST_F(MissionRules, TheDecidingFrameKeepsItsStars) {
     mission.success = Rule("ValidHits >= 4");
     mission.stars = {Rule("Time < 10"), Rule("Shots <= 5"), Rule("ValidHits >= 5")};

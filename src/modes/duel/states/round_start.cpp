@@ -97,6 +97,7 @@ bool DuelResetState::SetUpPlayer() {
                       .Build();
     duel.PlayerInfo = duel.Player->GetInfo();
     duel.PoseController->AddConstraintGroup(duel.Player->PoseConstraints(), true);
+    duel.pausePresenter.SetCharacter(duel.Player->Identifier(), duel.progress->Profile()->GetColorMode());
     return true;
 }
 

@@ -23,10 +23,6 @@ constexpr const char* NoCountry = "00";
 
 }  // namespace
 
-Ref<Sprite> PortraitOf(Sponkler sponkler, ColorMode colorMode) {
-    return Sprite::Require(fmt::format("portraits/{}{}", sponkler, colorMode == ColorMode::Gradient ? "-Grad" : ""));
-}
-
 auto DuelTournamentInfoPresenterView::GetStateFromPlayersLeft(int players) -> TournamentInfoState {
     if (players == PlayersInFinal) return TournamentInfoState::Last;
     return players == PlayersAtStart ? TournamentInfoState::First : TournamentInfoState::Middle;

@@ -16,9 +16,6 @@ namespace Brennik::Tolvik {
 class SpriteResourceLibraryAsset;
 class UITournamentProgressWidget;
 
-/// The baked picture of a character.
-Ref<Sprite> PortraitOf(Sponkler sponkler, ColorMode colorMode);
-
 /// The bill before each round: who is next, and how many are still in.
 class DuelTournamentInfoPresenterView final : public AbstractPresenterView {
 public:

@@ -11,6 +11,7 @@ bool MissionValidator::Validate() {
         state = Success;
     } else if (Holds(mission->failure)) {
         state = Failed;
+        failureCause = CauseOf(mission->failure);
     } else if (Holds(mission->expires)) {
         state = Expired;
     }
@@ -36,6 +37,15 @@ bool MissionValidator::Holds(const MissionCondition& condition) const {
         case MissionOperator::NotEqual: return !Approximately(*counter, condition.value);
     }
     return false;
+}
+
+MissionType MissionValidator::CauseOf(const MissionConditionGroup& group) const {
+    using enum MissionType;
+    for (const MissionCondition& condition : group.conditions) {
+        const bool telling = condition.type == InvalidHits || condition.type == Time || condition.type == Shots;
+        if (telling && Holds(condition)) return condition.type;
+    }
+    return None;
 }
 
 std::optional<float> MissionValidator::Counter(MissionType type) const {

@@ -33,6 +33,8 @@ public:
     /// Whether each star's group held at the last validation: in the end, in the deciding frame.
     const std::vector<bool>& StarConditions() const { return starConditions; }
     int Stars() const { return int(std::ranges::count(starConditions, true)); }
+    /// What decided a failure: too many `InvalidHits`, the `Time` or the `Shots`; `None` for anything else.
+    MissionType FailureCause() const { return failureCause; }
 
     Event<MissionResult> OnMissionResult;
 
@@ -40,11 +42,13 @@ private:
     bool Holds(const MissionConditionGroup& group) const;
     bool Holds(const MissionCondition& condition) const;
     std::optional<float> Counter(MissionType type) const;
+    MissionType CauseOf(const MissionConditionGroup& group) const;
 
     Ref<MissionInfo> mission;
     Ref<IConditionResource> resource;
     std::vector<bool> starConditions;
     MissionResult state = MissionResult::Validating;
+    MissionType failureCause = MissionType::None;
 };
 
 /// The stars won, and those that there were to win.

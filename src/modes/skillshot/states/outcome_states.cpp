@@ -7,6 +7,7 @@
 #include "modes/skillshot/states/run_states.h"
 #include "platform/audio/game_audio.h"
 #include "platform/audio/game_music_player.h"
+#include "platform/localization/game_localization.h"
 #include "ui/dialogue/dialogue_service.h"
 
 namespace Brennik::Tolvik {
@@ -23,6 +24,16 @@ Routine CoverSequence(SkeetBlackboard& board) {
     board.dialogue.Hide();
 }
 
+/// Why the mission was lost, in the player's words; empty where the counters don't tell.
+std::string_view FailureTerm(MissionType cause) {
+    switch (cause) {
+        case MissionType::InvalidHits: return "Gameplay/Skillshot/Failed/InvalidHits";
+        case MissionType::Time: return "Gameplay/Skillshot/Failed/Time";
+        case MissionType::Shots: return "Gameplay/Skillshot/Failed/Shots";
+        default: return {};
+    }
+}
+
 /// On to the result, or, in a scene that was started alone, back to the first mission.
 void EndRun(States::AbstractStateMachine<SkeetBlackboard>& machine) {
     if (!ApplicationEnvironment::InMode(EnvironmentMode::Auto)) return machine.ChangeState<SkeetResultState>();
@@ -33,9 +44,12 @@ void EndRun(States::AbstractStateMachine<SkeetBlackboard>& machine) {
 }  // namespace
 
 Routine SkeetFailState::Enumerator() {
+    SkeetBlackboard& board = Blackboard();
     GameAudio::PlayOneShot(Stinger::SkillMission_Fail);
-    Blackboard().player->LowerWeapon();
-    co_await Blackboard().player->Celebrate(FailCelebration());
+    board.player->LowerWeapon();
+    const std::string_view term = FailureTerm(board.MissionHandler.Validator().FailureCause());
+    if (!term.empty()) board.dialogue.Remark(board.player, GameLocalization::GetTranslation(term));
+    co_await board.player->Celebrate(FailCelebration());
     co_await Seconds(1);
     co_await CoverSequence(Blackboard());
     EndRun(StateMachine());
@@ -53,6 +67,7 @@ Routine SkeetMissionCompleteState::Enumerator() {
     board.GameMode->Communication()->Progress();
     GameAudio::PlayOneShot(ResultForAudioStinger());
     board.player->LowerWeapon();
+    board.dialogue.Remark(board.player, GameLocalization::GetTranslation(RemarkTerm()));
     co_await CelebrationSequence();
     co_await CoverSequence(board);
     GameAudio::PauseGameplaySoundsForResultOverlays();
@@ -67,6 +82,11 @@ Routine SkeetMissionCompleteState::Enumerator() {
     } else {
         ChangeState<SkeetCompleteState>();
     }
+}
+
+std::string_view SkeetMissionCompleteState::RemarkTerm() const {
+    if (missionResult.IsFull()) return "Gameplay/Skillshot/Won/Full";
+    return missionResult.Collected > 0 ? "Gameplay/Skillshot/Won/Some" : "Gameplay/Skillshot/Won/None";
 }
 
 std::string_view SkeetMissionCompleteState::ResultForAudioStinger() const {

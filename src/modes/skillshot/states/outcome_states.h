@@ -20,6 +20,8 @@ public:
 private:
     /// Empty for none.
     std::string_view ResultForAudioStinger() const;
+    /// What the player says of the stars won.
+    std::string_view RemarkTerm() const;
     Routine CelebrationSequence();
 
     MissionResultCalculator missionResult;

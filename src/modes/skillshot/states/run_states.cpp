@@ -25,6 +25,7 @@ void SkeetInitState::Enter() {
         builder.Material(materials->Get(board.progress->Profile()->GetColorMode()));
     }
     board.player = builder.Weapon(board.weapon).Build();
+    board.pausePresenter.SetCharacter(board.player->Identifier(), board.progress->Profile()->GetColorMode());
 
     board.poseController->AddConstraintGroup(board.player->PoseConstraints(), true);
     board.poseTargetSelector.SetProjector(board.camera);

@@ -38,9 +38,11 @@ void DialogueHandle::CancelDelayed() const {
     if (item) item->CancelDelayed();
 }
 
-void DialogueHandle::MoveUp() const {
-    if (item) item->MoveUp();
+void DialogueHandle::MoveUp(float pixels) const {
+    if (item) item->MoveUp(pixels);
 }
+
+float DialogueHandle::Height() const { return item ? item->Height() : 0; }
 
 void DialogueHandle::SetOffset(Vec3 offset) const {
     if (item) item->SetOffset(offset);
@@ -110,7 +112,10 @@ void AbstractDialogueItem::UpdatePosition() {
     if (HasLostTarget()) return End();
     Vec3 point = placement.target->GetTransform()->Position() + placement.offset;
     if (convert3Dto2D) point = placement.referenceCamera->WorldToScreen(point);
-    const Vec2 onScreen = GetPointOnScreen(Vec2(point), Reach());
+    Vec2 onScreen = GetPointOnScreen(Vec2(point), Reach());
+    // Low enough for the top of the whole stack, so that a speaker high on a wide screen keeps every bubble in view.
+    const float stackTop = pixelOffset.y + Height() + roomAbove;
+    onScreen.y = std::max(std::min(onScreen.y, Screen::Size().y - stackTop), 0.0f);
     Owner()->SetPosition({onScreen + pixelOffset, 0});
     OnPushed(onScreen.x - point.x);
 }
@@ -119,6 +124,7 @@ void AbstractDialogueItem::End() {
     StopAllRoutines();
     isVisible = delayed = stayOnScreen = false;
     pixelOffset = Vec2(0);
+    roomAbove = 0;
     canvasGroup->SetAlpha(0);
     loan.reset();
     // The callback comes last, because it may borrow this very item again.

@@ -43,8 +43,10 @@ public:
     void ForceStop() const;
     /// If it is still waiting, it never shows and never calls back.
     void CancelDelayed() const;
-    /// Makes room for a newer one.
-    void MoveUp() const;
+    /// Makes room below it for a newer one, so many screen pixels tall.
+    void MoveUp(float pixels) const;
+    /// In screen pixels; 0 once it has ended.
+    float Height() const;
     void SetOffset(Vec3 offset) const;
     void SetTextAlignment(Align alignment) const;
 
@@ -71,7 +73,11 @@ public:
     void Hide() { stayOnScreen = false; }
     void ForceStop();
     void CancelDelayed();
-    virtual void MoveUp() {}
+    virtual void MoveUp(float /*pixels*/) {}
+    /// The room that it takes above its position once it is all shown, in screen pixels.
+    virtual float Height() const { return 0; }
+    /// It stands below older items that reach so many screen pixels higher, and keeps them all on the screen.
+    void SetRoomAbove(float pixels) { roomAbove = pixels; }
 
     bool IsVisible() const { return isVisible; }
     bool Delayed() const { return delayed; }
@@ -113,6 +119,7 @@ private:
     bool isVisible = false;
     bool delayed = false;
     bool stayOnScreen = false;
+    float roomAbove = 0;
 
     REFLECT(AbstractDialogueItem, Component, textField)
 };

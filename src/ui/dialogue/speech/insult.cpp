@@ -20,6 +20,7 @@ constexpr float Tilt = 1;           // degrees
 constexpr float ExitTurn = 0.025f;  // degrees a frame
 constexpr float ExitTime = 0.5f;
 constexpr float FadeTime = 0.25f;
+constexpr float StackGap = 16;  // between a bubble and the newer one below it
 }  // namespace
 
 void Insult::SetMessage(const std::string& message) {
@@ -44,10 +45,12 @@ void Insult::SetSide(Side value) {
     SetTextAlignment(side == Side::Right ? Align::Left : Align::Right);
 }
 
-void Insult::MoveUp() {
-    pixelOffset.y += backgroundSize.y * Canvas::ScaleFactor();
+void Insult::MoveUp(float pixels) {
+    pixelOffset.y += pixels;
     tail->Owner()->SetActive(false);
 }
+
+float Insult::Height() const { return (backgroundSize.y + StackGap) * Canvas::ScaleFactor(); }
 
 float Insult::CalculateSubtitleDuration(int characters, int words) {
     constexpr float OneWord = 1.34f;

@@ -18,7 +18,8 @@ public:
     void SetMessage(const std::string& message) override;
     void SetColor(Color color);
     void SetSide(Side value);
-    void MoveUp() override;
+    void MoveUp(float pixels) override;
+    float Height() const override;
 
     /// In seconds, from the first letter on.
     static float CalculateSubtitleDuration(int characters, int words);
