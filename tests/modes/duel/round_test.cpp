@@ -1,5 +1,8 @@
+#include "common/event_hubs.h"
+#include "engine/canvas/group.h"
 #include "engine/device/host.h"
 #include "modes/duel/hosted_duel.h"
+#include "ui/covers/transition.h"
 
 namespace Brennik::Tolvik {
 namespace {
@@ -75,6 +78,17 @@ TEST_F(DuelRound, TheBackKeyCannotPauseOnceTheCoverIsClosing) {
     RunTo("DuelOverState");
     EXPECT_EQ(Time::Scale(), 1);
     Press("Retry");
+}
+
+TEST_F(DuelRound, TheCoinsForAWonRoundComeOnlyOnceTheCoverIsClosed) {
+    const Ref<Group> cover = Scenes::Find<TransitionPresenterView>()->GetComponent<Group>();
+    std::vector<float> coverAtEachGain;
+    UIEvents::OnCoinsChanged.Add(this, [&](int, int) { coverAtEachGain.push_back(cover->Alpha()); });
+    Begin();
+    WinRound();
+    RunTo("DuelPreDuellingState");
+    UIEvents::OnCoinsChanged.RemoveAll(this);
+    EXPECT_EQ(coverAtEachGain, std::vector{1.0f});
 }
 
 TEST_F(DuelRound, NoArenaEndsTheMode) {

@@ -60,15 +60,16 @@ Routine DuelDeathState::Enumerator() {
     duel.PoseController->SetIsAiming(false);
     MemoryHandler::EnableGarbageCollection();
     if (duel.IsAdvancing()) co_await HealingSequence();
-    if (duel.HasPlayerWon()) {
-        duel.progress->Consumable()->Collect(ConsumableTypes::Coins, DynamicContent::CoinRewardDuelWin());
-    }
     duel.GameMode->Communication()->Progress();
 
     // The cover runs on in a pause, and what follows it would bury the pause menu with the game still frozen.
     while (GameplayPausePresenter::IsPaused()) co_await NextFrame();
     duel.DuelUIFacade.Health.DisableButtons();
     co_await duel.DuelUIFacade.Transition.ShowSequence();
+    // Counted on the closed cover: the coin counter comes out where the opponent's name is.
+    if (duel.HasPlayerWon()) {
+        duel.progress->Consumable()->Collect(ConsumableTypes::Coins, DynamicContent::CoinRewardDuelWin());
+    }
     ChangeState<DuelCleanUpState>();
 }
 
