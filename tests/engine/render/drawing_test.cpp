@@ -122,6 +122,20 @@ TEST_F(DrawingTest, PicturesOfOneSizeEachSeeTheirOwnNearestThing) {
     }
 }
 
+TEST_F(DrawingTest, ACameraPictureTooLargeForTheProcessorsSamplesGetsOne) {
+    Ball("scale: 3", "tint: '#ff0000', material: materials/unlit");
+    const auto softEdgePixels = [&](int side) {
+        camera->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(side)));
+        World::Draw();
+        const std::vector<uint8_t> pixels = camera->Target()->ReadPixels();
+        int soft = 0;
+        for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) soft += pixels[alpha] > 0 && pixels[alpha] < 255;
+        return soft;
+    };
+    EXPECT_GT(softEdgePixels(Side), 0);
+    EXPECT_EQ(softEdgePixels(1600), 0);
+}
+
 TEST_F(DrawingTest, ATrailMarksTheWayAndFadesFromIt) {
     const Ref<Object> shot = Spawn("{position: [-2, 0, 0], components: {Trail: {width: 0.5, time: 0.5}}}");
     RunFrames();
