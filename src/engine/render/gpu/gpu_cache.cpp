@@ -53,6 +53,11 @@ void GpuCacheEntry::BeginPicture() {
     Shrink(0, PicturesOfGrace);
 }
 
+void GpuCacheEntry::Unclaim() {
+    if (std::erase(TheCache().entries, this) > 0) TheCache().bytes -= bytes;
+    bytes = 0;
+}
+
 void GpuCacheEntry::MarkDrawn() { lastPicture = TheCache().picture; }
 
 void GpuCacheEntry::Claim(size_t size) {
