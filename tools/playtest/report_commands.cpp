@@ -85,7 +85,7 @@ const Command drawCommand{"draw", [](Words& words) -> Action {
                                   session.beforeFrame["draw"] = [interval] {
                                       if (Time::FrameCount() % interval != 0) return;
                                       World::Draw();
-                                      if (Window::IsOpen()) Window::Present();
+                                      Window::Present();
                                   };
                               };
                           }};

@@ -3,8 +3,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/canvas/drawing/painter.h"
 #include "engine/core/image_data.h"
 #include "engine/core/strings.h"
+#include "engine/device/host.h"
 #include "engine/render/gpu/gpu_cache.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/scene/content.h"
@@ -14,17 +16,29 @@ namespace Brennik::Engine {
 namespace {
 
 constexpr float BytesPerMipmappedPixel = 4 * 4 / 3.0f;
+constexpr float Swelling = 1.15f;
 
 using Atlas = std::map<std::string, AtlasEntry>;
 
+/// A page's pixels, with as many of their finest levels left out as no drawing has wanted yet.
+struct Page {
+    GpuCached<GpuTexture> texture;
+    Vec2 size{0};  // of the file
+    int levelsLeftOut = 0;
+};
+
 std::map<std::string, Atlas> atlases;
-std::map<std::string, GpuCached<GpuTexture>> pages;
+std::map<std::string, Page> pages;
+// What a finer load replaced, kept until the picture that drew it is done.
+std::vector<std::unique_ptr<GpuTexture>> replaced;
 bool halfResolution = false;
 
 const PhaseHook resetHook{Phase::Reset, [] {
                               atlases.clear();
                               pages.clear();
+                              replaced.clear();
                           }};
+const PhaseHook pictureHook{Phase::DrawScene, [] { replaced.clear(); }};
 
 /// Empty for a folder that has none.
 const Atlas& AtlasOf(const std::string& folder) {
@@ -114,16 +128,31 @@ std::unique_ptr<Sprite> Sprite::LoadBaked(const std::string& path) {
 
 void Sprite::SetHalfResolution(bool value) { halfResolution = value; }
 
-const GpuTexture& Sprite::Page() const {
-    GpuCached<GpuTexture>& page = pages[pageFile];
-    if (const GpuTexture* loaded = page.Find()) return *loaded;
+const GpuTexture& Sprite::Page(Vec2 pixels) const {
+    Engine::Page& page = pages[pageFile];
+    GpuTexture* loaded = page.texture.Find();
+    std::string png;
+    if (page.size.x <= 0) {
+        png = Content::ReadBytes(pageFile);
+        page.size = SizeOfPng(png);
+    }
+    // Where the processor draws, every texel costs the game's own memory.
+    const Vec2 texels = glm::abs(entry.uvBottomRight - entry.uvTopLeft) * page.size;
+    const bool inMainMemory = Device::DrawsInMainMemory();
+    const int leaveOut = std::max(inMainMemory ? Painter::LevelsUnread(texels, pixels) : 0, halfResolution ? 1 : 0);
+    // A picture that swells a little, as a pressed button does, is not loaded again for so little.
+    const int stillEnough = std::max(inMainMemory ? Painter::LevelsUnread(texels, pixels / Swelling) : 0, leaveOut);
+    if (loaded && page.levelsLeftOut <= stillEnough) return *loaded;
+    if (loaded) replaced.push_back(page.texture.Take());
 
-    const std::string png = Content::ReadBytes(pageFile);
-    const Vec2 size = SizeOfPng(png) / (halfResolution ? 2.0f : 1.0f);
-    return page.Create(size_t(size.x * size.y * BytesPerMipmappedPixel), [&] {
+    if (png.empty()) png = Content::ReadBytes(pageFile);
+    page.levelsLeftOut = leaveOut;
+    const Vec2 size = glm::max(glm::floor(page.size / float(1 << leaveOut)), 1.0f);
+    return page.texture.Create(size_t(size.x * size.y * BytesPerMipmappedPixel), [&] {
         ImageData image = ImageData::Decode(png);
         if (!premultiplied) Premultiply(image);
-        if (halfResolution) image = Halved(std::move(image));
+        for (int level = 0; level < leaveOut && image.width > 1 && image.height > 1; ++level)
+            image = Halved(std::move(image));
         return std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
                                             TextureOptions{.filter = TextureFilter::Mipmapped});
     });

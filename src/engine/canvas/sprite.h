@@ -28,8 +28,10 @@ public:
     Vec2 Size() const { return entry.size; }
     bool IsSliced() const { return entry.borders != Vec4(0); }
     const AtlasEntry& Entry() const { return entry; }
-    /// Its pixels are loaded when they are drawn, and kept only while there is room.
-    const GpuTexture& Page() const;
+    /// Its pixels are loaded when they are drawn, and kept only while there is room. Where the processor draws, a
+    /// sprite drawn whole over so many screen pixels leaves out the page's finest levels that such a drawing never
+    /// reads; a later drawing that reads more of them loads them again. None means as large as it may get.
+    const GpuTexture& Page(Vec2 pixels = Vec2(0)) const;
 
 private:
     AtlasEntry entry;

@@ -206,7 +206,12 @@ void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(state.window); }
+void Window::Present() {
+    if (state.visible) return SDL_GL_SwapWindow(state.window);
+    // Off screen nothing swaps, and a software renderer would keep all that it gathered for the picture until the
+    // next one, as much again as it draws.
+    if (state.context) glFlush();
+}
 
 void Window::Minimize() {
     if (state.visible) SDL_MinimizeWindow(state.window);

@@ -29,6 +29,7 @@ bool IsOpen();
 void SetIcon(const ImageData& icon);
 /// Passes the window's events on to `Input`, `Screen` and `Host`.
 void PumpEvents();
+/// Shows the picture drawn; off screen, hands it to the driver to finish.
 void Present();
 void Minimize();
 void Close();

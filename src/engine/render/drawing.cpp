@@ -18,31 +18,36 @@ ScenePainter& Painter() {
     return *painter;
 }
 
+glm::ivec2 ScreenPictureSize(const RenderSettings& settings) {
+    return glm::max(glm::round(Screen::Size() * settings.resolutionScale), 1.0f);
+}
+
 /// Where the cameras of the screen draw, at the size that the settings ask for.
 RenderTexture& ScreenPicture(const RenderSettings& settings) {
-    const glm::ivec2 size = glm::max(glm::round(Screen::Size() * settings.resolutionScale), 1.0f);
+    const glm::ivec2 size = ScreenPictureSize(settings);
     if (!screenPicture || screenPicture->Size() != size) screenPicture = std::make_unique<RenderTexture>(size);
     return *screenPicture;
 }
 
-/// Where the processor draws, every sample lies in the game's own memory, so a large screen gets fewer of them: up to
-/// four at 1280x720, one from 1920x1080 on, where the smoothing pass takes over.
-RenderSettings SettingsForTheScreen() {
+/// Where the processor draws, every sample lies in the game's own memory, so a large picture gets fewer of them: up
+/// to four at 1280x720, one from 1920x1080 on, where the smoothing pass takes over. A camera's own picture, which may
+/// be larger than the screen that it was made for, is judged by its own size.
+RenderSettings SettingsFor(glm::ivec2 size, RenderSettings settings) {
     constexpr double SampleBudget = 4.0 * 1280 * 720;
-    RenderSettings settings = RenderSettings::Current();
     if (!Device::DrawsInMainMemory()) return settings;
-    const Vec2 size = Screen::Size() * settings.resolutionScale;
     while (settings.samples > 1 && settings.samples * double(size.x) * size.y > SampleBudget) settings.samples /= 2;
     return settings;
 }
 
 void DrawCameras() {
     Window::RequireGraphics();
-    const RenderSettings settings = SettingsForTheScreen();
+    const RenderSettings& current = RenderSettings::Current();
+    const RenderSettings settings = SettingsFor(ScreenPictureSize(current), current);
     RenderTexture* picture = nullptr;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera->Target()) picture = &ScreenPicture(settings);
-        Painter().Paint(*camera, camera->Target() ? *camera->Target() : *picture, settings);
+        RenderTexture& surface = camera->Target() ? *camera->Target() : *picture;
+        Painter().Paint(*camera, surface, SettingsFor(surface.Size(), current));
     }
     const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
     BindFramebuffer(Window::Framebuffer(), screenSize);

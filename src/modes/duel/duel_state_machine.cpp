@@ -5,6 +5,7 @@
 #include "modes/duel/duel_blackboard.h"
 #include "modes/duel/states/tournament_end.h"
 #include "modes/duel/states/tournament_start.h"
+#include "platform/quality/memory.h"
 #include "progression/player_progress_stub.h"
 
 namespace Brennik::Tolvik {
@@ -78,6 +79,8 @@ void DuelStateMachine::OnGameModeBegin(Ref<IGameMode>) {
 }
 
 void DuelStateMachine::OnGameModeEnd(Ref<IGameMode>) {
+    // A duel left in the middle of a round has not given the memory that it freed back to the system.
+    MemoryHandler::EnableGarbageCollection();
     DuelBlackboard& duel = Blackboard();
     duel.pausePresenter.OnPaused.RemoveAll(this);
     duel.pausePresenter.OnResumed.RemoveAll(this);

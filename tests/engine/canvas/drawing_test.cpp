@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/drawing/painter.h"
 #include "engine/canvas/sprite.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/scene/world.h"
 
 namespace Brennik {
@@ -74,6 +76,27 @@ TEST_F(CanvasDrawing, SpritesAreFoundByNameAndMissingOnesReported) {
     EXPECT_FALSE(Sprite::Find("flags/"));
     EXPECT_FALSE(Sprite::Require("icons/coyn"));
     EXPECT_EQ(TakeFailures().size(), 1u);
+}
+
+TEST_F(CanvasDrawing, APictureDrawnSmallLeavesOutTheLevelsThatItNeverReads) {
+    struct Case {
+        Vec2 texels, pixels;
+        int unread;
+    };
+    // The shader reads a level finer than the ratio says, and the axis with fewer texels to a pixel decides.
+    for (const Case& c :
+         {Case{{576, 576}, {400, 400}, 0}, Case{{576, 576}, {192, 192}, 1}, Case{{576, 576}, {100, 100}, 2},
+          Case{{576, 576}, {5, 5}, 3}, Case{{576, 576}, {192, 400}, 0}, Case{{576, 576}, {0, 0}, 0}}) {
+        EXPECT_EQ(Painter::LevelsUnread(c.texels, c.pixels), c.unread) << c.pixels.x << "x" << c.pixels.y;
+    }
+
+    const Ref<Sprite> portrait = Sprite::Require("portraits/Default");
+    const auto sideLoaded = [&](float pixels) { return portrait->Page(Vec2(pixels)).Size().x; };
+    EXPECT_EQ(sideLoaded(100), 144);
+    EXPECT_EQ(sideLoaded(110), 144);  // a little larger, as a swelling button, keeps what is there
+    EXPECT_EQ(sideLoaded(60), 144);   // finer than needed is kept too
+    EXPECT_EQ(sideLoaded(192), 288);
+    EXPECT_EQ(sideLoaded(0), 576);  // drawn in parts, it needs all
 }
 
 }  // namespace

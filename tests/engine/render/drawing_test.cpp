@@ -105,6 +105,37 @@ TEST_F(DrawingTest, ACameraWithATargetLeavesTheScreenAlone) {
     EXPECT_EQ(other->Target()->ReadPixels()[(Side / 2 * Side + Side / 2) * 4], 255);
 }
 
+TEST_F(DrawingTest, PicturesOfOneSizeEachSeeTheirOwnNearestThing) {
+    Ball("scale: 2", "tint: '#ff0000', material: materials/unlit");
+    Ball("position: [0, 0, 3], scale: 2", "tint: '#0000ff', material: materials/unlit");
+    const Ref<Camera> behind = Spawn("{position: [0, 0, 13], rotation: [0, 180, 0], components: {Camera: {depth: 1}}}")
+                                   ->GetComponent<Camera>();
+    behind->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(Side)));
+    for (int picture = 0; picture < 2; ++picture) {
+        World::Draw();
+        const Color front = PixelAt(Window::Capture(), {});
+        EXPECT_EQ(front.r, 1);
+        EXPECT_EQ(front.b, 0);
+        const std::vector<uint8_t> back = behind->Target()->ReadPixels();
+        EXPECT_EQ(back[(Side / 2 * Side + Side / 2) * 4], 0);
+        EXPECT_EQ(back[(Side / 2 * Side + Side / 2) * 4 + 2], 255);
+    }
+}
+
+TEST_F(DrawingTest, ACameraPictureTooLargeForTheProcessorsSamplesGetsOne) {
+    Ball("scale: 3", "tint: '#ff0000', material: materials/unlit");
+    const auto softEdgePixels = [&](int side) {
+        camera->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(side)));
+        World::Draw();
+        const std::vector<uint8_t> pixels = camera->Target()->ReadPixels();
+        int soft = 0;
+        for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) soft += pixels[alpha] > 0 && pixels[alpha] < 255;
+        return soft;
+    };
+    EXPECT_GT(softEdgePixels(Side), 0);
+    EXPECT_EQ(softEdgePixels(1600), 0);
+}
+
 TEST_F(DrawingTest, ATrailMarksTheWayAndFadesFromIt) {
     const Ref<Object> shot = Spawn("{position: [-2, 0, 0], components: {Trail: {width: 0.5, time: 0.5}}}");
     RunFrames();

@@ -67,6 +67,11 @@ public:
     float PixelsPerUnit() const;
     /// Whether some of the rectangle may lie on the screen and within the clip.
     bool Shows(const Rect& rect) const;
+    /// The size of the rectangle on the screen.
+    Vec2 PixelsOf(const Rect& rect) const;
+    /// How many of the finest mipmap levels of a picture, that many texels wide and high, drawing it over so many
+    /// pixels leaves unread. A picture drawn that much smaller can do without them.
+    static int LevelsUnread(Vec2 texels, Vec2 pixels);
     GlyphAtlas& Glyphs() { return glyphs; }
 
     struct GlyphEdge {

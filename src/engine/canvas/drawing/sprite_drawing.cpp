@@ -8,8 +8,9 @@ namespace {
 
 constexpr float SmallestTile = 8;
 
-Brush BrushOf(const Sprite& sprite) {
-    return {sprite.Entry().painted ? Brush::Kind::Painted : Brush::Kind::Picture, &sprite.Page()};
+/// For a sprite drawn in one piece over so many pixels, or for parts drawn at other scales with none.
+Brush BrushOf(const Sprite& sprite, Vec2 pixels = Vec2(0)) {
+    return {sprite.Entry().painted ? Brush::Kind::Painted : Brush::Kind::Picture, &sprite.Page(pixels)};
 }
 
 Rect UvOf(const AtlasEntry& entry) {
@@ -27,7 +28,7 @@ void DrawSprite(Painter& painter, const Sprite& sprite, const Rect& rect, Color 
     if (!painter.Shows(rect)) return;  // a long list loads its pictures as they scroll in
     const AtlasEntry& entry = sprite.Entry();
     const Rect uv = UvOf(entry);
-    if (!sprite.IsSliced()) return painter.Quad(rect, uv, color, BrushOf(sprite));
+    if (!sprite.IsSliced()) return painter.Quad(rect, uv, color, BrushOf(sprite, painter.PixelsOf(rect)));
 
     // All borders shrink alike, so that corners stay round.
     const Vec2 low(entry.borders.x, entry.borders.w);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/device/host.h"
 #include "engine/device/window.h"
 #include "engine/scene/world.h"
@@ -15,11 +16,16 @@ constexpr size_t SoftwareBudget = 48 << 20;
 constexpr size_t CardBudget = 256 << 20;
 // Unless room is wanted, what merely blinks isn't loaded again and again.
 constexpr uint64_t PicturesOfGrace = 120;
+// The last picture is still what the eye sees if it came so shortly before, in real seconds. One that is older, as
+// when pictures are drawn only now and then, has no claim on the room that the present one needs.
+constexpr double StillSeen = 0.5;
 
 struct Cache {
     std::vector<GpuCacheEntry*> entries;
     size_t bytes = 0;
     uint64_t picture = 0;
+    double pictureBegan = 0;
+    bool lastStillSeen = true;
 };
 
 /// Never destroyed, because static entries may outlive it.
@@ -39,8 +45,17 @@ GpuCacheEntry::~GpuCacheEntry() {
 size_t GpuCacheEntry::TotalBytes() { return TheCache().bytes; }
 
 void GpuCacheEntry::BeginPicture() {
-    ++TheCache().picture;
+    Cache& cache = TheCache();
+    const double now = Time::PreciseRealNow();
+    cache.lastStillSeen = now - cache.pictureBegan <= StillSeen;
+    cache.pictureBegan = now;
+    ++cache.picture;
     Shrink(0, PicturesOfGrace);
+}
+
+void GpuCacheEntry::Unclaim() {
+    if (std::erase(TheCache().entries, this) > 0) TheCache().bytes -= bytes;
+    bytes = 0;
 }
 
 void GpuCacheEntry::MarkDrawn() { lastPicture = TheCache().picture; }
@@ -48,7 +63,7 @@ void GpuCacheEntry::MarkDrawn() { lastPicture = TheCache().picture; }
 void GpuCacheEntry::Claim(size_t size) {
     Cache& cache = TheCache();
     if (std::erase(cache.entries, this) > 0) cache.bytes -= bytes;
-    Shrink(size, 1);
+    Shrink(size, cache.lastStillSeen ? 1 : 0);
     cache.entries.push_back(this);
     cache.bytes += bytes = size;
     MarkDrawn();

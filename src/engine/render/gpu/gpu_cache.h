@@ -23,6 +23,8 @@ protected:
 
     /// Makes room for that much, and counts it as this entry's.
     void Claim(size_t size);
+    /// Takes this entry's share out of the budget.
+    void Unclaim();
     void MarkDrawn();
 
 private:
@@ -47,9 +49,16 @@ public:
     /// Call it when `Find` gave none. `make` runs once there is room for that many bytes.
     template <class Make>
     T& Create(size_t size, Make make) {
+        value.reset();
         Claim(size);
         value = make();
         return *value;
+    }
+
+    /// Hands the value over. It no longer counts against the budget, and `Find` gives none until the next `Create`.
+    std::unique_ptr<T> Take() {
+        Unclaim();
+        return std::move(value);
     }
 
 private:

@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include <glm/common.hpp>
 
@@ -29,11 +32,45 @@ void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
                       fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
+GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x,
+                                     size.y);
+    return buffer;
+}
+
+/// Every picture clears its depth before it draws and needs it no longer afterwards, so pictures of one size and
+/// sampling share one, which saves a screen's worth of memory for each picture beside the screen's own.
+class SharedDepth {
+public:
+    static std::shared_ptr<SharedDepth> For(glm::ivec2 size, int samples) {
+        static std::map<std::tuple<int, int, int>, std::weak_ptr<SharedDepth>> all;
+        std::erase_if(all, [](const auto& entry) { return entry.second.expired(); });
+        std::weak_ptr<SharedDepth>& slot = all[{size.x, size.y, samples}];
+        std::shared_ptr<SharedDepth> depth = slot.lock();
+        if (!depth) slot = depth = std::make_shared<SharedDepth>(MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, samples));
+        return depth;
+    }
+
+    explicit SharedDepth(GLuint id) : id(id) {}
+    ~SharedDepth() { glDeleteRenderbuffers(1, &id); }
+    SharedDepth(const SharedDepth&) = delete;
+    SharedDepth& operator=(const SharedDepth&) = delete;
+
+    const GLuint id;
+};
+
 }  // namespace
 
 struct RenderTexture::Buffers {
     Buffers(glm::ivec2 size, int samples)
-        : texture(size, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y).data()), samples(samples) {
+        : texture(size, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y).data()),
+          samples(samples),
+          depth(SharedDepth::For(size, samples)) {
         const KeptBinding kept;
         glGenFramebuffers(1, &resolved);
         glBindFramebuffer(GL_FRAMEBUFFER, resolved);
@@ -41,36 +78,24 @@ struct RenderTexture::Buffers {
         if (samples > 1) {
             glGenFramebuffers(1, &multisampled);
             glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
-            color = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+            color = MakeRenderbuffer(GL_RGBA8, size, samples);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
         }
-        depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth->id);
     }
 
     ~Buffers() {
         glDeleteFramebuffers(1, &resolved);
         glDeleteFramebuffers(1, &multisampled);
         glDeleteRenderbuffers(1, &color);
-        glDeleteRenderbuffers(1, &depth);
-    }
-
-    GLuint Attach(GLenum attachment, GLenum format) const {
-        GLint most = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        GLuint buffer = 0;
-        glGenRenderbuffers(1, &buffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format,
-                                         texture.Size().x, texture.Size().y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        return buffer;
     }
 
     GpuTexture texture;
     int samples;
+    std::shared_ptr<SharedDepth> depth;
     GLuint resolved = 0;
     GLuint multisampled = 0;
     GLuint color = 0;
-    GLuint depth = 0;
 };
 
 RenderTexture::RenderTexture(glm::ivec2 size) : size(glm::max(size, 1)) {}

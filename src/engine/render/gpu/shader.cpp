@@ -48,6 +48,11 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource, s
         glDeleteProgram(program);
         throw std::runtime_error(std::string("A shader does not link: ") + message.data());
     }
+    // Linked, the program needs its stages no more; detached, the driver lets go of what it compiled them to.
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, GLsizei(stages.size()), &count, stages.data());
+    for (GLsizei stage = 0; stage < count; ++stage) glDetachShader(program, stages[stage]);
 }
 
 Shader::~Shader() { glDeleteProgram(program); }
