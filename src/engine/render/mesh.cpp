@@ -101,6 +101,7 @@ size_t Mesh::MakeDetails() const {
         all.insert(all.end(), coarse.begin(), coarse.end());
     }
     copy.SetIndices(all);
+    if (keepsData) detailedIndices = std::move(all);
     DropUnwantedData();
     return details[0].second.count / 3;
 }

@@ -38,6 +38,9 @@ public:
     Detail DetailFor(float tolerance) const;
     /// A copy on the graphics card whose vertices may be replaced.
     std::unique_ptr<Geometry> Upload() const;
+    /// The indices of the whole and of its coarser versions, laid out as in `Gpu()`, for such a copy. Empty until
+    /// `MakeDetails` has made them, and for a mesh that doesn't keep its triangles in memory.
+    std::span<const uint32_t> DetailedIndices() const { return detailedIndices; }
 
 private:
     void LoadData() const;
@@ -52,6 +55,7 @@ private:
     bool hasGloss = false;
     mutable GpuCached<Geometry> geometry;
     mutable std::vector<std::pair<float, Detail>> details;  // by their error, the finest first
+    mutable std::vector<uint32_t> detailedIndices;
 };
 
 Bounds BoundsOf(const std::vector<MeshVertex>& vertices);

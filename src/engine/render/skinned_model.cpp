@@ -80,11 +80,19 @@ std::optional<Bounds> SkinnedModel::WorldBounds() const {
 void SkinnedModel::Submit(DrawList& list) const {
     if (!IsSkinned()) return Model::Submit(list);
     Bend();
-    if (!geometry) geometry = skinnedShape->Upload();
+    if (!geometry) {
+        geometry = skinnedShape->Upload();
+        detailed = false;
+    }
     if (!std::exchange(uploaded, true)) geometry->SetVertices(vertices);
+    if (!detailed && !skinnedShape->DetailedIndices().empty()) {
+        geometry->SetIndices(skinnedShape->DetailedIndices());
+        detailed = true;
+    }
 
     MeshDraw& draw = list.meshes.emplace_back(Describe());
     draw.geometry = geometry.get();
+    draw.geometryHasDetails = detailed;
     draw.toWorld = Mat4(1);
     draw.mirrored = glm::determinant(Mat3(bones[0])) < 0;
 }

@@ -56,6 +56,7 @@ private:
     mutable std::unique_ptr<Geometry> geometry;
     mutable bool bent = false;
     mutable bool uploaded = false;
+    mutable bool detailed = false;  // the geometry holds the coarser versions of the shape
 
     REFLECT(SkinnedModel, Model)
 };

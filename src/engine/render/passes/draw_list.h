@@ -41,7 +41,8 @@ private:
 /// One mesh, placed and coloured.
 struct MeshDraw {
     const Mesh* mesh;
-    Geometry* geometry = nullptr;  // in place of the mesh's own
+    Geometry* geometry = nullptr;     // in place of the mesh's own
+    bool geometryHasDetails = false;  // holds the mesh's coarser versions as well, as `Mesh::DetailedIndices`
     const Material* material;
     Mat4 toWorld;
     Bounds bounds;  // in the world

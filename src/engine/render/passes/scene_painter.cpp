@@ -85,7 +85,7 @@ void ScenePainter::PaintShadows(ShadowQuality quality) {
     chosen.clear();
     for (const MeshDraw& draw : list.meshes) {
         const bool casts = draw.castsShadow && IsLit(*draw.material) && AlphaOf(draw) > 0.5f;
-        if (casts && frustum.Touches(draw.bounds)) chosen.push_back(Choose(draw, shadowMap->TexelSize()));
+        if (casts && frustum.Touches(draw.bounds)) chosen.push_back(Choose(draw, shadowMap->TexelSize(), true));
     }
     for (const Batch batch : MakeBatches()) PaintDepth(batch, shadowMap->ViewProjection());
 }
@@ -147,10 +147,12 @@ void ScenePainter::PaintFlat(const FlatDraw& flat) {
     flatGeometry.Draw(flat.first, flat.count);
 }
 
-ScenePainter::Choice ScenePainter::Choose(const MeshDraw& draw, float pixelWidth) {
-    // Skin needs all its vertices to bend.
-    if (draw.geometry) return {&draw, {0, draw.mesh->Data().indices.size()}};
+ScenePainter::Choice ScenePainter::Choose(const MeshDraw& draw, float pixelWidth, bool forShadow) {
+    // Skin needs all its vertices to bend, and the picture all of its triangles, but a shadow can do with fewer.
+    const auto whole = [&] { return Choice{&draw, {0, draw.mesh->Data().indices.size()}}; };
+    if (draw.geometry && !forShadow) return whole();
     if (trianglesSimplified < MostTrianglesSimplified) trianglesSimplified += draw.mesh->MakeDetails();
+    if (draw.geometry && !draw.geometryHasDetails) return whole();
     const Mat3 axes(draw.toWorld);
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
     return {&draw, draw.mesh->DetailFor(ToleranceInPixels * pixelWidth / scale)};

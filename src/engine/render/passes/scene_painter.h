@@ -57,7 +57,7 @@ private:
     void PaintFlat(const FlatDraw& flat);
 
     /// With no more triangles than show where a pixel is that wide in the world.
-    Choice Choose(const MeshDraw& draw, float pixelWidth);
+    Choice Choose(const MeshDraw& draw, float pixelWidth, bool forShadow = false);
     float PixelWidthAt(const Bounds& bounds) const;
     /// Groups the chosen draws that can go in one call, the nearest groups first.
     std::vector<Batch> MakeBatches();

@@ -45,7 +45,8 @@ vec3 BaseColor() {
     float relative = dot(aColor.rgb, vec3(0.3, 0.5, 0.2)) / uMaterial.w;
     vec3 painted = mix(iPaint.rgb * min(relative, 1.0), vec3(1.0), clamp(relative - 1.0, 0.0, 0.7));
     vec3 color = mix(aColor.rgb, painted, iPaint.a);
-    color = TurnHue(color, uMaterial.z * (1.0 - smoothstep(0.1, 0.75, aSurface.w)));
+    // Few materials turn the hue, and the others spare each vertex a sine and a cosine.
+    if (uMaterial.z != 0.0) color = TurnHue(color, uMaterial.z * (1.0 - smoothstep(0.1, 0.75, aSurface.w)));
     return mix(aColor.rgb, clamp(color, 0.0, 1.0) * iTint.rgb, aSurface.y);
 }
 #endif
