@@ -29,11 +29,12 @@ RenderTexture& ScreenPicture(const RenderSettings& settings) {
     return *screenPicture;
 }
 
-/// Where the processor draws, every sample lies in the game's own memory, so a large picture gets fewer of them: up
-/// to four at 1280x720, one from 1920x1080 on, where the smoothing pass takes over. A camera's own picture, which may
-/// be larger than the screen that it was made for, is judged by its own size.
+/// Where the processor draws, every sample lies in the game's own memory and costs it time, so a picture gets only as
+/// many as fit a single sample of 1280x720: one for the screen, where the smoothing pass takes over, and up to four
+/// for a small picture such as a portrait. A camera's own picture, which may be larger than the screen that it was
+/// made for, is judged by its own size.
 RenderSettings SettingsFor(glm::ivec2 size, RenderSettings settings) {
-    constexpr double SampleBudget = 4.0 * 1280 * 720;
+    constexpr double SampleBudget = 1.0 * 1280 * 720;
     if (!Device::DrawsInMainMemory()) return settings;
     while (settings.samples > 1 && settings.samples * double(size.x) * size.y > SampleBudget) settings.samples /= 2;
     return settings;
