@@ -139,9 +139,9 @@ const GpuTexture& Sprite::Page(Vec2 pixels) const {
     // Where the processor draws, every texel costs the game's own memory.
     const Vec2 texels = glm::abs(entry.uvBottomRight - entry.uvTopLeft) * page.size;
     const bool inMainMemory = Device::DrawsInMainMemory();
-    const int leaveOut = std::max(inMainMemory ? Painter::LevelsUnread(texels, pixels) : 0, halfResolution ? 1 : 0);
+    const int leaveOut = std::max(inMainMemory ? Painter::LevelsToSpare(texels, pixels) : 0, halfResolution ? 1 : 0);
     // A picture that swells a little, as a pressed button does, is not loaded again for so little.
-    const int stillEnough = std::max(inMainMemory ? Painter::LevelsUnread(texels, pixels / Swelling) : 0, leaveOut);
+    const int stillEnough = std::max(inMainMemory ? Painter::LevelsToSpare(texels, pixels / Swelling) : 0, leaveOut);
     if (loaded && page.levelsLeftOut <= stillEnough) return *loaded;
     if (loaded) replaced.push_back(page.texture.Take());
 

@@ -1,6 +1,7 @@
 #include "engine/device/host.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -19,12 +20,16 @@ using Clock = std::chrono::steady_clock;
 constexpr auto FramePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(Time::FrameStep));
 // A machine that needs more game frames than this for one picture plays slower instead.
 constexpr int MostFramesPerPicture = 6;
+// Freed memory stays with the game until the heap hands it back, which costs a moment, so it is done so seldom.
+constexpr double SecondsBetweenTrims = 1;
 
 struct State {
     bool development = false;
     bool focus = true;
     bool quitRequested = false;
     bool quitting = false;
+    bool trimmingHeld = false;
+    double lastTrim = 0;
 } state;
 
 void Raise(const Event<bool>& event, bool value) {
@@ -66,6 +71,15 @@ void SetFocus(bool focus) {
 bool IsQuitting() { return state.quitting; }
 void RequestQuit() { state.quitRequested = true; }
 bool IsQuitRequested() { return state.quitRequested; }
+
+void HoldHeapTrimming(bool hold) { state.trimmingHeld = hold; }
+
+void TrimHeapNowAndThen() {
+    const double now = Time::PreciseRealNow();
+    if (state.trimmingHeld || now - state.lastTrim < SecondsBetweenTrims) return;
+    state.lastTrim = now;
+    malloc_trim(0);
+}
 
 void Run() {
     Clock::time_point nextFrame = Clock::now();

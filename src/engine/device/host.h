@@ -30,6 +30,11 @@ void Run();
 /// Gives the last notices and ends the world.
 void Shutdown();
 
+/// After a picture, now and then, the heap gives the pages that it no longer uses back to the system, unless that
+/// is held off, as while a round is played and the moment that it takes would show.
+void TrimHeapNowAndThen();
+void HoldHeapTrimming(bool hold);
+
 /// Hands an http or https address to the user's browser. False for any other; with no window it only logs.
 bool OpenUrl(const std::string& url);
 

@@ -207,10 +207,14 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-    if (state.visible) return SDL_GL_SwapWindow(state.window);
-    // Off screen nothing swaps, and a software renderer would keep all that it gathered for the picture until the
-    // next one, as much again as it draws.
-    if (state.context) glFlush();
+    if (state.visible) {
+        SDL_GL_SwapWindow(state.window);
+    } else if (state.context) {
+        // Off screen nothing swaps, and a software renderer would keep all that it gathered for the picture until the
+        // next one, as much again as it draws.
+        glFlush();
+    }
+    Host::TrimHeapNowAndThen();
 }
 
 void Window::Minimize() {

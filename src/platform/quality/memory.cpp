@@ -14,10 +14,14 @@ constexpr int littleMemoryMegabytes = 2048;
 
 }  // namespace
 
-void MemoryHandler::DisableGarbageCollection() { mallopt(M_TRIM_THRESHOLD, neverTrim); }
+void MemoryHandler::DisableGarbageCollection() {
+    mallopt(M_TRIM_THRESHOLD, neverTrim);
+    Host::HoldHeapTrimming(true);
+}
 
 void MemoryHandler::EnableGarbageCollection() {
     mallopt(M_TRIM_THRESHOLD, usualTrimBytes);
+    Host::HoldHeapTrimming(false);
     malloc_trim(0);
 }
 

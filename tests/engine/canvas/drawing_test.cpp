@@ -78,16 +78,16 @@ TEST_F(CanvasDrawing, SpritesAreFoundByNameAndMissingOnesReported) {
     EXPECT_EQ(TakeFailures().size(), 1u);
 }
 
-TEST_F(CanvasDrawing, APictureDrawnSmallLeavesOutTheLevelsThatItNeverReads) {
+TEST_F(CanvasDrawing, APictureDrawnSmallLeavesOutTheLevelsFinerThanATexelToAPixel) {
     struct Case {
         Vec2 texels, pixels;
-        int unread;
+        int spared;
     };
-    // The shader reads a level finer than the ratio says, and the axis with fewer texels to a pixel decides.
-    for (const Case& c :
-         {Case{{576, 576}, {400, 400}, 0}, Case{{576, 576}, {192, 192}, 1}, Case{{576, 576}, {100, 100}, 2},
-          Case{{576, 576}, {5, 5}, 3}, Case{{576, 576}, {192, 400}, 0}, Case{{576, 576}, {0, 0}, 0}}) {
-        EXPECT_EQ(Painter::LevelsUnread(c.texels, c.pixels), c.unread) << c.pixels.x << "x" << c.pixels.y;
+    // The axis with fewer texels to a pixel decides.
+    for (const Case& c : {Case{{576, 576}, {400, 400}, 0}, Case{{576, 576}, {290, 290}, 0},
+                          Case{{576, 576}, {264, 264}, 1}, Case{{576, 576}, {100, 100}, 2}, Case{{576, 576}, {5, 5}, 3},
+                          Case{{576, 576}, {192, 400}, 0}, Case{{576, 576}, {0, 0}, 0}}) {
+        EXPECT_EQ(Painter::LevelsToSpare(c.texels, c.pixels), c.spared) << c.pixels.x << "x" << c.pixels.y;
     }
 
     const Ref<Sprite> portrait = Sprite::Require("portraits/Default");

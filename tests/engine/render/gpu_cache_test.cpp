@@ -9,7 +9,7 @@
 namespace Brennik::Engine {
 namespace {
 
-constexpr size_t Large = 20 << 20;  // the budget holds two of them
+constexpr size_t Large = 12 << 20;  // the budget holds two of them
 
 TEST(GpuCache, OverItsBudgetItLetsGoOfWhatWasDrawnLongestAgoButNeverOfWhatIsOnTheScreen) {
     std::array<GpuCached<int>, 4> entries;

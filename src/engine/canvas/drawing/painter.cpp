@@ -21,7 +21,7 @@ constexpr size_t BatchSearchDepth = 12;
 constexpr int StepsPerCorner = 8;
 constexpr float SmallestCover = 100'000;           // in pixels; less isn't worth the further draws
 constexpr float MostTexelsWithoutMipmaps = 1.41f;  // to a pixel; it follows from the shader's `SharperMipmap`
-constexpr int MostLevelsUnread = 3;
+constexpr int MostLevelsSpared = 3;
 
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec2 position;
@@ -116,13 +116,13 @@ Vec2 Painter::PixelsOf(const Rect& rect) const {
     return glm::abs(rect.Size() * Vec2(glm::length(transform[0]), glm::length(transform[1])));
 }
 
-int Painter::LevelsUnread(Vec2 texels, Vec2 pixels) {
+int Painter::LevelsToSpare(Vec2 texels, Vec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0) return 0;
-    // The finest level that the shader reads is the base two logarithm of the texels to a pixel, less its
-    // sharpening, on the axis that has the most; the other axis, that has fewer, is the safe side.
+    // The axis with fewer texels to a pixel decides. The shader's sharpening would read a little of a level finer
+    // than that, which a picture held in the game's own memory does without.
     const Vec2 texelsPerPixel = glm::abs(texels) / pixels;
-    const float least = std::min(texelsPerPixel.x, texelsPerPixel.y) / MostTexelsWithoutMipmaps;
-    return least < 2 ? 0 : std::min(int(std::floor(std::log2(least))), MostLevelsUnread);
+    const float least = std::min(texelsPerPixel.x, texelsPerPixel.y);
+    return least < 2 ? 0 : std::min(int(std::floor(std::log2(least))), MostLevelsSpared);
 }
 
 bool Painter::IsEnlarged(const Rect& rect, Vec2 texels) const {

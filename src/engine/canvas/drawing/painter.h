@@ -69,9 +69,9 @@ public:
     bool Shows(const Rect& rect) const;
     /// The size of the rectangle on the screen.
     Vec2 PixelsOf(const Rect& rect) const;
-    /// How many of the finest mipmap levels of a picture, that many texels wide and high, drawing it over so many
-    /// pixels leaves unread. A picture drawn that much smaller can do without them.
-    static int LevelsUnread(Vec2 texels, Vec2 pixels);
+    /// How many of the finest mipmap levels of a picture, that many texels wide and high, it can do without when it is
+    /// drawn over so many pixels, with a texel of its own still for every pixel.
+    static int LevelsToSpare(Vec2 texels, Vec2 pixels);
     GlyphAtlas& Glyphs() { return glyphs; }
 
     struct GlyphEdge {

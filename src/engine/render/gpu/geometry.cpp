@@ -2,8 +2,41 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/device/host.h"
+#include "engine/scene/world.h"
+
 namespace Brennik::Engine {
 namespace {
+
+// Where the processor draws, the driver gathers every triangle of a picture, with all that it needs to draw it,
+// before it draws any. Handed over in parts, what is held stays bounded, and drawing begins sooner.
+constexpr size_t IndicesPerPart = 60000;
+
+struct Handover {
+    size_t gathered = 0;
+    GLsync lastPart = nullptr;
+};
+
+Handover handover;
+
+const PhaseHook resetHook{Phase::Reset, [] {
+                              glDeleteSync(handover.lastPart);
+                              handover = {};
+                          }};
+
+/// Counts what a draw has gathered. Once a part is full, it is handed over, after the part before it has been drawn:
+/// at most two are held at once.
+void Gathered(size_t indices) {
+    static const bool inMainMemory = Device::DrawsInMainMemory();
+    if (!inMainMemory || (handover.gathered += indices) < IndicesPerPart) return;
+    handover.gathered = 0;
+    if (handover.lastPart) {
+        glClientWaitSync(handover.lastPart, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(handover.lastPart);
+    }
+    handover.lastPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
 
 size_t BytesOf(const Attribute& attribute) {
     return attribute.components * (attribute.type == AttributeType::Float ? sizeof(float) : 1);
@@ -59,6 +92,7 @@ void Geometry::Draw(size_t first, size_t count, Primitive primitive) const {
     } else {
         glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }
+    Gathered(count);
 }
 
 void Geometry::DrawInstanced(size_t first, size_t count, size_t instanceCount) const {
@@ -66,6 +100,7 @@ void Geometry::DrawInstanced(size_t first, size_t count, size_t instanceCount) c
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(first * sizeof(uint32_t)),
                             static_cast<GLsizei>(instanceCount));
+    Gathered(count * instanceCount);
 }
 
 void Geometry::Fill(unsigned buffer, std::span<const std::byte> bytes) {

@@ -12,7 +12,7 @@ namespace Brennik::Engine {
 namespace {
 
 // A software renderer keeps everything in the game's own memory.
-constexpr size_t SoftwareBudget = 48 << 20;
+constexpr size_t SoftwareBudget = 32 << 20;
 constexpr size_t CardBudget = 256 << 20;
 // Unless room is wanted, what merely blinks isn't loaded again and again.
 constexpr uint64_t PicturesOfGrace = 120;
