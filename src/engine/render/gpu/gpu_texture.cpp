@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <vector>
+
+#include <glm/common.hpp>
 
 namespace Brennik::Engine {
 namespace {
@@ -11,6 +15,25 @@ namespace {
 GLenum StorageOf(PixelFormat format) {
     if (format == PixelFormat::Depth) return GL_DEPTH_COMPONENT16;
     return format == PixelFormat::Red ? GL_R8 : GL_RGBA8;
+}
+
+/// The next mipmap level down: each texel the mean of the two by two above it, an odd last row or column aside.
+std::vector<uint8_t> Halved(const std::vector<uint8_t>& level, glm::ivec2 size, int channels) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const auto at = [&](int x, int y, int c) {
+        return int(level[(size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels + c]);
+    };
+    std::vector<uint8_t> result(size_t(half.x) * half.y * channels);
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                result[(size_t(y) * half.x + x) * channels + c] = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -39,9 +62,21 @@ GpuTexture::~GpuTexture() { glDeleteTextures(1, &id); }
 void GpuTexture::Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels) {
     Bind(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y,
-                    options.format == PixelFormat::Red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (options.filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLenum layout = options.format == PixelFormat::Red ? GL_RED : GL_RGBA;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, layout, GL_UNSIGNED_BYTE, pixels);
+    if (options.filter != TextureFilter::Mipmapped) return;
+    if (corner != glm::ivec2(0) || extent != size) return glGenerateMipmap(GL_TEXTURE_2D);
+    // A software renderer draws every level of its own mipmaps as a picture apart, and holds on to what it gathered
+    // for each of them; halving on the processor costs no more and holds nothing.
+    const int channels = options.format == PixelFormat::Red ? 1 : 4;
+    const auto* bytes = static_cast<const uint8_t*>(pixels);
+    std::vector<uint8_t> level(bytes, bytes + size_t(size.x) * size.y * channels);
+    glm::ivec2 levelSize = size;
+    for (int index = 1; levelSize != glm::ivec2(1); ++index) {
+        level = Halved(level, levelSize, channels);
+        levelSize = glm::max(levelSize / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, levelSize.x, levelSize.y, layout, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 void GpuTexture::SkipMipmaps(bool skip) const {
