@@ -20,17 +20,17 @@ GLenum StorageOf(PixelFormat format) {
 /// The next mipmap level down: each texel the mean of the two by two above it, an odd last row or column aside.
 std::vector<uint8_t> Halved(const std::vector<uint8_t>& level, glm::ivec2 size, int channels) {
     const glm::ivec2 half = glm::max(size / 2, 1);
-    const auto at = [&](int x, int y, int c) {
-        return int(level[(size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels + c]);
-    };
+    const size_t rowBytes = size_t(size.x) * channels;
     std::vector<uint8_t> result(size_t(half.x) * half.y * channels);
+    uint8_t* out = result.data();
     for (int y = 0; y < half.y; ++y) {
+        const uint8_t* upper = level.data() + size_t(2 * y) * rowBytes;
+        const uint8_t* lower = upper + (2 * y + 1 < size.y ? rowBytes : 0);
         for (int x = 0; x < half.x; ++x) {
-            for (int c = 0; c < channels; ++c) {
-                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                                at(2 * x + 1, 2 * y + 1, c);
-                result[(size_t(y) * half.x + x) * channels + c] = uint8_t((sum + 2) / 4);
-            }
+            const size_t left = size_t(2 * x) * channels;
+            const size_t right = 2 * x + 1 < size.x ? left + channels : left;
+            for (int c = 0; c < channels; ++c)
+                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
         }
     }
     return result;
