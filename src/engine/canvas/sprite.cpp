@@ -72,19 +72,6 @@ void Premultiply(ImageData& image) {
     }
 }
 
-ImageData Halved(ImageData premultiplied) {
-    ImageData half(premultiplied.width / 2, premultiplied.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const uint8_t* upper = premultiplied.At(2 * x, 2 * y);
-            const uint8_t* lower = premultiplied.At(2 * x, 2 * y + 1);
-            for (int c = 0; c < 4; ++c)
-                half.At(x, y)[c] = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
-        }
-    }
-    return half;
-}
-
 }  // namespace
 
 REGISTER(SymbolSheet)
@@ -151,8 +138,7 @@ const GpuTexture& Sprite::Page(Vec2 pixels) const {
     return page.texture.Create(size_t(size.x * size.y * BytesPerMipmappedPixel), [&] {
         ImageData image = ImageData::Decode(png);
         if (!premultiplied) Premultiply(image);
-        for (int level = 0; level < leaveOut && image.width > 1 && image.height > 1; ++level)
-            image = Halved(std::move(image));
+        for (int level = 0; level < leaveOut && image.width > 1 && image.height > 1; ++level) image = image.Halved();
         return std::make_unique<GpuTexture>(glm::ivec2(image.width, image.height), image.pixels.data(),
                                             TextureOptions{.filter = TextureFilter::Mipmapped});
     });

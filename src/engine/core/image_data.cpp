@@ -46,4 +46,31 @@ void ImageData::FlipVertically() {
     }
 }
 
+ImageData ImageData::Halved() const {
+    ImageData half;
+    half.width = std::max(width / 2, 1);
+    half.height = std::max(height / 2, 1);
+    half.pixels = HalvedTexels(pixels, width, height, 4);
+    return half;
+}
+
+std::vector<uint8_t> HalvedTexels(const std::vector<uint8_t>& texels, int width, int height, int channels) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const size_t rowBytes = size_t(width) * channels;
+    std::vector<uint8_t> result(size_t(halfWidth) * halfHeight * channels);
+    uint8_t* out = result.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const uint8_t* upper = texels.data() + size_t(2 * y) * rowBytes;
+        const uint8_t* lower = upper + (2 * y + 1 < height ? rowBytes : 0);
+        for (int x = 0; x < halfWidth; ++x) {
+            const size_t left = size_t(2 * x) * channels;
+            const size_t right = 2 * x + 1 < width ? left + channels : left;
+            for (int c = 0; c < channels; ++c)
+                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+        }
+    }
+    return result;
+}
+
 }  // namespace Brennik::Engine

@@ -26,9 +26,15 @@ struct ImageData {
     uint8_t* At(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
     ImageData Resized(int newWidth, int newHeight) const;
+    /// The next mipmap level down, of premultiplied pixels.
+    ImageData Halved() const;
     /// Copies `source`, which must fit, with its top left corner there.
     void Paste(const ImageData& source, int x, int y);
     void FlipVertically();
 };
+
+/// The next mipmap level down of texels of `channels` bytes each, top row first: each texel the mean of the two by two
+/// above it, an odd last row or column aside.
+std::vector<uint8_t> HalvedTexels(const std::vector<uint8_t>& texels, int width, int height, int channels);
 
 }  // namespace Brennik::Engine

@@ -9,31 +9,14 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/image_data.h"
+
 namespace Brennik::Engine {
 namespace {
 
 GLenum StorageOf(PixelFormat format) {
     if (format == PixelFormat::Depth) return GL_DEPTH_COMPONENT16;
     return format == PixelFormat::Red ? GL_R8 : GL_RGBA8;
-}
-
-/// The next mipmap level down: each texel the mean of the two by two above it, an odd last row or column aside.
-std::vector<uint8_t> Halved(const std::vector<uint8_t>& level, glm::ivec2 size, int channels) {
-    const glm::ivec2 half = glm::max(size / 2, 1);
-    const size_t rowBytes = size_t(size.x) * channels;
-    std::vector<uint8_t> result(size_t(half.x) * half.y * channels);
-    uint8_t* out = result.data();
-    for (int y = 0; y < half.y; ++y) {
-        const uint8_t* upper = level.data() + size_t(2 * y) * rowBytes;
-        const uint8_t* lower = upper + (2 * y + 1 < size.y ? rowBytes : 0);
-        for (int x = 0; x < half.x; ++x) {
-            const size_t left = size_t(2 * x) * channels;
-            const size_t right = 2 * x + 1 < size.x ? left + channels : left;
-            for (int c = 0; c < channels; ++c)
-                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -73,7 +56,7 @@ void GpuTexture::Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels
     std::vector<uint8_t> level(bytes, bytes + size_t(size.x) * size.y * channels);
     glm::ivec2 levelSize = size;
     for (int index = 1; levelSize != glm::ivec2(1); ++index) {
-        level = Halved(level, levelSize, channels);
+        level = HalvedTexels(level, levelSize.x, levelSize.y, channels);
         levelSize = glm::max(levelSize / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, levelSize.x, levelSize.y, layout, GL_UNSIGNED_BYTE, level.data());
     }
