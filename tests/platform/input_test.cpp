@@ -46,6 +46,32 @@ TEST_F(PlayerInputTest, ALargeWindowTakesALongerDrag) {
     EXPECT_EQ(Poll(), "0.75");
 }
 
+TEST_F(PlayerInputTest, ADragTurnsTheAimByTheSameShareOfTheWindowInAnyLargeWindowAndNoFasterInASmallOne) {
+    // Up to the reference height of 720 a pixel turns the aim by 7.5 milliradians; above it, by less, in proportion.
+    struct Case {
+        int width;
+        int height;
+        float dragged;
+        const char* turned;
+    };
+    for (const Case c : std::initializer_list<Case>{{480, 320, 100, "0.75"},
+                                                    {960, 540, 100, "0.75"},
+                                                    {1280, 719, 100, "0.75"},
+                                                    {1280, 720, 100, "0.75"},
+                                                    {1440, 1080, 150, "0.75"},
+                                                    {2560, 1440, 100, "0.38"},
+                                                    {5120, 2880, 400, "0.75"}}) {
+        Screen::Resize(c.width, c.height);
+        const Vec2 start(float(c.width) * 0.9f, float(c.height) * 0.1f);
+        Input::Feed::Press(0, start);
+        Poll();
+        Input::Feed::Move(0, start + Vec2(0, c.dragged));
+        EXPECT_EQ(Poll(), c.turned) << c.width << "x" << c.height;
+        Input::Feed::Lift(0);
+        Poll();
+    }
+}
+
 TEST_F(PlayerInputTest, TheAimStopsWhenADragStraysOrIsCancelled) {
     Input::Feed::Press(0, {700, 100});
     Poll();

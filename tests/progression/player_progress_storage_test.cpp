@@ -165,6 +165,29 @@ TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
         HasLogged("stars: 3\n  sponklers: 1\n  skins: 4\n  crowns: 2\n  trophies: 0\n  rank: 0\n  coins: 2147483647"));
 }
 
+TEST_F(SavedProgress, AResultsCoinsArePaidOnceHoweverOftenItIsCollected) {
+    const auto progress = Boot();
+    std::vector<std::pair<int, int>> changes;
+    UIEvents::OnCoinsChanged.Add(this, [&](int from, int to) { changes.emplace_back(from, to); });
+
+    GameResultData result;
+    result.crowns = 1;
+    result.coinsGameMode = 120;
+    result.coinsSponkler = 40;
+    result.coinsDuelWins = 12;
+    result.coinsAllStars = 100;
+    result.coinsFlawless = 30;
+    result.Collect(150);  // paid by the game mode as it went
+    progress->CollectResult(result);
+    EXPECT_EQ(result.Coins(), 0);
+    GameResultData copy = result;
+    progress->CollectResult(copy);
+    progress->CollectResult(result);
+
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(200, 352)));
+    EXPECT_EQ(progress->Consumable()->GetValue(Coins), 352);
+}
+
 TEST_F(SavedProgress, ValidationRepairsTheProfileAndThePlayTables) {
     Files::Write(SavePath(), R"({"profile":{"name":"  Big \t Jo$ ","country":"S"},"sessions":4,"version":"0.9",)"
                              R"("gameplay":{"timesPlayedAsSponkler":[{"key":5,"value":3},{"key":2,"value":7}]}})");

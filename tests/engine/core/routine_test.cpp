@@ -54,6 +54,42 @@ TEST_F(Routines, EachWaitFollowsItsOwnClock) {
     EXPECT_TRUE(trace.ends_with("scaled "));
 }
 
+TEST_F(Routines, AWaitEndsOnTheFirstFrameByWhichItsTimeHasPassed) {
+    // At 60 frames a second, a wait of a whole number of frames takes exactly that many, however its seconds and the
+    // frames' round (241 frames of a sixtieth, each rounded to a float, fall just short of 241 / 60.0f); one that falls
+    // between two frames takes the later one.
+    struct Case {
+        float seconds;
+        int frames;
+    };
+    for (const bool real : {false, true}) {
+        for (const Case c : std::initializer_list<Case>{{1 / 60.0f, 1},
+                                                        {0.1f, 6},
+                                                        {0.25f, 15},
+                                                        {0.3f, 18},
+                                                        {0.5f, 30},
+                                                        {1.0f, 60},
+                                                        {1.7f, 102},
+                                                        {2.5f, 150},
+                                                        {10.0f, 600},
+                                                        {241 / 60.0f, 241},
+                                                        {482 / 60.0f, 482},
+                                                        {994 / 60.0f, 994},
+                                                        {0.11f, 7},
+                                                        {0.99f, 60},
+                                                        {1.001f, 61}}) {
+            trace.clear();
+            Start(NoteAfter(real ? RealSeconds(c.seconds) : Seconds(c.seconds), "done"));
+            RunFrames(c.frames - 1);
+            EXPECT_EQ(trace, "") << c.seconds << (real ? " real" : "") << " s ended a frame early";
+            RunFrames(1);
+            EXPECT_EQ(trace, "done") << c.seconds << (real ? " real" : "") << " s took more than " << c.frames
+                                     << " frames";
+            RunFrames(1);
+        }
+    }
+}
+
 TEST_F(Routines, StoppedFromItsOwnChildItRunsToItsNextWaitAndIsFreed) {
     const auto local = std::make_shared<int>();
     RoutineHandle handle;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "engine/render/skinned_model.h"
 #include "engine/softbody/cluster_layout.h"
@@ -105,6 +106,26 @@ TEST(ParticleSolverTest, DoesNotFallThroughAThinPlank) {
     for (int step = 0; step < 50; step++) {
         jelly.Run(1, {plank});
         ASSERT_GT(jelly.solver.GetBounds().Min().y, -3.05f);
+    }
+}
+
+TEST(ParticleSolverTest, AFastParticleDragsNoSlowNeighbourThroughAThinPlank) {
+    // A small body floats just above a plank, and one particle on its top is hit hard downwards: within that one step
+    // the particles below, still at rest when the step began, are dragged down as far as the plank.
+    for (const float gap : {0.05f, 0.1f}) {
+        for (const float force : {10000.0f, 40000.0f}) {
+            Jelly jelly(Block(2, 2, 2));
+            jelly.settings.gravity = Vec3(0.0f);
+            const auto plank = Fixed({ColliderShape::Box, {50.0f, 0.01f, 50.0f}}, {0.0f, -gap, 0.0f});
+            const int top = int(std::ranges::max_element(std::views::iota(0, jelly.solver.Count()), {},
+                                                         [&](int i) { return jelly.solver.RestPoint(i).y; })[0]);
+            jelly.solver.AddExternalForce(top, {0.0f, -force, 0.0f});
+            for (int step = 0; step < 20; step++) {
+                jelly.Run(1, {plank});
+                ASSERT_GT(jelly.solver.GetBounds().Min().y, -gap - 0.03f)
+                    << "through a plank " << gap << " below, hit by " << force << ", in step " << step;
+            }
+        }
     }
 }
 

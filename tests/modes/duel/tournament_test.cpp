@@ -54,6 +54,45 @@ TEST_F(DuelTournament, ADefeatKeepsItsStarsAndLeadsANewPlayerToTheFirstUnlock) {
     EXPECT_EQ(Coins(), 204);
 }
 
+/// Which characters had won a tournament before, and the one who wins this one.
+struct Winners {
+    std::vector<Sponkler> before;
+    Sponkler hero;
+    bool isFirstWin;
+};
+
+class FirstWinBonus : public HostedDuelTest, public testing::WithParamInterface<Winners> {};
+
+TEST_P(FirstWinBonus, IsPaidForACharactersFirstTournamentWinAndNeverAgain) {
+    const Winners& winners = GetParam();
+    const std::shared_ptr<CollectablesProgressData> collectables = progress.Collectables();
+    for (const Sponkler sponkler : winners.before) collectables->WinTournamentWithSponkler(sponkler);
+    collectables->UnlockSponkler(winners.hero);
+    collectables->SelectSponkler(winners.hero);
+    progress.CurrentLevel()->GameModes().Selected()->SetStarsTotal(30);  // so that no all-stars coins come in
+    Begin();
+    for (int round = 0; round < 6; ++round) WinRound();
+    Press("Retry");
+    RunTo("DuelTearDownState");
+
+    const int bonus = winners.isFirstWin ? 150 : 0;
+    EXPECT_EQ(Coins(), 200 + 6 * 2 + 150 + bonus);  // rounds, tournament, first win
+    EXPECT_EQ(reward.value().coinsSponkler, bonus);
+    EXPECT_EQ(std::ranges::count(collectables->TournamentWinners(), winners.hero), 1);
+
+    // The result is paid in full: collecting it again, as a retry or a second reward would, adds nothing.
+    progress.CollectResult(*reward);
+    GameResultData again = *reward;
+    progress.CollectResult(again);
+    EXPECT_EQ(Coins(), 200 + 6 * 2 + 150 + bonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuelTournament, FirstWinBonus,
+                         testing::Values(Winners{{}, Sponkler::Default, true},
+                                         Winners{{Sponkler::Default}, Sponkler::Default, false},
+                                         Winners{{Sponkler::Default}, Sponkler::Chicken, true},
+                                         Winners{{Sponkler::Chicken, Sponkler::Default}, Sponkler::Chicken, false}));
+
 struct RankPopups : RewardServiceStub {
     Routine ShowRankUpSequence(Rank rank) override {
         shown.push_back(rank);
@@ -107,6 +146,36 @@ TEST_F(OnlineTournament, ANamedPlayerSignsInAndIsShownAPendingRankAfterADefeat) 
     EXPECT_EQ(profile->SeenRank(), rank);
     EXPECT_FALSE(profile->HasPendingRank());
 }
+
+/// The rank that a lost tournament finds, against the rank that the player has already been shown.
+struct SeenRank {
+    int seenOverRank;  // the seen rank, as steps above the rank
+    bool isShown;
+};
+
+class RankUpPresentation : public OnlineTournament, public testing::WithParamInterface<SeenRank> {};
+
+TEST_P(RankUpPresentation, ShowsAPendingRankOnlyWhenItIsNewAndThenRemembersIt) {
+    const Rank rank = MatchmakingLocator::Service()->GetRankProgress().rank;
+    ASSERT_GT(rank, Rank::Rank0);
+    ASSERT_LT(rank, Rank::Rank10);
+    const std::shared_ptr<ProfileProgressData> profile = progress.Profile();
+    profile->SetHasUpdatedName(true);
+    profile->SetSeenRank(Rank(int(rank) + GetParam().seenOverRank));
+    profile->SetHasPendingRank(true);
+    Begin();
+    Draw();
+    Duel().Player->DrainHealth();
+    RunTo("DuelOverState");
+
+    ASSERT_EQ(MatchmakingLocator::Service()->GetRankProgress().rank, rank) << "one lost round moved the rank";
+    EXPECT_EQ(popups->shown, GetParam().isShown ? std::vector{rank} : std::vector<Rank>{});
+    EXPECT_EQ(profile->SeenRank(), rank);
+    EXPECT_FALSE(profile->HasPendingRank());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineTournament, RankUpPresentation,
+                         testing::Values(SeenRank{-1, true}, SeenRank{0, false}, SeenRank{1, false}));
 
 }  // namespace
 }  // namespace Brennik::Tolvik
