@@ -8,7 +8,9 @@
 #include "engine/device/window.h"
 #include "framework/scenes/scene_helper.h"
 #include "menus/navigation/ui_facade.h"
+#include "modes/duel/duel_state_machine.h"
 #include "platform/quality/screen_utils.h"
+#include "progression/ads/ads_service.h"
 #include "progression/campaign_fixture.h"
 #include "progression/player_progress_storage.h"
 #include "support/world_test.h"
@@ -150,6 +152,38 @@ TEST_F(ApplicationTest, ScenesWithoutAGameModeAreUnloadedAndLeadToTheMenu) {
     ASSERT_TRUE(RunUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }));
     EXPECT_TRUE(HasLogged("hold no game mode"));
     EXPECT_FALSE(Scenes::IsLoaded("Duel"));
+}
+
+/// Whether an interstitial may show now, with no cooldown in the way.
+bool InterstitialsOpen() {
+    const Ref<IAdsService> ads = AdsLocator::Service();
+    ads->SetAdsConfig({.InterstitialUnlockCooldown = 0});
+    EXPECT_TRUE(ads->CanWatchAdForWeapon()) << "no ad at all can show";
+    return ads->CanWatchInterstitialAd();
+}
+
+TEST_F(ApplicationTest, InterstitialsOpenWithTheFirstBotTournamentsStars) {
+    Launch(0, 0);
+    EXPECT_FALSE(InterstitialsOpen());
+    Tap(FindButton("Play").value());
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Ref<DuelStateMachine> duel = Scenes::Find<DuelStateMachine>();
+            return duel && duel->CurrentState();
+        },
+        30));
+    GameResultData firstStar;
+    firstStar.stars = 1;
+    Scenes::Find<IGameMode>()->Communication()->Reward(firstStar);
+    EXPECT_FALSE(InterstitialsOpen());
+    Scenes::Find<IGameMode>()->Communication()->Reward(firstStar);
+    EXPECT_TRUE(Progress().Onboarding()->IsFirstBotTournamentCompleted());
+    EXPECT_TRUE(InterstitialsOpen());
+}
+
+TEST_F(ApplicationTest, InterstitialsAreOpenFromTheStartOnceTheFirstBotTournamentIsBehind) {
+    Launch(0, 0, [](IPlayerProgress& saved) { saved.Onboarding()->CompleteFirstBotTournament(); });
+    EXPECT_TRUE(InterstitialsOpen());
 }
 
 }  // namespace

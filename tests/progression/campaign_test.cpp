@@ -56,8 +56,11 @@ protected:
 TEST_F(Campaign, RevealedStarsUnlockOnceAndTheNewestComeFirst) {
     Boot();
     EXPECT_EQ(progress.CurrentLevel()->UnlockedGameModes(), 1);
+    WinAndReveal(6);
+    EXPECT_FALSE(HasLogged("Unhandled unlock"));
     WinAndReveal(8);
     WinAndReveal(8);
+    EXPECT_TRUE(HasLogged("Unhandled unlock: LobsterJim"));  // the star bar's to give, not the campaign's
     EXPECT_EQ(progress.CurrentLevel()->UnlockedGameModes(), 2);
     EXPECT_EQ(progress.CurrentLevel()->Deadline(), WallClock::Now() + 2 * WallClock::TicksPerHour);
     EXPECT_EQ(NextArenas(3), "CAB");
@@ -123,11 +126,28 @@ TEST_F(Campaign, ALevelThatFailsToLoadKeepsItsStars) {
 TEST_F(Campaign, ALevelAddedAfterAllWereCompletedIsLoadedAtOnce) {
     Files::Write(Files::DataFolder() / (progress.Key() + ".json"), R"({"levels":[{"level":1,"isCompleted":true}]})");
     const std::string level = "{type: SponklerLevelAsset, modes: [{type: SponklerTournamentAsset, identifier: cup}]}";
-    Content::AddText("campaign/level_01", level);
-    Content::AddText("campaign/level_02", level);
+    Content::AddText("resources/Level 01", level);
+    Content::AddText("resources/Level 02", level);
     Boot(ReplaceAll(ReplaceAll(std::string(ProxyCampaign), "98", "1"), "99", "2"));
     EXPECT_EQ(progress.CurrentLevel()->Identifier(), 2);
     EXPECT_EQ(progress.CurrentLevel()->StarsTotal(), 50);
+}
+
+TEST_F(Campaign, TheGamesLastLevelsAreReadOnlyOnTheWayToThem) {
+    const auto game = LoadAsset<Unlockables>("campaign/campaign");
+    const Ref<SponklerLevelAsset> last = game->Levels().back();
+    ASSERT_FALSE(last->IsLoaded());
+    EXPECT_EQ(last.As<SponklerLevelAssetProxy>()->ResourceName(), "Level 10");
+    const auto preload = [&](int identifier) {
+        const RoutineHandle loading = Start(game->PreloadLevels(identifier));
+        ASSERT_TRUE(RunUntil([&] { return !loading.IsRunning(); }));
+    };
+    preload(9);
+    EXPECT_TRUE(game->Levels()[8]->IsLoaded());
+    EXPECT_FALSE(last->IsLoaded());
+    preload(99);
+    EXPECT_EQ(last->Unlocks().size(), LoadResource<SponklerLevelAsset>("Level 10")->Unlocks().size());
+    EXPECT_GT(last->GameModeCount(), 0);
 }
 
 TEST_F(Campaign, TheCheckNamesTheLevelAndTheRule) {
@@ -162,6 +182,43 @@ TEST_F(Campaign, TheCheckNamesTheLevelAndTheRule) {
     };
     for (const auto& [from, to, mistake] : cases) {
         EXPECT_THAT(check(from, to), testing::Contains(HasSubstr(std::string(mistake))));
+    }
+}
+
+TEST_F(Campaign, ALevelLoadedOnTheWayIsCheckedWholeAndMustAgreeWithWhatStandsInForIt) {
+    constexpr std::string_view Third = R"(  - type: SponklerLevelAsset
+    identifier: 3
+    totalStars: 5
+    thumbnails: [icons/star]
+    modes: [{type: SponklerTournamentAsset, identifier: cup, stars: 5}]
+    unlocks: [[0, test/card], [5, test/trophy]]
+)";
+    const std::string wholeThird =
+        "{type: SponklerLevelAsset, identifier: 3, totalStars: 5, thumbnails: [icons/star], "
+        "modes: [{type: SponklerTournamentAsset, identifier: cup, stars: 5}], "
+        "unlocks: [[0, test/card], [5, test/trophy]]}";
+    const auto check = [&](std::string_view standIn, std::string_view resource) {
+        World::Reset();
+        if (!resource.empty()) Content::AddText("resources/Level 03", std::string(resource));
+        const Ref<Unlockables> edited = LoadTestCampaign(ReplaceAll(std::string(SmallCampaign), Third, standIn));
+        return CheckCampaign(*edited, *LoadAsset<Armory>("test/armory"));
+    };
+    const std::string standIn =
+        "  - {type: SponklerLevelAssetProxy, identifier: 3, totalStars: 5, thumbnails: [icons/star]}\n";
+    EXPECT_THAT(check(standIn, wholeThird), ElementsAre());
+
+    const struct {
+        std::string standIn, resource, mistake;
+    } cases[] = {
+        {ReplaceAll(standIn, "totalStars: 5", "totalStars: 6"), wholeThird, "level 3: its identifier, totalStars"},
+        {ReplaceAll(standIn, "icons/star", "icons/hat"), wholeThird, "those of 'Level 03'"},
+        {standIn, "", "level 3: unknown resource 'Level 03'"},
+        {standIn, ReplaceAll(wholeThird, "[0, test/card], ", ""), "level 3: it needs one game-mode unlock"},
+        {standIn, ReplaceAll(wholeThird, "[0, test/card]", "[0, test/card], [1, test/second_gun]"),
+         "level 3: a level loaded on the way can't unlock a weapon"},
+    };
+    for (const auto& [edited, resource, mistake] : cases) {
+        EXPECT_THAT(check(edited, resource), testing::Contains(HasSubstr(mistake))) << edited << resource;
     }
 }
 

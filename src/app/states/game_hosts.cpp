@@ -9,6 +9,7 @@
 #include "modes/tutorial/tutorial_state_machine.h"
 #include "platform/audio/game_music_player.h"
 #include "platform/services/analytics.h"
+#include "progression/ads/ads_service.h"
 #include "weapons/weapon_dependency.h"
 
 namespace Brennik::Tolvik {
@@ -98,6 +99,7 @@ void ApplicationTournamentState::OnReward(GameResultData& result) {
     if (Progress().CurrentLevel()->StarsCollected() + result.stars >= DynamicContent::StarsNeededForFreedom) {
         Progress().Onboarding()->SetState(OnboardingState::OnboardingCompleted);
         Progress().Onboarding()->CompleteFirstBotTournament();
+        AdsLocator::Service()->SetInterstitialEnabled(true);
     }
     Progress().CollectResult(result);
     ReportEnd(result);

@@ -132,9 +132,11 @@ Routine ApplicationLoadState::ValidateLanguage() {
 Routine ApplicationLoadState::InstallServices() {
     co_await ShopLocator::Service()->Initialize();
 
-    const std::shared_ptr<SettingsProgressData> settings = Blackboard().playerProgress->Settings();
+    IPlayerProgress& progress = *Blackboard().playerProgress;
+    const std::shared_ptr<SettingsProgressData> settings = progress.Settings();
     AdsLocator::SetService(std::make_shared<AdsService>(MinimumDelayBetweenAds, settings->AdsConsentGiven()));
     AdsLocator::Service()->SetAdsConfig(DynamicContent::GetAdsConfig());
+    AdsLocator::Service()->SetInterstitialEnabled(progress.Onboarding()->IsFirstBotTournamentCompleted());
     if (const auto handler = Scenes::Find<AdsStatusHandler>()) handler->Initialize(AdsLocator::Service(), settings);
 
     MatchmakingLocator::Service()->SetOfflineConfig(DynamicContent::GetMatchmakingOfflineConfig());

@@ -120,6 +120,17 @@ Tracked& ResolveReference(const Node& node, const RefTarget& target, const ReadC
     return asset;
 }
 
+std::string ResourcePath(std::string_view name) {
+    constexpr std::string_view Folder = "resources";
+    std::vector<std::string> names;
+    for (const std::string& path : Content::List(Folder)) {
+        const std::string_view fileName = std::string_view(path).substr(path.rfind('/') + 1);
+        if (fileName == name) return path;
+        names.emplace_back(fileName);
+    }
+    Node().FailUnknown("resource", name, names);
+}
+
 void ForgetAssets() { AssetStore::Instance().Clear(); }
 
 CopyMap::CopyMap() : stamp(++lastStamp) {}

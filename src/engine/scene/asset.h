@@ -70,6 +70,16 @@ Ref<T> LoadAsset(std::string path) {
     return {static_cast<T*>(RefTargetOf<T>.cast(asset)), asset.GetLife()};
 }
 
+/// Where the resource of that name lies: a file anywhere under `resources/`, named for it, such as "Level 07".
+/// Throws a `ContentError` that names the nearest resource when there is none.
+std::string ResourcePath(std::string_view name);
+
+/// An asset that the game asks for by its name only when it needs it.
+template <class T>
+Ref<T> LoadResource(std::string_view name) {
+    return LoadAsset<T>(ResourcePath(name));
+}
+
 /// While a tree of objects is copied: the copy of each original.
 class CopyMap {
 public:

@@ -1,14 +1,12 @@
 #include "menus/characters/character_grid.h"
 
 #include "engine/device/host.h"
-#include "engine/device/window.h"
 #include "framework/values/stable_sort.h"
 #include "menus/items/pooled_items.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/audio/game_audio.h"
 #include "platform/localization/game_localization.h"
 #include "progression/player_progress.h"
-#include "ui/dialogue/dialogue_service.h"
 
 namespace Brennik::Tolvik {
 
@@ -16,8 +14,6 @@ using namespace GameLocalization;
 
 namespace {
 constexpr Sponkler FollowersGift = Sponkler::Dragon;
-constexpr float LockedHintDuration = 2;
-constexpr Vec2 LockedHintOffset{1 / 1.5f, -1 / 6.0f};  // in tile sizes
 }  // namespace
 
 void SponklerCharacterWidget::SetData(Sponkler value) {
@@ -35,7 +31,6 @@ void SponklerCharacterWidget::SetState(SponklerState newState) {
 }
 
 void SponklerCharacterWidget::OnSelectButtonPressed() {
-    if (sponklerState == SponklerState::Locked) return OnLockedPressed(this);
     if (sponklerState != SponklerState::Unlocked) return;
     GameAudio::SponklerSelected();
     OnSponklerSelect(sponkler);
@@ -65,20 +60,7 @@ void MenuSectionSponklerCharactersPresenterView::Rebuild(const std::vector<Sponk
         items[i]->SetData(source[i]);
         items[i]->OnSponklerSelect.RemoveAll(this);
         items[i]->OnSponklerSelect.Add(this, [this](Sponkler sponkler) { OnSponklerSelect(sponkler); });
-        items[i]->OnLockedPressed.RemoveAll(this);
-        items[i]->OnLockedPressed.Add(this, &MenuSectionSponklerCharactersPresenterView::ShowLockedHint);
     }
-}
-
-// A locked tile answers a tap too, or it would seem broken. The bubble stays on the screen's side of the tile.
-void MenuSectionSponklerCharactersPresenterView::ShowLockedHint(Ref<SponklerCharacterWidget> tile) {
-    GameAudio::PlayOneShot(GetSoundGroup(GameAudioKeys::UI::MainMenu::Action::ButtonGunLocked));
-    const bool onTheRight = tile->Owner()->Position().x > Screen::Width() / 2;
-    const Vec2 offset = tile->Size() * LockedHintOffset * Vec2(onTheRight ? -1.0f : 1.0f, 1.0f);
-    lockedHint.Hide();
-    lockedHint = DialogueLocator::Service()->Hint(
-        onTheRight ? AbstractHint::Type::RightOver : AbstractHint::Type::LeftOver, AbstractHint::TargetSpace::Canvas,
-        tile->Owner(), Vec3(offset, 0), GetTranslation("Hint/Character/Locked"), LockedHintDuration);
 }
 
 // Stable, so that a new character joins the owned ones at their end.

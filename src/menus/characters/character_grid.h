@@ -7,7 +7,6 @@
 #include "menus/items/item_widget.h"
 #include "menus/navigation/section_presenter.h"
 #include "progression/roster.h"
-#include "ui/dialogue/hints/hint.h"
 
 namespace Brennik::Tolvik {
 
@@ -28,7 +27,6 @@ public:
 
     /// Only for a tile that is owned and not yet chosen.
     Event<Sponkler> OnSponklerSelect;
-    Event<Ref<SponklerCharacterWidget>> OnLockedPressed;
 
 private:
     Ref<Image> plateCrownImage;
@@ -51,14 +49,12 @@ class SponklerCharacterPool final : public Pools::ComponentPool<SponklerCharacte
 class MenuSectionSponklerCharactersPresenterView final : public AbstractSponklersView {
 public:
     void Refresh(const SponklerCharacterProgressHandler& roster, const std::vector<Sponkler>& tournamentWinners);
-    void OnVisibilityChanged(bool) override { lockedHint.Hide(); }
 
     Event<Sponkler> OnSponklerSelect;
 
 private:
     void Rebuild(const std::vector<Sponkler>& source);
     void RearrangeByState();
-    void ShowLockedHint(Ref<SponklerCharacterWidget> tile);
 
     Ref<SponklerCharacterPool> itemPool;
     Ref<Object> container;
@@ -66,7 +62,6 @@ private:
     Ref<Object> instagramLinkButton;
 
     std::vector<Ref<SponklerCharacterWidget>> items;
-    HintHandle lockedHint;
 
     REFLECT(MenuSectionSponklerCharactersPresenterView, AbstractSponklersView, itemPool, container,
             totalCharactersCollectedText, instagramLinkButton)

@@ -64,15 +64,19 @@ void UpdatePlayerNamePresenterView::HideHints() {
     invalidNameHint.Hide();
 }
 
+// While the flags are up, what is typed isn't checked; a confirmation checks it all the same.
 Routine UpdatePlayerNamePresenterView::ShowFlagPicker() {
     HideHints();
     co_await flagPicker->ShowSequence();
+    nameInputField->Changed.Remove(this, &UpdatePlayerNamePresenterView::OnNameChanged);
     isChoosingFlag = true;
 }
 
 Routine UpdatePlayerNamePresenterView::HideFlagPicker() {
     co_await flagPicker->HideSequence();
-    isChoosingFlag = false;
+    // A pick and a back key may both close the picker.
+    if (std::exchange(isChoosingFlag, false))
+        nameInputField->Changed.Add(this, &UpdatePlayerNamePresenterView::OnNameChanged);
     OfferTyping();
 }
 

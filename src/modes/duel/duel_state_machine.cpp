@@ -69,7 +69,6 @@ void DuelStateMachine::OnGameModeBegin(Ref<IGameMode>) {
     DuelBlackboard& duel = Blackboard();
     Host::PauseChanged().Add(this, &DuelStateMachine::OnApplicationPause);
     duel.pausePresenter.OnPaused.Add(this, &DuelStateMachine::OnGamePaused);
-    duel.pausePresenter.OnResumed.Add(this, &DuelStateMachine::OnGameResumed);
     duel.uiHelp.OnTeachHintShow.Add(this, &DuelStateMachine::OnTeachHintShow);
     duel.uiHelp.OnTeachHintHide.Add(this, &DuelStateMachine::OnTeachHintHide);
     duel.DuelUIFacade.Health.OnBroadcast.Add(this, [&duel](GameplayActions key) {
@@ -93,13 +92,20 @@ void DuelStateMachine::OnApplicationPause(bool paused) {
     if (paused && Blackboard().IsPauseEnabled) Blackboard().pausePresenter.PauseGame();
 }
 
+// The two take turns, so that each pause is answered once, and only a pause is.
 void DuelStateMachine::OnGamePaused() {
-    Blackboard().DuelUIFacade.HealthVisibility(false);
+    DuelBlackboard& duel = Blackboard();
+    duel.DuelUIFacade.HealthVisibility(false);
+    duel.pausePresenter.OnPaused.Remove(this, &DuelStateMachine::OnGamePaused);
+    duel.pausePresenter.OnResumed.Add(this, &DuelStateMachine::OnGameResumed);
     SetPlayerInputEnabled(false);
 }
 
 void DuelStateMachine::OnGameResumed() {
-    Blackboard().DuelUIFacade.HealthVisibility(true);
+    DuelBlackboard& duel = Blackboard();
+    duel.DuelUIFacade.HealthVisibility(true);
+    duel.pausePresenter.OnResumed.Remove(this, &DuelStateMachine::OnGameResumed);
+    duel.pausePresenter.OnPaused.Add(this, &DuelStateMachine::OnGamePaused);
     SetPlayerInputEnabled(true);
 }
 

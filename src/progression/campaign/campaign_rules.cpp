@@ -37,7 +37,6 @@ public:
 
     void Run(bool isLast) {
         Require(level.Identifier() == number, "its identifier must be its place in the campaign");
-        if (!Require(level.IsLoaded(), "it must be a plain level: the guns screen reads the unlocks of all")) return;
         Require(number == 1 || !level.Thumbnails().empty(), "it needs a thumbnail for the level before it to show");
         CheckCards();
         CheckCardsOpen();
@@ -154,6 +153,33 @@ private:
     std::vector<std::string>& mistakes;
 };
 
+/// The level itself, or for one that is loaded on the way, its resource, which must agree with what stands in for it.
+Ref<SponklerLevelAsset> WholeLevel(const Ref<SponklerLevelAsset>& listed, int number,
+                                   std::vector<std::string>& mistakes) {
+    const auto proxy = listed.As<SponklerLevelAssetProxy>();
+    if (!proxy) return listed;
+    const auto fail = [&](std::string_view rule) {
+        mistakes.push_back(fmt::format("level {}: {}", number, rule));
+        return nullptr;
+    };
+    Ref<SponklerLevelAsset> level;
+    try {
+        level = LoadResource<SponklerLevelAsset>(proxy->ResourceName());
+    } catch (const ContentError& error) {
+        return fail(error.what());
+    }
+    if (level->Identifier() != proxy->Identifier() || level->TotalStars() != proxy->TotalStars() ||
+        level->GetColor() != proxy->GetColor() || level->Thumbnails() != proxy->Thumbnails()) {
+        return fail(fmt::format("its identifier, totalStars, color and thumbnails must be those of '{}'",
+                                proxy->ResourceName()));
+    }
+    for (const Reward& reward : RewardsOf(*level)) {
+        if (reward.type == Weapon)
+            return fail("a level loaded on the way can't unlock a weapon: the guns screen names the level of each");
+    }
+    return level;
+}
+
 std::string NamesOf(const std::vector<Ref<WeaponCase>>& weapons) {
     std::vector<std::string> names;
     for (const Ref<WeaponCase>& weapon : weapons) names.push_back(weapon ? weapon->Name() : "none");
@@ -167,8 +193,10 @@ std::vector<std::string> CheckCampaign(const Unlockables& campaign, const Armory
     std::vector<Ref<WeaponCase>> weapons;
     bool grantsLobsterJim = false;
     int number = 0;
-    for (const Ref<SponklerLevelAsset>& level : campaign.Levels()) {
+    for (const Ref<SponklerLevelAsset>& listed : campaign.Levels()) {
         ++number;
+        const Ref<SponklerLevelAsset> level = WholeLevel(listed, number, mistakes);
+        if (!level) continue;
         LevelCheck(*level, number, mistakes).Run(number == int(campaign.Levels().size()));
         for (const Reward& reward : RewardsOf(*level)) {
             if (const auto weapon = reward.asset.As<SponklerUnlockableWeaponAsset>())

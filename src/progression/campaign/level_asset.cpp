@@ -51,7 +51,7 @@ Routine SponklerLevelAssetProxy::Load() {
     if (IsLoaded()) co_return;
     co_await NextFrame();
     Log::Guarded("loading a level", [this] {
-        const Ref<SponklerLevelAsset> level = LoadAsset<SponklerLevelAsset>(ResourceName());
+        const Ref<SponklerLevelAsset> level = LoadResource<SponklerLevelAsset>(ResourceName());
         modes = level->Modes();
         unlocks = level->Unlocks();
         thumbnails = level->Thumbnails();

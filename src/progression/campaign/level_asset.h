@@ -70,8 +70,8 @@ public:
     void OnDisable() override { Clear(); }
     void Clear();
 
-    /// The content path of the real level.
-    std::string ResourceName() const { return fmt::format("campaign/level_{:02}", identifier); }
+    /// The resource that holds the real level: "Level 07".
+    std::string ResourceName() const { return fmt::format("Level {:02}", identifier); }
 
     bool IsLoaded() const override { return !modes.empty(); }
     /// A level that can't be loaded is logged and stays empty.

@@ -95,6 +95,9 @@ void Unlockables::Apply(const SponklerUnlockAssetData& entry, LevelProgressData&
             unlockedArenas.AddRange(arenas->Value());
         } else if (const auto weapon = part.As<SponklerUnlockableWeaponAsset>()) {
             unlockedWeapons.push_back(weapon->Value());
+        } else if (const auto sponkler = part.As<SponklerUnlockableSponklerAsset>()) {
+            // A character is saved when the star bar grants it, not derived again at every start.
+            Log::Warning("Unhandled unlock: {}", sponkler->Value());
         } else if (IsGameModeUnlock(part->GetUnlockableType())) {
             record.UnlockNextGameMode();
         } else if (part->GetUnlockableType() == UnlockableType::Timer) {

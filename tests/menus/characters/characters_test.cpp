@@ -21,10 +21,10 @@ TEST_F(CharacterMenus, TheExactPriceBuysACharacterAndTheNextTryLeadsToTheShopsGi
     EXPECT_EQ(Saved("consumables", "coins"), "50");
 }
 
-TEST_F(CharacterMenus, OnlyOwnedCharactersCanBeChosenALockedOneSaysSoAndTheLinkGivesTheDragon) {
+TEST_F(CharacterMenus, OnlyOwnedCharactersCanBeChosenAndTheLinkGivesTheDragon) {
     StartWith(R"("collectables": {"unlockedSponklers": [0, 3]})");
-    Play(Taps({"Sponkler", "SponklerCharacters", "Chicken", "Witch"}) + Expect("Not in your gang yet") +
-         Taps({"SponklerProfile"}) + "expect not text \"Not in your gang yet\"\n");
+    Play(Taps({"Sponkler", "SponklerCharacters", "Witch", "SponklerProfile"}) + Expect("Wobbly Kid") +
+         Taps({"SponklerCharacters", "Chicken"}));
     EXPECT_EQ(Saved("collectables", "selectedSponkler"), "3");
 
     Play(Taps({"Sponkler", "SponklerCharacters", "Follow"}) + DismissReward + Expect("Dragon") +

@@ -26,6 +26,24 @@ TEST_F(DuelRound, OnlyALowTouchInARunningGameDraws) {
     EXPECT_EQ(State(), "DuelDuellingState");
 }
 
+TEST_F(DuelRound, EachPauseIsAnsweredOnceAndOnlyAPauseIs) {
+    Begin();
+    Draw();
+    GameplayPausePresenter& pause = Duel().pausePresenter;
+    const auto isHudShown = [&] { return Duel().DuelUIFacade.Health.IsInteractable(); };
+    Duel().DuelUIFacade.HealthVisibility(false);
+    pause.OnResumed();
+    EXPECT_FALSE(isHudShown()) << "a resume with no pause before it";
+
+    pause.OnPaused();
+    pause.OnPaused();
+    pause.OnResumed();
+    EXPECT_TRUE(isHudShown());
+    Duel().DuelUIFacade.HealthVisibility(false);
+    pause.OnResumed();
+    EXPECT_FALSE(isHudShown()) << "a second resume for one pause";
+}
+
 TEST_F(DuelRound, AtTheTimeoutThePlayerMustBeAhead) {
     Begin();
     Draw();

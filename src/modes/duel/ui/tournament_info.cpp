@@ -78,6 +78,9 @@ Routine DuelTournamentInfoPresenterView::DisplaySequence(int cached, int remaini
 
 void DuelTournamentInfoPresenter::SetOpponentInfo(const std::string& name, const std::string& rank,
                                                   const std::string& country) {
+    model.OpponentName = name;
+    model.OpponentRank = rank;
+    model.OpponentCountry = country;
     if (view) view->SetOpponentInfo(name, rank, country);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/sponkler.h"
 #include "framework/presentation/presenter.h"
 #include "ui/buttons/action_keys.h"
@@ -60,12 +62,19 @@ public:
     /// The same, without waiting for it.
     void DisplayTournament();
 
-private:
+    /// What it presents, also while there is no view to show it.
     struct Model {
         int PlayersRemaining = 0;
-        int PlayersRemainingCached = 0;
+        int PlayersRemainingCached = 0;  // before the last `SetTournamentInfo`
+        std::string OpponentName;
+        std::string OpponentRank;
+        std::string OpponentCountry;
         int RoundsRemaining = 0;
-    } model;
+    };
+    const Model& GetModel() const { return model; }
+
+private:
+    Model model;
 };
 
 }  // namespace Brennik::Tolvik

@@ -58,9 +58,12 @@ Routine DuelTournamentResultPresenter::ShowTournamentWinSequence(int crownIndex)
 }
 
 Routine DuelTournamentResultPresenter::RevealStarsSequence(int collectedStars) {
-    if (!view) co_return;
-    UIParticleEvents::ClearAllEffects();
     const int previous = model.Stars;
+    if (!view) {
+        SetStars(previous + collectedStars, model.StarsTotal);
+        co_return;
+    }
+    UIParticleEvents::ClearAllEffects();
     UpdateButtons({});
     view->SetStarsVisibility(true);
     co_await view->ShowSequence();

@@ -50,11 +50,15 @@ public:
     Routine WaitForInput();
     Routine HideResultsSequence();
 
-private:
+    /// What it shows, also while there is no view to show it.
     struct Model {
         int Stars = 0;
         int StarsTotal = 0;
-    } model;
+    };
+    const Model& GetModel() const { return model; }
+
+private:
+    Model model;
 };
 
 }  // namespace Brennik::Tolvik

@@ -126,6 +126,10 @@ TEST_F(ArenaTest, ALoosePropIsHeldAndHiddenUntilActivatedAndAgainOnceRestored) {
         EXPECT_TRUE(prop->GetInChildren<Renderer>()->IsEnabled());
         prop->RestoreInitialState();
     }
+
+    prop->SetDamageableGroup({});
+    EXPECT_EQ(prop->DamageableGroup().Get(), static_cast<IDamageableGroup*>(prop.Get()));
+    EXPECT_TRUE(HasLogged("Unsupported operation. PhysicsProp.DamageableGroup cannot be assigned externally."));
 }
 
 TEST_F(ArenaTest, ABouncerFellsOnlyOnceActivated) {

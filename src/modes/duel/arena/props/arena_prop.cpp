@@ -41,6 +41,10 @@ void ArenaProp::TakeDamage(DamageData damage) {
     actionPlayer.Hit(damage);
 }
 
+void ArenaProp::SetDamageableGroup(Ref<IDamageableGroup>) {
+    Log::Error("Unsupported operation. PhysicsProp.DamageableGroup cannot be assigned externally.");
+}
+
 void ArenaProp::SetVisibility(bool value) {
     for (const Ref<Renderer>& renderer : renderers) {
         if (renderer) renderer->SetEnabled(value);

@@ -17,6 +17,8 @@ public:
 
     void Activate() override;
     void TakeDamage(DamageData damage) override;
+    /// Refused with the error of the physics props, of which this is the arena's kind.
+    void SetDamageableGroup(Ref<IDamageableGroup>) override;
     void OnJellyCollisionEnter(const JellyCollisionData& data) override { actionPlayer.JellyCollision(data); }
     void OnContactBegin(const Collision& collision) override { actionPlayer.EngineCollision(collision); }
 
