@@ -1,5 +1,6 @@
 #include <httplib.h>
 #include <sys/inotify.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -10,11 +11,13 @@
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
+#include "engine/device/window.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "online/backend/remote_services.h"
 #include "online/telemetry/engine_analytics_service.h"
 #include "online/telemetry/form_records.h"
+#include "platform/quality/screen_utils.h"
 #include "server/store.h"
 #include "support/server_process.h"
 #include "support/world_test.h"
@@ -335,6 +338,28 @@ TEST_F(BackendTest, EventsReachTheServerInTheOrderInWhichTheyWereRaised) {
     }
     Settle();
     EXPECT_EQ(server.Events(), raised);
+}
+
+TEST_F(BackendTest, TheDeviceRecordNamesTheSystemAndItsScreenAsTheyWereWhenTheRunBegan) {
+    Screen::Resize(1280, 720);
+    const auto field = [](const std::string& identifier) {
+        const Backend::Form fields = DeviceInfoBroadCasterData().Fields();
+        return std::ranges::find(fields, identifier, &Backend::Form::value_type::first)->second;
+    };
+    utsname kernel{};
+    ASSERT_EQ(uname(&kernel), 0);
+    EXPECT_NE(field("system_os").find(kernel.release), std::string::npos) << field("system_os");
+    EXPECT_NE(field("system_os"), field("platform"));
+    if (Files::Read("/proc/cpuinfo").value_or("").find("model name") != std::string::npos)
+        EXPECT_FALSE(field("cpu_type").empty());
+    EXPECT_EQ(field("gfx_api_type"), "OpenGL ES");
+
+    const bool isTablet = Quality::ScreenUtils::IsTablet();
+    Screen::Resize(300, 200);  // only the window
+    EXPECT_EQ(Quality::ScreenUtils::IsTablet(), isTablet);
+    EXPECT_EQ(field("screen_width"), "1280");
+    EXPECT_EQ(field("screen_height"), "720");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(BackendTest, ATokenNeverTravelsInTheClearNorToAnUnprovenServer) {
