@@ -42,6 +42,7 @@ Routine GameplayWeaponPresenterView::ShowWeapon(Ref<WeaponItem> item) {
     weaponImage->SetEnabled(bool(item));
     if (item) {
         weaponImage->SetSprite(spriteLibrary->Get(fmt::format("{}-{}", item->weaponName, item->weaponSkin)));
+        weaponImage->SetNativeSize();
         Tweens::Shake(weaponImage->Owner(), ShakeStrength, ShakeTime);
         UIParticleEvents::TriggerLoopingEffectAtPosition(UIParticleEffect::StarbarCoins,
                                                          weaponImage->Owner()->Position());

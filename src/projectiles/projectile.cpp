@@ -3,6 +3,7 @@
 #include "characters/look/wounds.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug/debug_draw.h"
+#include "engine/render/line.h"
 #include "engine/softbody/soft_body.h"
 #include "stage/effects/misc_particle_pool.h"
 
@@ -194,7 +195,8 @@ void Projectile::StabTarget() {
     if (isFirst && primaryColliderhit && hitObjectStabable && hitObjectStabable->Stabable()) {
         Stick();
     } else if (isFirst && hasHitActor) {
-        if (!LodgeInJelly()) Start(OnStabTargetSoftBodyHit());
+        LodgeInJelly();
+        Start(OnStabTargetSoftBodyHit());
     } else {
         InvokeSecondaryHitMode();
     }
@@ -216,13 +218,16 @@ void Projectile::Unstick(bool) {
     body->SetKinematic(false);
 }
 
-// An arm is too thin to hold it: there it is braked, and tumbles on.
-bool Projectile::LodgeInJelly() {
-    if (!lodgedModel || !hitWounds || damageData.HitArea == HitArea::Arm) return false;
-    object->SetPose(damageData.HitPoint + damageData.Direction * stabDepth, LookRotation(damageData.Direction));
-    hitWounds->Lodge(lodgedModel, damageData.HitPoint);
-    Destroy(Owner());
-    return true;
+// Its look stays in the wound, but for an arm, which is too thin to hold it. Braked, the shot itself tumbles on
+// unseen, as anything would that it touches after the body.
+void Projectile::LodgeInJelly() {
+    if (!lodgedModel || !hitWounds || damageData.HitArea == HitArea::Arm) return;
+    const Quat rotation = LookRotation(damageData.Direction);
+    lodgedModel->SetPose(
+        damageData.HitPoint + damageData.Direction * stabDepth + rotation * lodgedModel->LocalPosition(),
+        rotation * lodgedModel->LocalRotation());
+    hitWounds->Lodge(std::exchange(lodgedModel, {}), damageData.HitPoint);
+    for (const Ref<Trail>& trail : object->GetComponents<Trail>()) trail->SetEnabled(false);
 }
 
 Routine Projectile::OnStabTargetSoftBodyHit() {

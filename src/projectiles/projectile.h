@@ -45,7 +45,7 @@ private:
     void StabTarget();
     void Stick();
     void Unstick(bool);
-    bool LodgeInJelly();
+    void LodgeInJelly();
     Routine OnStabTargetSoftBodyHit();
     void InfiniteBounce();
     void ModifyDamageDataBasedOnVelocity();

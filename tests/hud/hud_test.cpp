@@ -128,13 +128,15 @@ TEST_F(HudTest, TheDeathStarRisesAndLeavesByTheTopOfTheScreen) {
     EXPECT_FALSE(star);
 }
 
-TEST_F(HudTest, ATapShortensTheWeaponsPresentation) {
+TEST_F(HudTest, TheWeaponIsPresentedAtItsOwnSizeAndATapShortensThat) {
     const Ref<Object> view = Spawn("extends: ui/hud/weapon_presentation");
     GameplayWeaponPresenter presenter;
     presenter.SetWeapon(LoadAsset<WeaponItem>("weapons/items/revolver_gold"));
     const RoutineHandle presentation = Start(presenter.PresentWeaponSequence());
     RunSeconds(0.5f);
     EXPECT_EQ(view->Find("Name/Label")->GetComponent<Label>()->Text(), "Revolver");
+    const Ref<Image> picture = view->Find("Weapon")->GetComponent<Image>();
+    EXPECT_EQ(picture->GetBox().Size(), picture->GetSprite()->Size()) << "at its own size";
     Tap();
     RunSeconds(0.4f);
     EXPECT_FALSE(presentation.IsRunning());

@@ -1,5 +1,9 @@
 #include <httplib.h>
+#include <sys/inotify.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 #include "common/dynamic_content.h"
@@ -7,11 +11,13 @@
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
+#include "engine/device/window.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "online/backend/remote_services.h"
 #include "online/telemetry/engine_analytics_service.h"
 #include "online/telemetry/form_records.h"
+#include "platform/quality/screen_utils.h"
 #include "server/store.h"
 #include "support/server_process.h"
 #include "support/world_test.h"
@@ -52,6 +58,66 @@ protected:
     static IAuthService& Auth() { return *RemoteServicesLocator::AuthService(); }
     static IDatabaseService& Database() { return *RemoteServicesLocator::DatabaseService(); }
 };
+
+/// A server that signs "me" in, answers writes with a status of the test's choice, and notes what reaches it.
+class MockServer {
+public:
+    MockServer() {
+        server.Post("/v1/sign-in", [](auto&, httplib::Response& response) {
+            response.set_content(R"({"id":"me","token":"t"})", "application/json");
+        });
+        server.Put(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
+            writes.push_back(request.path);
+            response.status = writeStatus;
+            response.body = writeStatus == 200 ? "null" : "the database is busy";
+            if (writeStatus / 100 == 3) response.set_header("Location", "/elsewhere");
+        });
+        server.Post("/v1/events", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = ParseJson(request.body).value()["name"].AsText();
+            // The first takes longest, so that any other sent alongside it would arrive before it.
+            if (name == "0") std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::scoped_lock lock(mutex);
+            events.push_back(name);
+            response.set_content("{}", "application/json");
+        });
+        server.set_keep_alive_max_count(1);  // a connection kept open would hold one of its few threads
+        port = server.bind_to_any_port("127.0.0.1");
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~MockServer() { server.stop(); }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+    void SetWriteStatus(int status) { writeStatus = status; }
+    std::vector<std::string> Writes() {
+        const std::scoped_lock lock(mutex);
+        return writes;
+    }
+    std::vector<std::string> Events() {
+        const std::scoped_lock lock(mutex);
+        return events;
+    }
+
+private:
+    httplib::Server server;
+    int port = 0;
+    std::atomic<int> writeStatus = 200;
+    std::mutex mutex;
+    std::vector<std::string> writes;
+    std::vector<std::string> events;
+    std::jthread listener;
+};
+
+Path AccountFile() {
+    for (const auto& file : fs::directory_iterator(Files::DataFolder())) {
+        if (file.path().filename().string().starts_with("account") && file.path().extension() == ".json")
+            return file.path();
+    }
+    return {};
+}
+
+Node QueuedWrites() { return ParseJson(Files::Read(AccountFile()).value()).value()["queuedWrites"]; }
 
 int OpenSockets() {
     return int(std::ranges::count_if(fs::directory_iterator("/proc/self/fd"),
@@ -179,6 +245,121 @@ TEST_F(BackendTest, AServerThatTalksNonsenseOrNotAtAllCostsAFailureAtMost) {
     silent = false;
     silent.notify_all();
     liar.stop();
+}
+
+TEST_F(BackendTest, AQueuedWriteIsForgottenOnlyOnceTheServerHasTakenOrRefusedIt) {
+    MockServer server;
+    Launch(server.Url());
+    SignIn();
+    ASSERT_TRUE(Auth().IsUserValid());
+    std::vector<std::string> errors;
+    Database().OnServiceError.Add(this, [&](const std::string& error) { errors.push_back(error); });
+    for (const auto& [status, isSettled] : std::vector<std::pair<int, bool>>{{302, false},
+                                                                             {304, false},
+                                                                             {503, false},
+                                                                             {429, false},
+                                                                             {408, false},
+                                                                             {404, true},
+                                                                             {403, true},
+                                                                             {200, true}}) {
+        SCOPED_TRACE(status);
+        server.SetWriteStatus(status);
+        errors.clear();
+        std::optional<bool> written;
+        Database().SetPlayerDataAsync(Player::Default(), [&](bool success) { written = success; });
+        Settle();
+        RunFrames();
+        EXPECT_EQ(written, status == 200);
+        EXPECT_EQ(QueuedWrites().Has("/players/me"), !isSettled);
+        if (status == 200) continue;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(fmt::format("PUT /players/me failed: {}", status))) << errors[0];
+    }
+    Database().OnServiceError.RemoveAll(this);
+}
+
+TEST_F(BackendTest, ThousandsOfQueuedWritesAreSentABatchAFrameAndCostAWriteOfTheFileABatch) {
+    MockServer server;
+    Launch(server.Url());
+    SignIn();
+    ASSERT_TRUE(Auth().IsUserValid());
+    constexpr int count = 600;
+    Node account = ParseJson(Files::Read(AccountFile()).value()).value();
+    Node queued = Node::Map();
+    for (int i = 0; i < count; ++i) queued.Set(fmt::format("/players/me/n{:04}", i), Node(i));
+    account.Set("queuedWrites", queued);
+    Files::WriteSafely(AccountFile(), ToJsonText(account), Files::Access::OwnerOnly);
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, Files::DataFolder().c_str(), IN_MOVED_TO), 0);
+    const auto countFileWrites = [&] {
+        int writes = 0;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                writes += event->len > 0 && Path(event->name) == AccountFile().filename();
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    };
+
+    Backend::Configure(server.Url());  // a new run, which finds the queue in the file
+    Backend::RestoreUser();
+    int mostOpen = 0;
+    int frames = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (; std::chrono::steady_clock::now() < deadline && (frames < 3 || Http::OpenRequestCount() > 0); ++frames) {
+        RunFrames();
+        mostOpen = std::max(mostOpen, Http::OpenRequestCount());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    RunFrames();
+    EXPECT_LE(mostOpen, 32 + 1);  // and the user's record, which a sign-in writes
+    EXPECT_GE(frames, count / 32);
+    EXPECT_EQ(std::ranges::count_if(server.Writes(),
+                                    [](const std::string& path) { return path.find("/n") != std::string::npos; }),
+              count);
+    EXPECT_EQ(QueuedWrites().Size(), 0) << ToJsonText(QueuedWrites());
+    const int fileWrites = countFileWrites();
+    EXPECT_GE(fileWrites, 1);
+    EXPECT_LE(fileWrites, (count + 31) / 32 + 1);
+    close(watch);
+}
+
+TEST_F(BackendTest, EventsReachTheServerInTheOrderInWhichTheyWereRaised) {
+    MockServer server;
+    Launch(server.Url());
+    std::vector<std::string> raised;
+    for (int i = 0; i < 6; ++i) {
+        raised.push_back(std::to_string(i));
+        Backend::SendEvent(raised.back(), Node::Map());
+    }
+    Settle();
+    EXPECT_EQ(server.Events(), raised);
+}
+
+TEST_F(BackendTest, TheDeviceRecordNamesTheSystemAndItsScreenAsTheyWereWhenTheRunBegan) {
+    Screen::Resize(1280, 720);
+    const auto field = [](const std::string& identifier) {
+        const Backend::Form fields = DeviceInfoBroadCasterData().Fields();
+        return std::ranges::find(fields, identifier, &Backend::Form::value_type::first)->second;
+    };
+    utsname kernel{};
+    ASSERT_EQ(uname(&kernel), 0);
+    EXPECT_NE(field("system_os").find(kernel.release), std::string::npos) << field("system_os");
+    EXPECT_NE(field("system_os"), field("platform"));
+    if (Files::Read("/proc/cpuinfo").value_or("").find("model name") != std::string::npos)
+        EXPECT_FALSE(field("cpu_type").empty());
+    EXPECT_EQ(field("gfx_api_type"), "OpenGL ES");
+
+    const bool isTablet = Quality::ScreenUtils::IsTablet();
+    Screen::Resize(300, 200);  // only the window
+    EXPECT_EQ(Quality::ScreenUtils::IsTablet(), isTablet);
+    EXPECT_EQ(field("screen_width"), "1280");
+    EXPECT_EQ(field("screen_height"), "720");
+    Screen::Resize(1280, 720);
 }
 
 TEST_F(BackendTest, ATokenNeverTravelsInTheClearNorToAnUnprovenServer) {

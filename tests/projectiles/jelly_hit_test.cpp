@@ -31,6 +31,12 @@ protected:
 
     /// The health that one shot at that point takes, with its push taken away.
     float Shoot(std::string_view item, Vec3 from, Vec3 at) {
+        Fire(item, from, at);
+        RunSeconds(0.7f);
+        return 100 - target->GetInfo().Body.Health();
+    }
+
+    void Fire(std::string_view item, Vec3 from, Vec3 at) {
         Equip(item, "force: 0, radius: 0");
         target->SetFallThreshHold(FallThreshhold::maximum);
         target->ResetHealth(100);
@@ -43,8 +49,6 @@ protected:
             hand->GetInfo().BarrelEndTransform()->SetRotation(FromEuler({-angle, 90, 0}));
         }
         hand->CurrentWeapon()->Shoot();
-        RunSeconds(0.7f);
-        return 100 - target->GetInfo().Body.Health();
     }
 
     Vec3 At(HitArea area) const { return target->GetComponent<Body>()->GetBodyPart(area)->Position(); }
@@ -86,9 +90,31 @@ TEST_F(JellyHitTest, WhicheverOfABodyAndAWallComesFirstInOneStepTakesTheShot) {
     }
 }
 
-TEST_F(JellyHitTest, ABoltRidesInTheBodyUntilThatIsFrozen) {
-    EXPECT_GT(Shoot("crossbow", {0.5f, 1.3f, 0}, At(HitArea::Head)), 0);
-    EXPECT_FALSE(LastShot());
+TEST_F(JellyHitTest, ABoltIsBrakedByABodyAndTumblesWhileItsLookRidesInTheWoundUntilThatIsFrozen) {
+    Fire("crossbow", {0.5f, 1.3f, 0}, At(HitArea::Head));
+    const Ref<RigidBody> bolt = LastShot();
+    ASSERT_TRUE(bolt);
+    struct Moment {
+        float time, speed;
+        bool isHit;
+    };
+    std::vector<Moment> flight;
+    for (int frame = 0; frame < 40 && bolt; ++frame) {
+        flight.push_back({Time::Now(), glm::length(bolt->Velocity()), target->GetInfo().Body.Health() < 100});
+        RunFrames();
+    }
+    ASSERT_TRUE(bolt);
+    const auto hit = std::ranges::find_if(flight, &Moment::isHit);
+    ASSERT_NE(hit, flight.end());
+    const auto braked = std::adjacent_find(hit - 1, flight.end(), [](const Moment& before, const Moment& after) {
+        return after.speed < 0.5f * before.speed;
+    });
+    ASSERT_NE(braked, flight.end());
+    EXPECT_NEAR(braked[1].speed / braked[0].speed, 0.15f, 0.02f);
+    EXPECT_NEAR(braked[1].time - (hit - 1)->time, 0.05f, 0.04f);
+    EXPECT_GT(glm::length(bolt->AngularVelocity()), 1);
+
+    RunSeconds(0.6f);
     const std::vector<Ref<Object>> lodged = target->GetInChildren<SkinnedModel>()->Owner()->Children();
     ASSERT_EQ(lodged.size(), 1u);
 

@@ -6,6 +6,7 @@
 #include "support/world_test.h"
 #include "ui/buttons/button_action.h"
 #include "ui/covers/loading_widget.h"
+#include "ui/motion/idle_effects.h"
 #include "ui/motion/widget_animation.h"
 #include "ui/particles/effects_view.h"
 #include "ui/particles/particle_events.h"
@@ -80,6 +81,24 @@ TEST_F(ToolkitTest, AnimationsEnterLowestFirstAndEndAtRestThroughAResize) {
     RunSeconds(1);
     EXPECT_NEAR(height("Early"), 0, 0.01f);
     EXPECT_NEAR(height("Late"), -50, 0.01f);
+}
+
+TEST_F(ToolkitTest, APulseAndAShakeStartAgainFromHowTheyWereMadeWheneverTheyAreEnabled) {
+    const Ref<Object> shaken = Place("{position: [40, 30, 0], components: {UIShakeEffect: {strenght: 20}}}");
+    const Ref<Object> pulsed = Place("{scale: 2, components: {UIScaleEffect: {strenght: 0.25}}}");
+    for (int time = 0; time < 3; ++time) {
+        RunSeconds(0.37f);
+        EXPECT_NE(shaken->LocalPosition(), Vec3(40, 30, 0));
+        EXPECT_NE(pulsed->LocalScale(), Vec3(1.5f));
+        for (const Ref<Object>& it : {shaken, pulsed}) it->SetActive(false);
+        RunFrames();
+        // What has moved them since stands for nothing.
+        shaken->SetLocalPosition({-5, 9, 0});
+        pulsed->SetLocalScale(Vec3(3));
+        for (const Ref<Object>& it : {shaken, pulsed}) it->SetActive(true);
+        EXPECT_EQ(shaken->LocalPosition(), Vec3(40, 30, 0));
+        EXPECT_EQ(pulsed->LocalScale(), Vec3(1.5f));
+    }
 }
 
 TEST_F(ToolkitTest, AScrollerStopsAtTheEndOfItsContent) {

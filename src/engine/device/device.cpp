@@ -1,10 +1,13 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <sys/utsname.h>
+
 #include <random>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/device/window.h"
 
@@ -38,6 +41,26 @@ std::string NewIdentifier() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
+/// The value of the first line of `text` that starts with `key` and then, after blanks, `separator`, without quotes.
+std::string FieldOf(std::string_view text, std::string_view key, char separator) {
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!line.starts_with(key)) continue;
+        const std::string_view rest = Trim(line.substr(key.size()));
+        if (rest.empty() || rest.front() != separator) continue;
+        std::string_view value = Trim(rest.substr(1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        return std::string(value);
+    }
+    return {};
+}
+
+std::string FileText(const char* path) { return std::string(Trim(Files::Read(path).value_or(""))); }
+
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
 }  // namespace
 
 std::string Identifier() {
@@ -49,6 +72,38 @@ std::string Identifier() {
 }
 
 std::string Platform() { return SDL_GetPlatform(); }
+
+std::string Model() {
+    const std::string vendor = FileText("/sys/devices/virtual/dmi/id/sys_vendor");
+    const std::string product = FileText("/sys/devices/virtual/dmi/id/product_name");
+    const std::string model(Trim(vendor + " " + product));
+    return model.empty() ? "PC" : model;
+}
+
+std::string OperatingSystem() {
+    const std::string release = Files::Read("/etc/os-release").value_or("");
+    std::string name = FieldOf(release, "PRETTY_NAME", '=');
+    if (name.empty()) name = std::string(Trim(FieldOf(release, "NAME", '=') + " " + FieldOf(release, "VERSION", '=')));
+    utsname kernel{};
+    if (uname(&kernel) != 0) return name.empty() ? Platform() : name;
+    const std::string kernelText = fmt::format("{} {}", kernel.sysname, kernel.release);
+    return name.empty() ? kernelText : name + ", " + kernelText;
+}
+
+std::string ProcessorModel() {
+    const std::string cpus = Files::Read("/proc/cpuinfo").value_or("");
+    for (const char* key : {"model name", "Model", "Hardware", "cpu model"}) {
+        if (std::string model = FieldOf(cpus, key, ':'); !model.empty()) return model;
+    }
+    return {};
+}
+
+std::string GraphicsApi() { return "OpenGL ES"; }
+
+std::string GraphicsApiVersion() {
+    if (!Window::HasGraphics()) return "OpenGL ES 3.0";
+    return fmt::format("{}, {}", GlText(GL_VERSION), GlText(GL_RENDERER));
+}
 int MemoryMegabytes() { return Window::IsOpen() ? SDL_GetSystemRAM() : 8192; }
 int ProcessorCount() { return Window::IsOpen() ? SDL_GetCPUCount() : 8; }
 

@@ -40,12 +40,21 @@ bool OpenUrl(const std::string& url);
 
 }  // namespace Host
 
-/// Facts about the machine. With no window they are the same everywhere, so that scripts replay.
+/// Facts about the machine. Those that the game goes by are the same everywhere with no window, so that scripts replay.
 namespace Device {
 
 /// Stable for a data folder, and safe in a file name.
 std::string Identifier();
 std::string Platform();
+/// Descriptions only: the game goes by none of them. The maker and name of the machine, "PC" when it doesn't say.
+std::string Model();
+/// The system's name and version with the kernel's, such as "Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64".
+std::string OperatingSystem();
+/// Empty when the system doesn't say.
+std::string ProcessorModel();
+std::string GraphicsApi();
+/// The version and the renderer as the driver gives them.
+std::string GraphicsApiVersion();
 int MemoryMegabytes();
 int ProcessorCount();
 int ProcessorMegahertz();

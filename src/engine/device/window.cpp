@@ -164,6 +164,12 @@ float Screen::Dpi() {
     return known && dpi > 0 ? dpi : DesktopDpi;
 }
 
+glm::ivec2 Screen::NativeSize() {
+    SDL_DisplayMode mode{};
+    const bool known = state.visible && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(state.window), &mode) == 0;
+    return known && mode.w > 0 && mode.h > 0 ? glm::ivec2(mode.w, mode.h) : state.size;
+}
+
 void Screen::Resize(int width, int height) {
     const glm::ivec2 size{std::max(width, 1), std::max(height, 1)};
     if (std::exchange(state.size, size) != size) Log::Guarded("a resize notice", [] { Resized()(); });

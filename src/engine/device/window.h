@@ -14,6 +14,8 @@ int Width();
 int Height();
 Vec2 Size();
 float Dpi();
+/// The whole display's, in pixels; with no window, the picture's.
+glm::ivec2 NativeSize();
 Rect SafeArea();
 /// What the window, or a script in its place, reports.
 void Resize(int width, int height);

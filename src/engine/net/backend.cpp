@@ -1,5 +1,6 @@
 #include "engine/net/backend.h"
 
+#include <deque>
 #include <random>
 
 #include "engine/core/files.h"
@@ -16,8 +17,12 @@ namespace Brennik::Engine::Backend {
 namespace {
 
 constexpr int Unauthorized = 401;
+constexpr int RequestTimeout = 408;
 constexpr int TooManyRequests = 429;
 constexpr size_t MostQueuedWrites = 64;
+// Queued writes that are sent again at once. Each batch costs one write of the account file when it has been answered.
+constexpr size_t WritesPerBatch = 32;
+constexpr size_t MostWaitingEvents = 256;
 constexpr double SecondsBetweenProbes = 30;
 
 /// What is kept between runs, for each server, in a file that only the user can read.
@@ -39,7 +44,16 @@ struct State {
     std::optional<Account> account;
     std::string userId;
     std::optional<double> nextProbe;  // real time; only while the server doesn't answer
+    bool isAccountDirty = false;      // settled writes are still in the file
+    // A round of sending the queued writes again, a batch at a time, in the order of their paths.
+    bool isResending = false;
+    std::optional<std::string> resentUpTo;
+    int batchUnderWay = 0;
+    bool isBatchAnswered = false;
+    std::deque<Node> events;  // the first is under way
 } state;
+
+int configuration = 0;  // so that an answer from an earlier configuration is dropped
 
 const PhaseHook reset{Phase::Reset, [] { Configure({}); }};
 
@@ -57,6 +71,7 @@ Account& GetAccount() {
 }
 
 void SaveAccount() {
+    state.isAccountDirty = false;
     try {
         Files::WriteSafely(AccountPath(), ToJson(GetAccount()), Files::Access::OwnerOnly);
     } catch (const std::system_error& error) {
@@ -100,13 +115,29 @@ void SendToServer(Http::Request request, Http::Completion completion) {
     });
 }
 
-Answer AnswerOf(const Http::Response& response) {
-    return response.IsSuccess() ? ParseJson(response.body) : std::nullopt;
+std::string Reason(const Http::Response& response) {
+    const std::string_view text = Trim(std::string_view(response.body).substr(0, 200));
+    if (response.status == 0) return std::string(text.empty() ? "no answer" : text);
+    return text.empty() ? std::to_string(response.status) : fmt::format("{} {}", response.status, text);
+}
+
+Answer AnswerOf(const Http::Response& response, std::string_view request) {
+    if (!response.IsSuccess()) return Answer::Failure(fmt::format("{} failed: {}", request, Reason(response)));
+    Answer answer = ParseJson(response.body);
+    if (!answer) return Answer::Failure(fmt::format("{} failed: the answer is not JSON", request));
+    return answer;
+}
+
+/// Whether the server has taken a write or refused it for good, so that sending it again would change nothing.
+bool IsSettled(const Http::Response& response) {
+    const bool isRefused =
+        response.status / 100 == 4 && response.status != RequestTimeout && response.status != TooManyRequests;
+    return response.IsSuccess() || isRefused;
 }
 
 void Post(const std::string& path, const Node& body, OnAnswer onAnswer) {
     SendToServer({"POST", path, "application/json", ToJsonText(body)},
-                 [onAnswer](const Http::Response& response) { onAnswer(AnswerOf(response)); });
+                 [onAnswer, path](const Http::Response& response) { onAnswer(AnswerOf(response, "POST " + path)); });
 }
 
 void SendToDatabase(Http::Request request, const std::string& path, Http::Completion completion) {
@@ -115,22 +146,81 @@ void SendToDatabase(Http::Request request, const std::string& path, Http::Comple
                   ReplaceAll(Http::Escape(path), "%2F", "/") + request.url;
     if (!state.userId.empty()) request.bearerToken = GetAccount().token;
     SendToServer(request, [method = request.method, path, completion](const Http::Response& response) {
-        const std::string_view reason = Trim(std::string_view(response.body).substr(0, 200));
-        if (!response.IsSuccess()) Log::Warning("{} {} failed: {}", method, path, reason);
+        if (!response.IsSuccess()) Log::Warning("{} {} failed: {}", method, path, Trim(response.body.substr(0, 200)));
         completion(response);
     });
 }
 
-void SendQueuedWrites() {
-    if (state.userId.empty()) return;
-    for (const auto& [path, value] : std::map(GetAccount().queuedWrites)) Set(path, value, [](const Answer&) {});
+/// Sends one write; the queue forgets it once the server has settled it, and the file follows later.
+void Put(const std::string& path, const Node& value, Http::Completion completion) {
+    SendToDatabase(
+        {"PUT", "", "application/json", ToJsonText(value)}, path,
+        [path, value, completion, run = configuration](const Http::Response& response) {
+            auto& queued = GetAccount().queuedWrites;
+            const auto entry = queued.find(path);
+            if (run == configuration && IsSettled(response) && entry != queued.end() && entry->second == value) {
+                queued.erase(entry);
+                state.isAccountDirty = true;
+            }
+            completion(response);
+        });
 }
 
+void SendNextBatch() {
+    const auto& queued = GetAccount().queuedWrites;
+    auto next = state.resentUpTo ? queued.upper_bound(*state.resentUpTo) : queued.begin();
+    if (next == queued.end() || state.userId.empty()) {
+        state.isResending = false;
+        return;
+    }
+    state.isBatchAnswered = false;
+    for (size_t count = 0; count < WritesPerBatch && next != queued.end(); ++count, ++next) {
+        state.resentUpTo = next->first;
+        ++state.batchUnderWay;
+        Put(next->first, next->second, [run = configuration](const Http::Response& response) {
+            if (run != configuration) return;
+            state.isBatchAnswered |= response.status != 0;
+            if (--state.batchUnderWay > 0) return;
+            if (state.isAccountDirty) SaveAccount();
+            // Gone again: the probe will find it when it is back. Otherwise the next batch goes out in the next frame.
+            if (!state.isBatchAnswered) state.isResending = false;
+            if (state.isResending) SendNextBatch();
+        });
+    }
+}
+
+/// Starts a round over every queued write, unless one is under way.
+void SendQueuedWrites() {
+    if (state.userId.empty() || state.isResending || GetAccount().queuedWrites.empty()) return;
+    state.isResending = true;
+    state.resentUpTo.reset();
+    SendNextBatch();
+}
+
+/// What a write of the game itself has settled reaches the file at the end of its frame, or with the batch under way.
+void SaveSettledWrites() {
+    if (state.isAccountDirty && state.batchUnderWay == 0) SaveAccount();
+}
+
+const PhaseHook saveSettledWrites{Phase::Layout, SaveSettledWrites};
+
 void Get(const std::string& path, const std::string& query, OnAnswer onAnswer) {
-    SendToDatabase({.url = query}, path, [onAnswer](const Http::Response& response) {
+    SendToDatabase({.url = query}, path, [onAnswer, path](const Http::Response& response) {
         if (response.status != 0) SendQueuedWrites();
-        onAnswer(AnswerOf(response));
+        onAnswer(AnswerOf(response, "GET " + path));
     });
+}
+
+void SendFirstEvent() {
+    if (state.events.empty()) return;
+    SendToServer({"POST", "/v1/events", "application/json", ToJsonText(state.events.front())},
+                 [run = configuration](const Http::Response& response) {
+                     if (run != configuration) return;
+                     // With nobody to take them, the others would only wait for their own time-outs.
+                     if (response.status == 0) state.events.clear();
+                     if (!state.events.empty()) state.events.pop_front();
+                     SendFirstEvent();
+                 });
 }
 
 /// The game asks nothing of a server that it takes to be gone, so it would never learn of its return.
@@ -147,6 +237,7 @@ const PhaseHook probe{Phase::Input, Probe};
 }  // namespace
 
 void Configure(std::string serverUrl, bool offline) {
+    ++configuration;
     while (serverUrl.ends_with('/')) serverUrl.pop_back();
     state = {.server = std::move(serverUrl), .offline = offline};
     Device::SetReachable(!offline);
@@ -208,16 +299,7 @@ void Set(const std::string& path, const Node& value, OnAnswer onAnswer) {
         queued[path] = value;
         SaveAccount();
     }
-    SendToDatabase({"PUT", "", "application/json", ToJsonText(value)}, path, [=](const Http::Response& response) {
-        auto& stillQueued = GetAccount().queuedWrites;
-        const auto entry = stillQueued.find(path);
-        const bool isSettled = response.status != 0 && response.status != TooManyRequests && response.status < 500;
-        if (isSettled && entry != stillQueued.end() && entry->second == value) {
-            stillQueued.erase(entry);
-            SaveAccount();
-        }
-        onAnswer(AnswerOf(response));
-    });
+    Put(path, value, [onAnswer, path](const Http::Response& response) { onAnswer(AnswerOf(response, "PUT " + path)); });
 }
 
 void SetOnline(bool online) {
@@ -236,8 +318,9 @@ void FetchTuning(OnAnswer onAnswer) {
 
 void SendEvent(const std::string& name, const Node& parameters) {
     if (state.server.empty() || GetAccount().optedOut) return;
-    Post("/v1/events", MapOf({{"player", EventKey()}, {"name", name}, {"parameters", parameters}}),
-         [](const Answer&) {});
+    if (state.events.size() == MostWaitingEvents) return Log::Warning("The event {} is dropped: too many wait", name);
+    state.events.push_back(MapOf({{"player", EventKey()}, {"name", name}, {"parameters", parameters}}));
+    if (state.events.size() == 1) SendFirstEvent();
 }
 
 void FetchPrivacyPage(OnAnswer onAnswer) {

@@ -17,8 +17,23 @@ namespace Brennik::Engine::Backend {
 ENUMERATION(Availability, Available, NotConfigured)
 ENUMERATION(LogLevel, Verbose, Debug, Info)
 
-/// None when the request failed; a null node when there is no such value.
-using Answer = std::optional<Node>;
+/// None when the request failed, with the reason why; a null node when there is no such value.
+class Answer : public std::optional<Node> {
+public:
+    using std::optional<Node>::optional;
+    Answer(std::optional<Node> value) : std::optional<Node>(std::move(value)) {}  // NOLINT: as optional converts
+
+    static Answer Failure(std::string reason) {
+        Answer answer;
+        answer.failure = std::move(reason);
+        return answer;
+    }
+    /// Empty for an answer.
+    const std::string& FailureReason() const { return failure; }
+
+private:
+    std::string failure;
+};
 using OnAnswer = std::function<void(const Answer&)>;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
@@ -40,7 +55,7 @@ void SignOut();
 
 void Read(const std::string& path, OnAnswer onAnswer);
 /// Replaces what is there; null deletes it. One that finds no server fails, but is kept, also across runs, and sent
-/// again when there is one.
+/// again when there is one, a batch a frame.
 void Set(const std::string& path, const Node& value, OnAnswer onAnswer);
 /// The `last` children with the highest "rating" from `min` to `max`, by their keys.
 void Query(const std::string& path, int min, int max, int last, OnAnswer onAnswer);
@@ -49,6 +64,7 @@ void SetOnline(bool online);
 
 /// The operator's tuning values. It also learns whether the player has opted out of events.
 void FetchTuning(OnAnswer onAnswer);
+/// Events reach the server one after the other, in the order in which they were raised.
 void SendEvent(const std::string& name, const Node& parameters);
 /// The address of the page where this player can opt out of events.
 void FetchPrivacyPage(OnAnswer onAnswer);

@@ -6,7 +6,13 @@ std::optional<UIDeepLink> SectionNavigator::GetDeepLinkByIdentifier(Section key)
     return Find([key](const IMenuSection& section) { return section.Identifier() == key; }).link;
 }
 
-void SectionNavigator::Navigate(Section key) const {
+void SectionNavigator::Navigate(int main, int sub) {
+    mainIndex = main;
+    subIndex = sub;
+    OnNavigate(main, sub);
+}
+
+void SectionNavigator::Navigate(Section key) {
     if (const auto link = GetDeepLinkByIdentifier(key)) Navigate(link->MainMenu, link->SubMenu);
 }
 

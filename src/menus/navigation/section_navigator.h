@@ -35,11 +35,17 @@ public:
         return std::dynamic_pointer_cast<T>(Find(Is<T>).section);
     }
 
-    void Navigate(int mainIndex, int subIndex) const { OnNavigate(mainIndex, subIndex); }
+    /// The pair of the last navigation.
+    int MainIndex() const { return mainIndex; }
+    void SetMainIndex(int value) { mainIndex = value; }
+    int SubIndex() const { return subIndex; }
+    void SetSubIndex(int value) { subIndex = value; }
+
+    void Navigate(int main, int sub);
     /// Nothing for a section that isn't in the tree.
-    void Navigate(Section key) const;
+    void Navigate(Section key);
     template <class T>
-    void Navigate() const {
+    void Navigate() {
         const UIDeepLink link = GetDeepLinkByType<T>();
         Navigate(link.MainMenu, link.SubMenu);
     }
@@ -59,6 +65,8 @@ private:
     Match Find(const std::function<bool(IMenuSection&)>& test) const;
 
     MenuSections sections;
+    int mainIndex = 0;
+    int subIndex = 0;
 };
 
 }  // namespace Brennik::Tolvik

@@ -190,7 +190,7 @@ Ref<IRewardService> Rewards() { return RewardLocator::Service(); }
 
 std::optional<UIDeepLink> CurrentSection() { return TheMenu().currentSection; }
 
-const SectionNavigator& Navigator() { return TheMenu().navigator; }
+SectionNavigator& Navigator() { return TheMenu().navigator; }
 
 Ref<UIButtonWidget> GetSubmenuButtonsByIndex(int index) {
     return IsInitialized() ? menu->controllers->subMenu.GetButtonByIndex(index) : nullptr;

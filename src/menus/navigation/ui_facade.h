@@ -45,7 +45,7 @@ Ref<IRewardService> Rewards();
 
 /// None before the first change.
 std::optional<UIDeepLink> CurrentSection();
-const SectionNavigator& Navigator();
+SectionNavigator& Navigator();
 /// None when the sub-tab bar has no such button.
 Ref<UIButtonWidget> GetSubmenuButtonsByIndex(int index);
 

@@ -32,7 +32,7 @@ bool CloudDatabaseService::RequireUser(std::string_view operation) {
 
 Backend::OnAnswer CloudDatabaseService::Checked(Backend::OnAnswer next) {
     return [self = Ref(this), next](const Backend::Answer& answer) {
-        if (self && !answer) self->OnServiceError("");
+        if (self && !answer) self->OnServiceError(answer.FailureReason());
         if (self) next(answer);
     };
 }
@@ -59,7 +59,7 @@ void CloudDatabaseService::SetOwn(RecordKind kind, const Node& record, OnComplet
     Backend::Set(kind.collection + authService->GetAuthUser().userId, record,
                  [self = Ref(this), onComplete](const Backend::Answer& answer) {
                      if (self) Deliver(onComplete, answer.has_value());
-                     if (self && !answer) self->OnServiceError("");
+                     if (self && !answer) self->OnServiceError(answer.FailureReason());
                  });
 }
 

@@ -13,7 +13,7 @@ void IDatabaseService::SetAuthService(Ref<IAuthService> service) {
 
 void IDatabaseService::SetAsyncJson(const std::string& path, std::string_view jsonData, OnComplete onComplete) {
     if (const std::optional<Node> data = ParseJson(jsonData)) return SetAsync(path, *data, std::move(onComplete));
-    OnServiceError("");
+    OnServiceError(fmt::format("SetAsyncJson: {} is not JSON", path));
     if (onComplete) onComplete(false);
 }
 

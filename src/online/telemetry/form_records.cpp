@@ -15,13 +15,13 @@ DeviceInfoBroadCasterData::DeviceInfoBroadCasterData() {
     const glm::ivec2 screen = Quality::ScreenUtils::NativeScreenSize();
     Fill("device", {
                        {"device family", ""},
-                       {"device model", Device::GraphicsName()},
+                       {"device model", Device::Model()},
                        {"identifier", Device::Identifier()},
                        {"platform", Device::Platform()},
-                       {"system os", Device::Platform()},
-                       {"cpu type", ""},
-                       {"gfx api type", "OpenGL ES"},
-                       {"gfx api version", "3.0"},
+                       {"system os", Device::OperatingSystem()},
+                       {"cpu type", Device::ProcessorModel()},
+                       {"gfx api type", Device::GraphicsApi()},
+                       {"gfx api version", Device::GraphicsApiVersion()},
                        {"screen dpi", Screen::Dpi()},
                        {"gfx shader level", device.shaderLevel},
                        {"sram", device.sram},
@@ -41,7 +41,7 @@ FrameTimeBroadCasterData::FrameTimeBroadCasterData(const std::string& context,
     const auto average = [](const std::optional<SampleState>& state) { return state ? Node(state->Average) : Node(); };
     Fill("frame-time", {
                            {"platform", Device::Platform()},
-                           {"device model", Device::GraphicsName()},
+                           {"device model", Device::Model()},
                            {"version", Host::Version()},
                            {"identifier", Device::Identifier()},
                            {"target", BuildInfo::Data().cloudBuildTargetName},

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/world.h"
 
 namespace Brennik::Quality {
 namespace {
@@ -21,6 +22,11 @@ struct ResolutionWatch : Tracked {
     Event<int, int> changed;
 };
 
+/// Taken at the first question of a run.
+std::optional<glm::ivec2> nativeScreenSize;
+
+const PhaseHook forget{Phase::Reset, [] { nativeScreenSize.reset(); }};
+
 }  // namespace
 
 Event<int, int>& ScreenEvents::OnResolutionChanged() {
@@ -35,7 +41,10 @@ void ScreenEvents::ResolutionChanged(int width, int height) {
 
 namespace ScreenUtils {
 
-glm::ivec2 NativeScreenSize() { return {Screen::Width(), Screen::Height()}; }
+glm::ivec2 NativeScreenSize() {
+    if (!nativeScreenSize) nativeScreenSize = Screen::NativeSize();
+    return *nativeScreenSize;
+}
 
 bool IsTablet() {
     constexpr float shortestTabletSide = 600;
@@ -43,7 +52,8 @@ bool IsTablet() {
         Log::Warning("Unknown dpi. Could not establish if device is a tablet.");
         return false;
     }
-    return float(std::min(Screen::Width(), Screen::Height())) * BaselineDpi / Screen::Dpi() >= shortestTabletSide;
+    const glm::ivec2 screen = NativeScreenSize();
+    return float(std::min(screen.x, screen.y)) * BaselineDpi / Screen::Dpi() >= shortestTabletSide;
 }
 
 glm::ivec2 ComputeExactAspectRatio(int width, int height) {
@@ -58,7 +68,7 @@ float ComputeUiScreenSizeMatching() {
 float ScreenResolutionScale() { return RenderSettings::Current().resolutionScale; }
 
 glm::ivec2 GetScaledScreenResolution(float scaling) {
-    if (scaling > 1 || Approximately(scaling, 1)) return NativeScreenSize();
+    if (scaling > 1 || Approximately(scaling, 1)) return {Screen::Width(), Screen::Height()};
     return glm::ceil(Screen::Size() * scaling);
 }
 

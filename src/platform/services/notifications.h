@@ -29,7 +29,21 @@ public:
     }
 };
 
-using NotificationServiceStub = NotificationService;
+/// The service of the whole run: it remembers the answer of this session, which is a grant from the start.
+class NotificationServiceStub final : public INotificationService {
+public:
+    bool MayAskForPermission() const override { return sessionPermission == NotificationPermission::Unknown; }
+    bool IsGrantedPermission() const override { return sessionPermission == NotificationPermission::Granted; }
+    Routine RequestPermission(std::function<void(NotificationPermission)> onCompleted) override {
+        co_await NextFrame();
+        sessionPermission = NotificationPermission::Granted;
+        if (onCompleted) onCompleted(sessionPermission);
+    }
+
+private:
+    NotificationPermission sessionPermission = NotificationPermission::Granted;
+};
+
 using NotificationLocator = Locator<INotificationService, NotificationServiceStub>;
 
 }  // namespace Brennik::Tolvik

@@ -5,6 +5,7 @@
 #include "common/dynamic_content.h"
 #include "engine/core/log.h"
 #include "framework/values/stable_sort.h"
+#include "platform/services/notifications.h"
 #include "progression/player_progress.h"
 
 namespace Brennik::Tolvik {
@@ -69,6 +70,16 @@ std::vector<SpecialOfferRule> MakeRules() {
 }
 
 }  // namespace
+
+SpecialOfferCondition SpecialOfferConditions::MayAskForNotificationPermission() {
+    return {"MayAskForNotificationPermission",
+            [](Resource) { return NotificationLocator::Service()->MayAskForPermission(); }};
+}
+
+SpecialOfferCondition SpecialOfferConditions::NotificationPermissionGranted(bool state) {
+    return {fmt::format("NotificationPermissionGranted: {}", state),
+            [=](Resource) { return NotificationLocator::Service()->IsGrantedPermission() == state; }};
+}
 
 double SpecialOfferResource::MinutesSinceInstall() const { return MinutesSince(progress->Shop()->InstallDate()); }
 double SpecialOfferResource::MinutesSinceOffer() const { return MinutesSince(lastOfferTime); }

@@ -36,6 +36,14 @@ struct SpecialOfferCondition {
     std::function<bool(const SpecialOfferResource&)> Passes;
 };
 
+/// Conditions that no offer uses yet, for those that would ask the player to allow notifications.
+namespace SpecialOfferConditions {
+/// While the player may still be asked.
+SpecialOfferCondition MayAskForNotificationPermission();
+/// When whether the player has allowed them is `state`.
+SpecialOfferCondition NotificationPermissionGranted(bool state);
+}  // namespace SpecialOfferConditions
+
 /// An offer, and when it is made.
 struct SpecialOfferRule {
     /// The key of every offer in the save.

@@ -9,6 +9,7 @@ void UIScaleEffect::OnEnable() {
 }
 
 void UIShakeEffect::OnEnable() {
+    object->SetLocalPosition(startPosition);
     tween = ShakePosition(Owner(), duration, {strenght, vibrato, randomness, snapping, fadeOut});
     tween.InRealTime(ignoreTimeScale);
     if (loop) tween.SetLoops(Tween::Forever);
@@ -16,5 +17,6 @@ void UIShakeEffect::OnEnable() {
 
 REGISTER(UIScaleEffect)
 REGISTER(UIShakeEffect)
+REGISTER(UIAnimationCanvasFader)
 
 }  // namespace Brennik::Tolvik

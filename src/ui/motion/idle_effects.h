@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/canvas/group.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "framework/routines/value_sequence.h"
 
 namespace Brennik::Tolvik {
 
@@ -23,9 +25,10 @@ private:
     REFLECT(UIScaleEffect, Component, strenght, frequency, ignoreTimeScale, loop)
 };
 
-/// Makes its object tremble while it is enabled.
+/// Makes its object tremble while it is enabled, each time from where it was made.
 class UIShakeEffect final : public Component {
 public:
+    void OnCreate() override { startPosition = object->LocalPosition(); }
     void OnEnable() override;
     void OnDisable() override { tween.Kill(); }
 
@@ -38,9 +41,28 @@ private:
     bool fadeOut = false;
     bool ignoreTimeScale = true;
     bool loop = true;
+    Vec3 startPosition;
     Tween tween;
 
     REFLECT(UIShakeEffect, Component, duration, strenght, vibrato, randomness, snapping, fadeOut, ignoreTimeScale, loop)
+};
+
+/// Marks what moves an interface element about.
+class IUIAnimation {
+public:
+    virtual ~IUIAnimation() = default;
+};
+
+/// Holds a fade ready for the group on its object, for whoever animates that.
+class UIAnimationCanvasFader final : public Component, public IUIAnimation {
+public:
+    void OnCreate() override { canvasGroup = GetComponent<Group>(); }
+
+private:
+    FloatSequence sequence;
+    Ref<Group> canvasGroup;
+
+    REFLECT(UIAnimationCanvasFader, Component)
 };
 
 }  // namespace Brennik::Tolvik

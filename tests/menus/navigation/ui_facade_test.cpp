@@ -80,6 +80,8 @@ TEST_F(UIFacadeTest, FindsHiddenSectionsAndIgnoresWhatIsNotThere) {
 
     Open(Section::SettingsPrivacy);
     EXPECT_EQ(UIFacade::CurrentSection(), (UIDeepLink{2, 1}));
+    Open(Section::AchievementsMedals);
+    EXPECT_EQ(std::pair(UIFacade::Navigator().MainIndex(), UIFacade::Navigator().SubIndex()), std::pair(2, 1));
     EXPECT_TRUE(privacy->isShown);
     EXPECT_FALSE(UIFacade::GetSubmenuButtonsByIndex(0)) << "one visible screen needs no buttons";
     EXPECT_EQ(UIFacade::GetSection<Page>(), starbar);

@@ -1,4 +1,5 @@
 #include "progression/shop/special_offers.h"
+#include "platform/services/notifications.h"
 #include "progression/player_progress_storage.h"
 #include "support/world_test.h"
 
@@ -50,6 +51,37 @@ TEST_F(SpecialOffersTest, CharactersAreOfferedNowAndThenToARichPlayerWithFew) {
     EXPECT_EQ(Ask(OfferEntrance::Menu), OfferType::None);
     offers.LogRuleStates();
     EXPECT_TRUE(HasLogged("\tCoinsMoreThan: 999 [x]\n\tSponklerslessThan: 4 [ ]\n"));
+}
+
+/// A player who hasn't been asked yet.
+class Undecided final : public INotificationService {
+public:
+    bool MayAskForPermission() const override { return true; }
+    bool IsGrantedPermission() const override { return false; }
+    Routine RequestPermission(std::function<void(NotificationPermission)>) override { co_return; }
+};
+
+TEST_F(SpecialOffersTest, TheNotificationConditionsReadTheRunsServiceWhichHasGrantedThemFromTheStart) {
+    const auto passes = [&](const SpecialOfferCondition& condition) {
+        return condition.Passes(SpecialOfferResource{.progress = &progress});
+    };
+    using namespace SpecialOfferConditions;
+    NotificationLocator::Clear();
+    EXPECT_FALSE(passes(MayAskForNotificationPermission()));
+    EXPECT_TRUE(passes(NotificationPermissionGranted(true)));
+    EXPECT_FALSE(passes(NotificationPermissionGranted(false)));
+
+    std::vector<NotificationPermission> answers;
+    Start(NotificationLocator::Service()->RequestPermission([&](auto answer) { answers.push_back(answer); }));
+    EXPECT_TRUE(answers.empty());
+    RunFrames(3);
+    EXPECT_EQ(answers, std::vector{NotificationPermission::Granted});
+    EXPECT_TRUE(passes(NotificationPermissionGranted(true)));
+
+    NotificationLocator::SetService(std::make_shared<Undecided>());
+    EXPECT_TRUE(passes(MayAskForNotificationPermission()));
+    EXPECT_TRUE(passes(NotificationPermissionGranted(false)));
+    NotificationLocator::Clear();
 }
 
 }  // namespace
