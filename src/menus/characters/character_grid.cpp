@@ -6,7 +6,7 @@
 #include "menus/items/pooled_items.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/audio/game_audio.h"
-#include "platform/localization/game_localization.h"
+#include "platform/localization/script_localization.h"
 #include "progression/player_progress.h"
 #include "ui/dialogue/dialogue_service.h"
 
@@ -78,7 +78,7 @@ void MenuSectionSponklerCharactersPresenterView::ShowLockedHint(Ref<SponklerChar
     lockedHint.Hide();
     lockedHint = DialogueLocator::Service()->Hint(
         onTheRight ? AbstractHint::Type::RightOver : AbstractHint::Type::LeftOver, AbstractHint::TargetSpace::Canvas,
-        tile->Owner(), Vec3(offset, 0), GetTranslation("Hint/Character/Locked"), LockedHintDuration);
+        tile->Owner(), Vec3(offset, 0), ScriptLocalization::Hint_Character::Locked(), LockedHintDuration);
 }
 
 // Stable, so that a new character joins the owned ones at their end.
