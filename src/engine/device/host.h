@@ -47,6 +47,8 @@ namespace Device {
 std::string Identifier();
 std::string Platform();
 int MemoryMegabytes();
+/// What the graphics driver says it has, or 0 where it doesn't say.
+int VideoMemoryMegabytes();
 int ProcessorCount();
 int ProcessorMegahertz();
 std::string GraphicsName();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/render/render_settings.h"
+#include "engine/scene/world.h"
 
 namespace Brennik::Quality {
 namespace {
@@ -21,6 +22,9 @@ struct ResolutionWatch : Tracked {
     Event<int, int> changed;
 };
 
+glm::ivec2 nativeSize{0};  // the screen's size when it was first asked for
+const PhaseHook forgetNativeSize{Phase::Reset, [] { nativeSize = glm::ivec2(0); }};
+
 }  // namespace
 
 Event<int, int>& ScreenEvents::OnResolutionChanged() {
@@ -35,7 +39,10 @@ void ScreenEvents::ResolutionChanged(int width, int height) {
 
 namespace ScreenUtils {
 
-glm::ivec2 NativeScreenSize() { return {Screen::Width(), Screen::Height()}; }
+glm::ivec2 NativeScreenSize() {
+    if (nativeSize == glm::ivec2(0)) nativeSize = {Screen::Width(), Screen::Height()};
+    return nativeSize;
+}
 
 bool IsTablet() {
     constexpr float shortestTabletSide = 600;
@@ -57,8 +64,9 @@ float ComputeUiScreenSizeMatching() {
 
 float ScreenResolutionScale() { return RenderSettings::Current().resolutionScale; }
 
+// Of the window as it is now, which on a desktop may have changed its size since the native size was taken.
 glm::ivec2 GetScaledScreenResolution(float scaling) {
-    if (scaling > 1 || Approximately(scaling, 1)) return NativeScreenSize();
+    if (scaling > 1 || Approximately(scaling, 1)) return {Screen::Width(), Screen::Height()};
     return glm::ceil(Screen::Size() * scaling);
 }
 
