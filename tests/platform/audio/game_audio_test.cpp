@@ -288,6 +288,11 @@ TEST_F(GameAudioTest, ABumpSoundsWhenItIsHardEnoughAndNotTooSoon) {
     EXPECT_EQ(bumpAfter(0.05f, 9), both);
 }
 
+TEST_F(GameAudioTest, ADuckInPlayQuacksFromItsOwnAnimation) {
+    Instantiate(Template::Load("targets/duck"));
+    EXPECT_TRUE(RunUntil([] { return std::ranges::count(Playing(), "Misc RubberDuckVocal") > 0; }, 7));
+}
+
 TEST_F(GameAudioTest, BakedClipsAreAudibleLeaveHeadroomAndLoopWithoutAClick) {
     for (const std::string& path : Content::List("audio/sounds", SoundBank::Ending)) {
         for (const SoundGroup& group : LoadAsset<SoundBank>(path)->groups) {
