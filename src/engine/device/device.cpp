@@ -52,8 +52,9 @@ std::string Identifier() {
 
 std::string Platform() { return SDL_GetPlatform(); }
 int MemoryMegabytes() { return Window::IsOpen() ? SDL_GetSystemRAM() : 8192; }
+// A software renderer reports the machine's main memory, which is no card's.
 int VideoMemoryMegabytes() {
-    if (!Window::IsOpen()) return 0;
+    if (!Window::IsOpen() || HasSoftwareGraphics()) return 0;
     std::set<std::string, std::less<>> extensions;
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);

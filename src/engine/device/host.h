@@ -49,7 +49,7 @@ namespace Device {
 std::string Identifier();
 std::string Platform();
 int MemoryMegabytes();
-/// What the graphics driver says it has, or 0 where it doesn't say.
+/// What the graphics card has, as its driver says; 0 where it doesn't say, or where the processor draws.
 int VideoMemoryMegabytes();
 int ProcessorCount();
 int ProcessorMegahertz();
