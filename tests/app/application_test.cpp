@@ -134,6 +134,13 @@ TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
     EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);
 }
 
+TEST_F(ApplicationTest, ASavedLanguageWithoutTextsIsReportedAndReplacedByEnglish) {
+    Preferences::Set("Language", "ja");
+    Launch(0, 0);
+    EXPECT_TRUE(HasLogged("Language ja is not available, fallbacking to en"));
+    EXPECT_EQ(Preferences::Get("Language"), "en");
+}
+
 TEST_F(ApplicationTest, ANewLoadingModeCancelsAPendingHide) {
     Launch(0, 0);
     LoadingPresenter& loading = *application->Blackboard().loadingPresenter;

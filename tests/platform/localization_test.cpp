@@ -3,6 +3,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "platform/localization/formatting_utils.h"
+#include "platform/localization/script_localization.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -54,6 +55,64 @@ Onboarding/AgainstSelf/1: Di)");
     EXPECT_THAT(GetHardcodedBots(1), ElementsAre("Ann", "Bob"));
     EXPECT_THAT(GetHardcodedBots(3), ElementsAre("PRACTICE BOT 1", "PRACTICE BOT 2", "PRACTICE BOT 3"));
     EXPECT_THAT(GetAgainstSelfBots(3), testing::AnyOf(ElementsAre("Cy", "Di", "Cy"), ElementsAre("Di", "Cy", "Di")));
+}
+
+// The baking checks that every language has each English term; this, that English has each term of the catalogue.
+TEST_F(Localization, EveryTermOfTheCatalogueHasAText) {
+    namespace S = ScriptLocalization;
+    for (const S::Term term : {S::Gameplay_Hint::Draw,
+                               S::Gameplay_Tournament_Between::Description,
+                               S::Gameplay_Tournament_First::Description,
+                               S::Gameplay_Tournament_First::Title,
+                               S::Gameplay_Tournament_Last::Description,
+                               S::Gameplay_Tournament_Last::Title,
+                               S::Hint::Continue,
+                               S::Hint_Character::Locked,
+                               S::Hint_Character::Selected,
+                               S::Hint_Character::Unlocked,
+                               S::Hint_Guns_Locked::Text,
+                               S::Hint_Guns_Locked::Title,
+                               S::Hint_Result::Retry,
+                               S::Hint_Result::Reward,
+                               S::Hint_Starbar::NextReward,
+                               S::Hint_Starbar_Hourglass::Locked,
+                               S::Hint_Starbar_Hourglass::Unlocked,
+                               S::Hint_Starbar_NextLevel::Locked,
+                               S::Hint_Starbar_NextLevel::Unlocked,
+                               S::Hint_UpdateName::ChooseFlag,
+                               S::Hint_UpdateName::InvalidName,
+                               S::Menu_Matchmaking::Connecting,
+                               S::Menu_Matchmaking::Offline,
+                               S::Menu_Tournament::Description,
+                               S::Menu_Tournament::Rank,
+                               S::Menu_Tournament::Title,
+                               S::Menu_UpdateName::ConfirmName,
+                               S::Menu_UpdateName::InputNamePlaceholder,
+                               S::Onboarding_Fling_Hint::_0,
+                               S::Onboarding_Fling_Hint::_1,
+                               S::Onboarding_Medkit::Refill,
+                               S::Onboarding_Starbar::GetMoreStars,
+                               S::Onboarding_Tournament::Play,
+                               S::Onboarding_Tutorial::Handheld,
+                               S::Onboarding_Tutorial::Welcome,
+                               S::Onboarding_Tutorial_Aim::Complete,
+                               S::Onboarding_Tutorial_Aim::Hint,
+                               S::Onboarding_Tutorial_Aim::Start,
+                               S::Onboarding_Tutorial_Can::Complete,
+                               S::Onboarding_Tutorial_Can::Start,
+                               S::Onboarding_Tutorial_End::Complete,
+                               S::Onboarding_Tutorial_End::Start,
+                               S::Onboarding_Tutorial_Shoot::Complete,
+                               S::Onboarding_Tutorial_Shoot::Hint,
+                               S::Onboarding_Tutorial_Shoot::Start,
+                               S::Progress_Rank::Rank0,
+                               S::Progress_Rank::Rank1,
+                               S::Progress_Rank::Rank2,
+                               S::Progress_Rank::Rank3,
+                               S::Progress_Rank::Rank4,
+                               S::Progress_Rank::Rank5,
+                               S::Progress_Rank::Rank6})
+        EXPECT_NE(term(), "") << term.key;
 }
 
 TEST_F(Localization, TimesDropTheirLargestUnits) {

@@ -1,4 +1,5 @@
 #include "engine/device/window.h"
+#include "platform/quality/memory.h"
 #include "platform/quality/quality_chooser.h"
 #include "platform/quality/screen_utils.h"
 #include "support/world_test.h"
@@ -15,10 +16,11 @@ protected:
 TEST_F(QualityTest, DevicesGetTheLevelThatTheyCanCarry) {
     constexpr int software = DeviceConfig::SoftwareShaderLevel, hardware = DeviceConfig::HardwareShaderLevel;
     const std::pair<DeviceConfig, int> cases[]{
-        {{1920, 1080, 16000, 8, 3200, hardware}, 3}, {{1920, 1080, 4000, 4, 2000, hardware}, 2},
-        {{3840, 2160, 8000, 8, 2400, hardware}, 1},  {{1280, 720, 16000, 8, 2400, software}, 1},
-        {{1920, 1080, 8000, 4, 2400, software}, 0},  {{1920, 1080, 16000, 8, 3200, software}, 0},
-        {{1280, 720, 64000, 32, 4000, software}, 1}, {{1280, 720}, 3},  // reports nothing
+        {{1920, 1080, 16000, 8, 3200, hardware}, 3},     {{1920, 1080, 4000, 4, 2000, hardware}, 2},
+        {{3840, 2160, 8000, 8, 2400, hardware}, 1},      {{1280, 720, 16000, 8, 2400, software}, 1},
+        {{1920, 1080, 8000, 4, 2400, software}, 0},      {{1920, 1080, 16000, 8, 3200, software}, 0},
+        {{1280, 720, 64000, 32, 4000, software}, 1},     {{1280, 720}, 3},  // reports nothing
+        {{1920, 1080, 4000, 4, 2000, hardware, 500}, 1}, {{1920, 1080, 4000, 4, 2000, hardware, 6000}, 3},
     };
     for (const auto& [device, level] : cases) {
         EXPECT_EQ(QualityChooser(config, device, extra).DetermineQualityLevel(), level)
@@ -40,6 +42,25 @@ TEST_F(QualityTest, ALevelSetsTheRendererAndOnlyChangesOfResolutionAreAnnounced)
     QualitySettingsHelper::ChangeQualitySettings(7, extra);
     EXPECT_EQ(QualityLevels::Get().Current(), 3);
     EXPECT_EQ(widths, std::vector({800, 1000, 1600}));
+}
+
+TEST_F(QualityTest, TheNativeSizeIsTakenOnceAndTheResolutionFollowsTheWindow) {
+    EXPECT_EQ(DeviceConfig::Measure().width, 1280);
+    Screen::Resize(800, 600);
+    EXPECT_EQ(ScreenUtils::NativeScreenSize(), glm::ivec2(1280, 720));
+    EXPECT_EQ(ScreenUtils::GetScaledScreenResolution(0.5f), glm::ivec2(400, 300));
+    EXPECT_EQ(ScreenUtils::GetScaledScreenResolution(1), glm::ivec2(800, 600));
+}
+
+TEST_F(QualityTest, LittleMemoryOrLittleVideoMemoryHalvesTheInterfacesPictures) {
+    const struct {
+        int megabytes, videoMegabytes;
+        bool halved;
+    } cases[] = {{2048, 0, true}, {2049, 0, false}, {8192, 512, true}, {8192, 513, false}, {1024, 8192, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpriteAtlasWatcher::IsLittleMemory(c.megabytes, c.videoMegabytes), c.halved)
+            << c.megabytes << " " << c.videoMegabytes;
+    }
 }
 
 }  // namespace

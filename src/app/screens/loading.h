@@ -24,6 +24,8 @@ private:
 /// Covers the screen while scenes come and go. A new mode ends whatever the one before was still to do.
 class LoadingPresenter final : public AbstractAutoPresenter<LoadingPresenterView> {
 public:
+    LoadingPresenter() : AbstractAutoPresenter(typeid(LoadingPresenter)) {}
+
     /// From 0 to 1.
     void SetProgress(float progress);
     /// Doesn't wait.

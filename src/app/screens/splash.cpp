@@ -33,8 +33,28 @@ Routine UISponklerSplashWidget::OnShow() {
 }
 
 Routine CustomSplashPresenter::PlayBrennikLogoSequence() {
-    co_await view->brennikSplashWidget->Show();
-    co_await view->brennikSplashWidget->Hide();
+    if (view && view->brennikSplashWidget) {
+        co_await view->brennikSplashWidget->Show();
+        co_await view->brennikSplashWidget->Hide();
+    } else {
+        co_await NextFrame();
+    }
+}
+
+Routine CustomSplashPresenter::ShowSponklerLogo() {
+    if (view && view->sponklerSplashWidget) {
+        co_await view->sponklerSplashWidget->Show();
+    } else {
+        co_await NextFrame();
+    }
+}
+
+Routine CustomSplashPresenter::HideSponklerLogo() {
+    if (view && view->sponklerSplashWidget) {
+        co_await view->sponklerSplashWidget->Hide();
+    } else {
+        co_await NextFrame();
+    }
 }
 
 void CustomSplash::OnCreate() {

@@ -63,9 +63,12 @@ public:
 /// Shows and hides the two logos.
 class CustomSplashPresenter final : public AbstractAutoPresenter<CustomSplashPresenterView> {
 public:
+    CustomSplashPresenter() : AbstractAutoPresenter(typeid(CustomSplashPresenter)) {}
+
+    /// Each ends on the next frame when the view or its widget is missing.
     Routine PlayBrennikLogoSequence();
-    Routine ShowSponklerLogo() { return view->sponklerSplashWidget->Show(); }
-    Routine HideSponklerLogo() { return view->sponklerSplashWidget->Hide(); }
+    Routine ShowSponklerLogo();
+    Routine HideSponklerLogo();
 };
 
 /// The studio's logo and then the game's, behind which the lasting scenes load.

@@ -52,7 +52,12 @@ Routine GameModeHost::Run(Ref<IGameMode> gameMode) {
 
     gameMode->Setup(&Progress(), game.level, game.weaponCase, game.weaponSkin, game.mode);
     channel->Begin();
-    co_await RealSeconds(game.settleTime);
+    // Real time: a mode paused as it begins (the window lost focus) would otherwise wait behind the cover for good.
+    if (game.settleTime > 0) {
+        co_await RealSeconds(game.settleTime);
+    } else {
+        co_await NextFrame();
+    }
     co_await Blackboard().loadingPresenter->SetModeSequence(LoadingMode::Background);
     while (isPlaying) co_await NextFrame();
 }
@@ -87,7 +92,7 @@ std::string CardHost::CharacterName() const {
 std::string CardHost::WeaponCaseName() const { return std::string(NameOf(game.weaponCase->GetWeaponName())); }
 
 Routine ApplicationTournamentState::Enumerator() {
-    co_await PlayCard(std::make_shared<DuelDependency>(), Time::FrameStep);
+    co_await PlayCard(std::make_shared<DuelDependency>(), 0);
     if (wantsToRetry) {
         ChangeState<ApplicationPreTournamentState>();
     } else {

@@ -16,7 +16,7 @@ protected:
         Ref<SponklerLevelAsset> level;
         Ref<WeaponCase> weaponCase;
         WeaponSkin weaponSkin = WeaponSkin::Default;
-        float settleTime = 0;  // that it runs behind the loading screen
+        float settleTime = 0;  // seconds that it runs behind the loading screen, or none but a frame
     };
 
     /// Leaves the screen covered, also when the scenes turn out to hold no game mode.

@@ -122,8 +122,9 @@ Routine ApplicationLoadState::SplashScreenSequence() {
 }
 
 Routine ApplicationLoadState::ValidateLanguage() {
-    const std::string code = GameLocalization::GetSelectedLanguageCode();
-    if (DynamicContent::IsLanguageAvailable(code)) co_return;
+    // A code saved by a build with other texts has been replaced by English already, but says so only here.
+    const std::string code = GameLocalization::GetRememberedLanguageCode();
+    if (GameLocalization::HasTexts(code) && DynamicContent::IsLanguageAvailable(code)) co_return;
     Log::Warning("Language {} is not available, fallbacking to en", code);
     GameLocalization::SetLanguage("en");
     co_await Seconds(1);

@@ -62,6 +62,7 @@ void AudioManager::RemoveBank(const SoundBank& bank) {
 Ref<Voice> AudioManager::Play(std::string_view name, const SoundRequest& request) {
     const auto found = groups.find(name);
     if (found == groups.end()) return {};
+    ++requests;
     LoadedGroup& loaded = found->second;
     const SoundGroup& group = *loaded.group;
 

@@ -31,6 +31,8 @@ public:
 
     /// None for an unknown group, and when the group's rules or its paused bus skip the request.
     Ref<Voice> Play(std::string_view name, const SoundRequest& request = {});
+    /// How often a known group has been asked for, whether its rules let it be heard or not.
+    int Requests() const { return requests; }
     void StopGroup(std::string_view name);
     /// Oldest first.
     std::vector<Ref<Voice>> Voices() const;
@@ -77,6 +79,7 @@ private:
     float fullVolumeDistance = 15;  // beyond it a sound loses 3 dB each time the distance doubles
     float stereoWidth = 0.7f;
     bool logSounds = false;
+    int requests = 0;
 
     std::map<std::string, AudioBus> busStates;
     std::map<std::string, LoadedGroup, std::less<>> groups;

@@ -3,7 +3,9 @@
 
 #include <sys/utsname.h>
 
+#include <array>
 #include <random>
+#include <set>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -105,6 +107,47 @@ std::string GraphicsApiVersion() {
     return fmt::format("{}, {}", GlText(GL_VERSION), GlText(GL_RENDERER));
 }
 int MemoryMegabytes() { return Window::IsOpen() ? SDL_GetSystemRAM() : 8192; }
+// A software renderer reports the machine's main memory, which is no card's.
+int VideoMemoryMegabytes() {
+    if (!Window::IsOpen() || HasSoftwareGraphics()) return 0;
+    std::set<std::string, std::less<>> extensions;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) extensions.insert(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)));
+
+    // Each in kilobytes: all of the card's own memory, or what is free of it for pictures.
+    constexpr GLenum dedicatedMemoryNvx = 0x9047;
+    constexpr GLenum textureFreeMemoryAti = 0x87FC;
+    if (extensions.contains("GL_NVX_gpu_memory_info")) {
+        GLint kilobytes = 0;
+        glGetIntegerv(dedicatedMemoryNvx, &kilobytes);
+        if (kilobytes > 0) return kilobytes / 1024;
+    }
+    if (extensions.contains("GL_ATI_meminfo")) {
+        std::array<GLint, 4> pool{};
+        glGetIntegerv(textureFreeMemoryAti, pool.data());
+        if (pool[0] > 0) return pool[0] / 1024;
+    }
+    // Mesa's drivers tell it through their renderer query, in megabytes. Where the context isn't a GLX one, the
+    // lookup finds nothing or a function that answers no.
+    using CurrentContext = void* (*)();
+    using QueryRenderer = int (*)(int attribute, unsigned* value);
+    constexpr int rendererVideoMemoryMesa = 0x8187;
+    const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto queryRenderer =
+        reinterpret_cast<QueryRenderer>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned megabytes = 0;
+    if (currentContext && queryRenderer && currentContext() && queryRenderer(rendererVideoMemoryMesa, &megabytes) &&
+        megabytes > 0) {
+        return int(megabytes);
+    }
+    // The kernel's driver for AMD's cards tells it in bytes, also under EGL.
+    if (const auto bytes = Files::Read("/sys/class/drm/card0/device/mem_info_vram_total")) {
+        return int(std::atoll(bytes->c_str()) >> 20);
+    }
+    return 0;
+}
+
 int ProcessorCount() { return Window::IsOpen() ? SDL_GetCPUCount() : 8; }
 
 int ProcessorMegahertz() {

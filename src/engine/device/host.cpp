@@ -41,6 +41,7 @@ void Raise(const Event<bool>& event, bool value) {
 bool IsDevelopment() { return state.development; }
 void SetDevelopment(bool development) { state.development = development; }
 std::string Version() { return SPONKLER_VERSION; }
+std::string BuildStamp() { return SPONKLER_BUILD; }
 
 Event<bool>& FocusChanged() {
     static Event<bool> event;

@@ -13,6 +13,8 @@ namespace Host {
 bool IsDevelopment();
 void SetDevelopment(bool development);
 std::string Version();
+/// The day of the build since 1 January 2000 and its time of day in two-second steps, as "9494.21600".
+std::string BuildStamp();
 
 /// Losing focus is followed by a pause notice, and regaining it follows one.
 Event<bool>& FocusChanged();
@@ -56,6 +58,8 @@ std::string GraphicsApi();
 /// The version and the renderer as the driver gives them.
 std::string GraphicsApiVersion();
 int MemoryMegabytes();
+/// What the graphics card has, as its driver says; 0 where it doesn't say, or where the processor draws.
+int VideoMemoryMegabytes();
 int ProcessorCount();
 int ProcessorMegahertz();
 std::string GraphicsName();

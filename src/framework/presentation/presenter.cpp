@@ -2,10 +2,10 @@
 
 namespace Brennik::Tolvik {
 
-void PresenterBase::Attach(Ref<Component> view) {
+void PresenterBase::Attach(Ref<Component> view, const std::type_info& presenter) {
     host = view;
     hostView = view.As<IPresenterView>();
-    if (!view) Log::Warning("no view for {}", FullTypeName(typeid(*this)));
+    if (!view) Log::Warning("no view for {}", FullTypeName(presenter));
 }
 
 void PresenterBase::SetInteractionEnabled(bool hasFocus) {

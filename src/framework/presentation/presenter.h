@@ -42,7 +42,8 @@ protected:
     PresenterBase() = default;
 
     void SetInteractionEnabled(bool hasFocus);
-    void Attach(Ref<Component> view);
+    /// `presenter` is the type that a missing view's warning names.
+    void Attach(Ref<Component> view, const std::type_info& presenter);
 
 private:
     virtual void Connect(bool connected) = 0;
@@ -79,9 +80,10 @@ protected:
     /// Gets every key while interaction is on.
     virtual void OnPresenterBroadcast(TKey /*key*/) {}
 
-    void SetView(Ref<TView> value) {
+    void SetView(Ref<TView> value) { SetView(value, typeid(*this)); }
+    void SetView(Ref<TView> value, const std::type_info& presenter) {
         view = value;
-        Attach(value);
+        Attach(value, presenter);
         broadcaster = ActionBroadcaster<TKey>(value ? value->Owner() : nullptr);
     }
     /// Attaches the first active view of that type in the loaded scenes.
@@ -109,7 +111,8 @@ private:
 template <class TView>
 class AbstractAutoPresenter : public AbstractPresenter<TView, bool> {
 protected:
-    AbstractAutoPresenter() { this->QuickAttachView(); }
+    /// Takes the concrete presenter's type, which a base's constructor can't see yet.
+    explicit AbstractAutoPresenter(const std::type_info& presenter) { this->SetView(Scenes::Find<TView>(), presenter); }
 };
 
 }  // namespace Brennik::Tolvik

@@ -27,6 +27,8 @@ public:
 /// Drives the draw prompt, the cooldown ring and the shoot hint. Without a view it does nothing.
 class GameplayFeedbackPresenter final : public AbstractAutoPresenter<GameplayFeedbackPresenterView> {
 public:
+    GameplayFeedbackPresenter() : AbstractAutoPresenter(typeid(GameplayFeedbackPresenter)) {}
+
     /// The prompt to draw.
     void SetDuelVisibility(bool value);
     void SetCooldownVisibility(bool value);

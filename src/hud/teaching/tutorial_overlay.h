@@ -16,6 +16,8 @@ public:
 /// Shows and hides the pictures as the tutorial's lessons need them.
 class GameplayTutorialPresenter final : public AbstractAutoPresenter<GameplayTutorialPresenterView> {
 public:
+    GameplayTutorialPresenter() : AbstractAutoPresenter(typeid(GameplayTutorialPresenter)) {}
+
     void Trigger(UITutorialMode state) {
         if (view) view->Trigger(state);
     }

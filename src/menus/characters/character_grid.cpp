@@ -5,7 +5,7 @@
 #include "menus/items/pooled_items.h"
 #include "menus/navigation/ui_facade.h"
 #include "platform/audio/game_audio.h"
-#include "platform/localization/game_localization.h"
+#include "platform/localization/script_localization.h"
 #include "progression/player_progress.h"
 
 namespace Brennik::Tolvik {

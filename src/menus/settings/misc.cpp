@@ -1,6 +1,7 @@
 #include "menus/settings/misc.h"
 
 #include "engine/core/unicode.h"
+#include "framework/assets/template_factory.h"
 #include "menus/navigation/ui_facade.h"
 #include "online/rating/rate_game.h"
 #include "platform/audio/game_audio.h"
@@ -47,13 +48,14 @@ void GenericSettingsButtonWidget::OnInteractableChanged(bool value) {
 }
 
 void MenuSectionSettingsMiscView::OnViewCreated() {
-    for (const auto& [key, tag] : Settings) {
-        const auto button =
-            buttons.emplace_back(Instantiate<GenericSettingsButtonWidget>(buttonTemplate, buttonContainer));
-        button->SetKey(key);
-        button->SetText(GetSectionText(NameOf(key)));
-        button->SetIcon(spriteLibrary->Get(std::string(tag)));
-    }
+    buttons =
+        TemplateFactory<GenericSettingsButtonWidget>(buttonTemplate)
+            .Create(int(std::size(Settings)), buttonContainer, [this](Ref<GenericSettingsButtonWidget> button, int i) {
+                const auto& [key, tag] = Settings[i];
+                button->SetKey(key);
+                button->SetText(GetSectionText(NameOf(key)));
+                button->SetIcon(spriteLibrary->Get(std::string(tag)));
+            });
     GameLocalization::OnLanguageChanged.Add(this, &MenuSectionSettingsMiscView::OnLanguageChanged);
 }
 

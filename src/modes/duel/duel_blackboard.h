@@ -4,6 +4,7 @@
 #include "characters/character.h"
 #include "characters/character_library.h"
 #include "engine/render/texture.h"
+#include "framework/routines/countdown_timer.h"
 #include "framework/values/stop_watch.h"
 #include "hud/feedback/feedback_player.h"
 #include "hud/pause.h"
@@ -44,6 +45,7 @@ struct DuelBlackboard {
     Ref<BackdropPicker> Backdrops;                       // optional
     std::vector<Ref<DynamicCharacterSpawner>> spawners;  // the player's, then the opponent's
     Ref<GameplayFeedbackPlayer> feedbackPlayer;
+    Ref<CountdownTimer> Countdown;  // on the machine's own object, for the states to count seconds with
     Ref<Texture> matcapTexture;
     Ref<ColorModeMaterialLibraryAsset> colorModeMaterialAsset;  // optional
     Template effects;

@@ -53,6 +53,7 @@ void DuelStateMachine::FillBlackboard() {
     duel.debugInfo = this;
     duel.CameraController = cameraController;
     duel.PoseController = object->AddComponent<PoseController>();
+    duel.Countdown = object->AddComponent<CountdownTimer>();
     duel.Backdrops = backdrops;
     duel.spawners = spawners;
     duel.feedbackPlayer = GetComponent<GameplayFeedbackPlayer>();

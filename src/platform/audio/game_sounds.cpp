@@ -114,7 +114,7 @@ void InfoExplain(Ref<Object> source, VOLength length) { Say(VOAction::InfoExplai
 void SponklerBump(Vec3 point) { PlayOneShot(Keys::Character::BodyHitGround, point); }
 
 void CelebrationDance(Ref<Object> source, Sponkler character) {
-    if (character != Sponkler::Any) PlayOneShot(Keys::Character::GetCelebrationDance(character), source);
+    PlayOneShot(Keys::Character::GetCelebrationDance(character), source);
 }
 
 void DrawWeaponSound() { PlayOneShot(GetSoundGroup(DuelSound::DrawWeaponSwipe)); }

@@ -39,8 +39,6 @@ std::vector<std::string> KnownCodes() {
     return codes;
 }
 
-bool IsKnown(std::string_view code) { return std::ranges::count(KnownCodes(), code) > 0; }
-
 const Terms& TermsOf(std::string_view code) {
     if (const auto loaded = termsByLanguage.find(code); loaded != termsByLanguage.end()) return loaded->second;
     const Node& file = Content::Read(fmt::format("{}/{}", Folder, code));
@@ -194,10 +192,16 @@ std::vector<std::string> BotFallback(int count, std::string_view name) {
 const std::string& GetSelectedLanguageCode() {
     if (currentCode.empty()) {
         const std::string remembered = Preferences::Get(LanguagePreference).value_or("");
-        currentCode = IsKnown(remembered) ? remembered : English;
+        currentCode = HasTexts(remembered) ? remembered : English;
     }
     return currentCode;
 }
+
+std::string GetRememberedLanguageCode() {
+    return Preferences::Get(LanguagePreference).value_or(GetSelectedLanguageCode());
+}
+
+bool HasTexts(std::string_view code) { return std::ranges::count(KnownCodes(), code) > 0; }
 
 bool IsLanguageAvailable(std::string_view code) { return DynamicContent::IsLanguageAvailable(code); }
 
@@ -219,7 +223,7 @@ int GetSelectedLanguageIndex() {
 }
 
 void SetLanguage(std::string_view code) {
-    if (IsKnown(code)) {
+    if (HasTexts(code)) {
         currentCode = std::string(code);
         Preferences::Set(LanguagePreference, currentCode);
     }

@@ -81,6 +81,10 @@ std::vector<std::string> GetAgainstSelfBots(int count);
 std::vector<std::string> BotFallback(int count, std::string_view name);
 
 const std::string& GetSelectedLanguageCode();
+/// The code that an earlier run saved, which may be one that the game has no texts for; else the current one.
+std::string GetRememberedLanguageCode();
+/// Whether the content has texts in that language.
+bool HasTexts(std::string_view code);
 bool IsLanguageAvailable(std::string_view code);
 /// Those on offer, English first. A development build also lists those that are switched off.
 std::vector<Language> GetLanguages();

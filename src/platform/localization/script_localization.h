@@ -12,6 +12,10 @@ struct Term {
     std::string operator()() const { return GameLocalization::GetTranslation(key); }
 };
 
+struct Gameplay_Hint {
+    static constexpr Term Draw{"Gameplay/Hint/Draw"};
+};
+
 struct Gameplay_Tournament_First {
     static constexpr Term Title{"Gameplay/Tournament/First/Title"};
     static constexpr Term Description{"Gameplay/Tournament/First/Description"};
@@ -28,6 +32,17 @@ struct Gameplay_Tournament_Last {
 
 struct Hint {
     static constexpr Term Continue{"Hint/Continue"};
+};
+
+struct Hint_Character {
+    static constexpr Term Locked{"Hint/Character/Locked"};
+    static constexpr Term Selected{"Hint/Character/Selected"};
+    static constexpr Term Unlocked{"Hint/Character/Unlocked"};
+};
+
+struct Hint_Guns_Locked {
+    static constexpr Term Text{"Hint/Guns/Locked/Text"};
+    static constexpr Term Title{"Hint/Guns/Locked/Title"};
 };
 
 struct Hint_Result {
@@ -62,11 +77,17 @@ struct Menu_Matchmaking {
 struct Menu_Tournament {
     static constexpr Term Title{"Menu/Tournament/Title"};
     static constexpr Term Description{"Menu/Tournament/Description"};
+    static constexpr Term Rank{"Menu/Tournament/Rank"};
 };
 
 struct Menu_UpdateName {
     static constexpr Term ConfirmName{"Menu/UpdateName/ConfirmName"};
     static constexpr Term InputNamePlaceholder{"Menu/UpdateName/InputNamePlaceholder"};
+};
+
+struct Onboarding_Fling_Hint {
+    static constexpr Term _0{"Onboarding/Fling/Hint/0"};
+    static constexpr Term _1{"Onboarding/Fling/Hint/1"};
 };
 
 struct Onboarding_Medkit {

@@ -38,7 +38,7 @@ std::string NameValidationService::FixInvalidText(std::string_view input, Valida
 
 bool NameValidationService::UsesWordFilter(ValidationMode mode) const {
     if (mode != ValidationMode::Full) return false;
-    if (!IsReady()) Log::Error("Validator WordFilter not ready. Input will not be processed.");
+    if (!IsReady()) Log::Error("Validator WordFilterValidatorSource not ready. Input will not be processed.");
     return IsReady();
 }
 

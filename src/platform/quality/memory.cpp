@@ -11,6 +11,7 @@ namespace {
 constexpr int neverTrim = -1;
 constexpr int usualTrimBytes = 4 << 20;
 constexpr int littleMemoryMegabytes = 2048;
+constexpr int littleVideoMemoryMegabytes = 512;
 
 }  // namespace
 
@@ -27,7 +28,14 @@ void MemoryHandler::EnableGarbageCollection() {
 
 REGISTER(SpriteAtlasWatcher)
 
-bool SpriteAtlasWatcher::ShouldPickVariant() { return Device::MemoryMegabytes() <= littleMemoryMegabytes; }
+bool SpriteAtlasWatcher::ShouldPickVariant() {
+    return IsLittleMemory(Device::MemoryMegabytes(), Device::VideoMemoryMegabytes());
+}
+
+// A driver that doesn't tell its memory (0) isn't taken to have little.
+bool SpriteAtlasWatcher::IsLittleMemory(int megabytes, int videoMegabytes) {
+    return megabytes <= littleMemoryMegabytes || (videoMegabytes > 0 && videoMegabytes <= littleVideoMemoryMegabytes);
+}
 
 void SpriteAtlasWatcher::OnCreate() { Sprite::SetHalfResolution(ShouldPickVariant()); }
 

@@ -15,6 +15,7 @@ void EnableGarbageCollection();
 class SpriteAtlasWatcher : public Component {
 public:
     static bool ShouldPickVariant();
+    static bool IsLittleMemory(int megabytes, int videoMegabytes);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "engine/device/host.h"
 #include "engine/device/window.h"
+#include "platform/quality/screen_utils.h"
 
 namespace Brennik::Quality {
 
@@ -23,12 +24,13 @@ float ComputeScore(const std::vector<PlatformEntry>& entries, const std::string&
 
 DeviceConfig DeviceConfig::Measure() {
     return {
-        .width = Screen::Width(),
-        .height = Screen::Height(),
+        .width = ScreenUtils::NativeScreenSize().x,
+        .height = ScreenUtils::NativeScreenSize().y,
         .sram = Device::MemoryMegabytes(),
         .processorCount = Device::ProcessorCount(),
         .processorFrequency = Device::ProcessorMegahertz(),
         .shaderLevel = Device::HasSoftwareGraphics() ? SoftwareShaderLevel : HardwareShaderLevel,
+        .vram = Device::VideoMemoryMegabytes(),
         .maxTextureSize = Device::MaxTextureSize(),
         .platform = Device::Platform(),
     };

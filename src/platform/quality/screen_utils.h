@@ -17,6 +17,7 @@ namespace ScreenUtils {
 
 inline constexpr float BaselineDpi = 160;
 
+/// The screen's size when it was first asked for, whatever the window or the resolution has become since.
 glm::ivec2 NativeScreenSize();
 bool IsTablet();
 /// In lowest terms; 0 : 0 for no size.

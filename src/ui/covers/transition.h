@@ -11,6 +11,9 @@ protected:
 };
 
 /// Shows and hides the cover.
-class TransitionPresenter final : public AbstractAutoPresenter<TransitionPresenterView> {};
+class TransitionPresenter final : public AbstractAutoPresenter<TransitionPresenterView> {
+public:
+    TransitionPresenter() : AbstractAutoPresenter(typeid(TransitionPresenter)) {}
+};
 
 }  // namespace Brennik::Tolvik

@@ -33,10 +33,12 @@ protected:
         return names;
     }
 
-    template <class Action>
-    static void PlayEvery() {
-        for (const Action action : ValuesOf<Action>())
-            if (action != Action::None) GameAudio::PlayOneShot(GetSoundGroup(action));
+    template <class Action, class Expect>
+    static void PlayEvery(const Expect& expectSound) {
+        for (const Action action : ValuesOf<Action>()) {
+            const std::string key = GetSoundGroup(action);
+            if (action != Action::None) expectSound(key, [&] { GameAudio::PlayOneShot(key); });
+        }
     }
 
     /// The highest sample of the mix over the next seconds.
@@ -57,43 +59,61 @@ protected:
 // The fixture fails on every key that is reported missing.
 TEST_F(GameAudioTest, EveryKeyThatTheGameCanBuildHasASound) {
     LoadAllWeapons();
+    // Fails for a call that asks for no sound, such as one that builds a key but then doesn't play it.
+    const auto expectSound = [](const std::string& what, const std::function<void()>& play) {
+        const int before = Manager().Requests();
+        play();
+        EXPECT_GT(Manager().Requests(), before) << what << " asked for no sound";
+    };
+    // Whatever is made of it is meant to be heard not at all.
+    const auto expectSoundOf = [&](MaterialType material, const std::string& what, const std::function<void()>& play) {
+        if (material == MaterialType::Silent) return play();
+        expectSound(what, play);
+    };
     for (const WeaponName weapon : ValuesOf<WeaponName>()) {
-        GameAudio::WeaponEquipped(weapon);
+        const std::string name(NameOf(weapon));
+        expectSound(name + " equipped", [&] { GameAudio::WeaponEquipped(weapon); });
         for (const MaterialType material : ValuesOf<MaterialType>())
-            GameAudio::PlayWeaponMaterialHit(weapon, material, {});
+            expectSoundOf(material, fmt::format("{} on {}", name, material),
+                          [&] { GameAudio::PlayWeaponMaterialHit(weapon, material, {}); });
         for (const WeaponSkin skin : ValuesOf<WeaponSkin>()) {
-            GameAudio::WeaponFire(weapon, skin, source);
+            expectSound(fmt::format("{} {} fired", name, skin), [&] { GameAudio::WeaponFire(weapon, skin, source); });
             for (const WeaponAction action : ValuesOf<WeaponAction>())
                 GameAudio::WeaponActionLoop(weapon, skin, action, source);
         }
     }
     for (const MaterialType material : ValuesOf<MaterialType>()) {
-        GameAudio::PlayObjectMaterialShatter(material, source);
-        for (const bool isDebris : {false, true}) GameAudio::Impact(material, source, isDebris);
+        expectSoundOf(material, fmt::format("{} shattered", material),
+                      [&] { GameAudio::PlayObjectMaterialShatter(material, source); });
+        for (const bool isDebris : {false, true})
+            expectSoundOf(material, fmt::format("{} impact", material),
+                          [&] { GameAudio::Impact(material, source, isDebris); });
     }
-    for (const Sponkler character : ValuesOf<Sponkler>()) GameAudio::CelebrationDance(source, character);
-    for (const auto length : ValuesOf<Keys::Character::VOLength>()) GameAudio::InfoExplain(source, length);
+    for (const Sponkler character : ValuesOf<Sponkler>())
+        expectSound(fmt::format("{} dancing", character), [&] { GameAudio::CelebrationDance(source, character); });
+    for (const auto length : ValuesOf<Keys::Character::VOLength>())
+        expectSound(fmt::format("explaining {}", length), [&] { GameAudio::InfoExplain(source, length); });
     for (int health = 0; health < 40; ++health) GameAudio::BodyHit(HitArea::Head, 1, float(health), false, source);
     for (const auto say :
          {GameAudio::Taunt, GameAudio::DeathByFalling, GameAudio::OnJumpChargeUp, GameAudio::OnJumpRelease})
-        say(source);
+        expectSound("a voice", [&] { say(source); });
 
     using namespace Keys::UI;
-    PlayEvery<Duel::Action>();
-    PlayEvery<StarBar::Action>();
-    PlayEvery<SkillMission::Action>();
-    PlayEvery<PostTournament::Action>();
-    PlayEvery<Generic::Action>();
-    PlayEvery<Overlay::Action>();
-    PlayEvery<MainMenu::Action>();
-    PlayEvery<Keys::Miscellaneous::Action>();
+    PlayEvery<Duel::Action>(expectSound);
+    PlayEvery<StarBar::Action>(expectSound);
+    PlayEvery<SkillMission::Action>(expectSound);
+    PlayEvery<PostTournament::Action>(expectSound);
+    PlayEvery<Generic::Action>(expectSound);
+    PlayEvery<Overlay::Action>(expectSound);
+    PlayEvery<MainMenu::Action>(expectSound);
+    PlayEvery<Keys::Miscellaneous::Action>(expectSound);
     for (const char* key :
          {Stinger::SkillMission_OneStar, Stinger::Duel_Win, Stinger::Tournament_Win, Stinger::Duel_Lose,
           Stinger::DeathCamera, Duel::ScreenShowWeapon_AnimEnter, Duel::ScreenShowWeapon_AnimExit,
           Duel::ScreenShowPlayersLeft_AnimEnter, Duel::ScreenShowPlayersLeft_AnimExit, Keys::Character::BodyHitGround,
           Keys::Miscellaneous::Fanfare, Keys::Miscellaneous::ValidHit, Keys::Debug::DebugShot,
           Keys::Debug::DebugMusicLoop, Keys::InteractiveMusic::DuelPostRoll})
-        GameAudio::PlayOneShot(key);
+        expectSound(key, [&] { GameAudio::PlayOneShot(key); });
     GameMusicPlayer::Instance()->OnEnterSkeetMission();
 
     EXPECT_LE(RecordPeak(0.5f), 1.0001f) << "all of them at once must not clip";
@@ -266,6 +286,11 @@ TEST_F(GameAudioTest, ABumpSoundsWhenItIsHardEnoughAndNotTooSoon) {
     prop->SetActive(false);
     prop->SetActive(true);
     EXPECT_EQ(bumpAfter(0.05f, 9), both);
+}
+
+TEST_F(GameAudioTest, ADuckInPlayQuacksFromItsOwnAnimation) {
+    Instantiate(Template::Load("targets/duck"));
+    EXPECT_TRUE(RunUntil([] { return std::ranges::count(Playing(), "Misc RubberDuckVocal") > 0; }, 7));
 }
 
 TEST_F(GameAudioTest, BakedClipsAreAudibleLeaveHeadroomAndLoopWithoutAClick) {

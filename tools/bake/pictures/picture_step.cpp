@@ -54,6 +54,7 @@ private:
 Shot ReadShot(const Node& defaults, const Node& entry) {
     Node fields = defaults.IsMap() ? defaults : Node::Map();
     for (int i = 0; i < MapSize(entry); ++i) fields.Set(entry.Keys()[i], entry.At(i));
+    fields.Erase("sizes");
     Node model = Node::Map();
     for (const char* key : {"shape", "material", "paint"}) {
         if (fields.Has(key)) model.Set(key, fields[key]);
@@ -77,11 +78,26 @@ void PlanPictures(Plan& plan) {
             dependencies.Follow("materials/gummy");
             dependencies.Follow(shot.subject.IsMap() ? Content::Expand(shot.subject) : shot.subject);
             const std::string name = list + "/" + pictures.Keys()[i];
+            // Square copies `NAME-SIZE.png`, such as a desktop's icon theme wants, each with an outline as thick for
+            // its size.
+            std::vector<int> sizes;
+            if (pictures.At(i).Has("sizes")) sizes = FromNode<std::vector<int>>(pictures.At(i)["sizes"]);
             plan.Add({
                 .name = name,
                 .inputs = dependencies.files,
                 .key = ToJsonText(file["defaults"]) + ToJsonText(pictures.At(i)) + dependencies.key,
-                .make = [=] { return Outputs{{name + ".png", ToSmallPng(Studio(shot).Take(shot))}}; },
+                .make =
+                    [=] {
+                        Studio studio(shot);
+                        Outputs outputs{{name + ".png", ToSmallPng(studio.Take(shot))}};
+                        for (const int size : sizes) {
+                            Shot copy = shot;
+                            copy.size = Vec2(float(size));
+                            copy.outline = shot.outline * copy.size.x / shot.size.x;
+                            outputs[fmt::format("{}-{}.png", name, size)] = ToSmallPng(studio.Take(copy));
+                        }
+                        return outputs;
+                    },
                 .mainThread = true,
             });
         }

@@ -1,6 +1,7 @@
 #include "modes/duel/ui/health_presenter.h"
 
 #include "common/dynamic_content.h"
+#include "framework/routines/sequence.h"
 #include "menus/navigation/ui_facade.h"
 #include "modes/duel/ui/health_widgets.h"
 #include "platform/audio/game_audio.h"
@@ -129,19 +130,22 @@ Routine DuelTournamentHealthPresenter::OfferMedkitSequence(int cost, float durat
     GameAudio::PlayOneShot(GetSoundGroup(DuelSound::HealthPackTimerStart));
     const SoundLoop ticking(DuelSound::HealthPackTimerLoop);
 
-    OfferMedkit(cost, duration);
-    SetInteractionEnabled(true);
-    UIFacade::ShopShortcut(true);
-    bool isBought = false;
-    co_await WaitForEvent([&](GameplayActions key) {
-        isBought = key == GameplayActions::PurchaseMedkit;
-        return isBought || key == GameplayActions::IgnoreMedkit;
-    });
-    UIFacade::ShopShortcut(false);
-    SetInteractionEnabled(false);
-    HideMedkit();
-    hint.Hide();
-    success(isBought);
+    GameplayActions choice = GameplayActions::None;
+    const Tracked listener;
+    OnBroadcast.Add(&listener, [&](GameplayActions key) { choice = key; });
+    co_await SequenceBuilder()
+        .Callback([&] { OfferMedkit(cost, duration); })
+        .Callback([&] { SetInteractionEnabled(true); })
+        .Callback([] { UIFacade::ShopShortcut(true); })
+        .WaitForCondition(
+            [&] { return choice == GameplayActions::PurchaseMedkit || choice == GameplayActions::IgnoreMedkit; })
+        .Callback([] { UIFacade::ShopShortcut(false); })
+        .Callback([&] { SetInteractionEnabled(false); })
+        .Callback([&] { HideMedkit(); })
+        .Callback([&] { hint.Hide(); })
+        .Build()
+        .Process();
+    success(choice == GameplayActions::PurchaseMedkit);
 }
 
 void DuelTournamentHealthPresenter::OfferMedkit(int cost, float duration) {

@@ -50,6 +50,8 @@ private:
 /// Drives the overlay between missions. Without a view it does nothing.
 class SkeetMissionResultPresenter final : public AbstractAutoPresenter<SkeetMissionResultPresenterView> {
 public:
+    SkeetMissionResultPresenter() : AbstractAutoPresenter(typeid(SkeetMissionResultPresenter)) {}
+
     /// `validation` tells for each group whether it was met.
     void SetMissionStarResources(const std::vector<MissionConditionGroup>& source,
                                  const std::vector<bool>& validation) {
