@@ -16,7 +16,7 @@ void SaveSpotStateAsset::OnValidate() {
     }
 }
 
-void SaveSpotStateAsset::LoadState() { data = ToJson(PlayerProgressStorage().Load()); }
+void SaveSpotStateAsset::LoadState() { data = ToIndentedJsonText(ToNode(PlayerProgressStorage().Load())); }
 
 void SaveSpotStateAsset::ForceState() {
     if (data.empty()) return;

@@ -3,10 +3,12 @@
 #include "devtools/menu/debug_central.h"
 #include "devtools/messages/debug_builder.h"
 #include "devtools/messages/screen_messages.h"
+#include "devtools/workbenches/rigs/log_capture.h"
 #include "devtools/workbenches/workbench.h"
 #include "engine/core/probe.h"
 #include "engine/device/host.h"
 #include "engine/render/debug/debug_draw.h"
+#include "engine/text/rich_text.h"
 #include "support/world_test.h"
 
 namespace Brennik::Debugging {
@@ -58,7 +60,10 @@ struct SampleMenu : DebugCentral {
 struct SampleWorkbench : Tolvik::AbstractWorkbench {
     Routine Setup() override { co_await Seconds(1); }
     std::vector<Tolvik::WorkbenchAction> Actions() override {
-        return {{Key::C, [this] { ++presses; }, "Count"}};
+        return {{Key::C, [this] { ++presses; }, "Count"},
+                {Key::Left, [] {}, "Back"},
+                {Key::Alpha1, [] {}, "First"},
+                {Key::Down, [] {}, "Lower"}};
     }
     int presses = 0;
 };
@@ -131,7 +136,7 @@ TEST_F(DeveloperGuiTest, AWorkbenchTakesKeysOnlyOnceItIsSetUp) {
     RunSeconds(1.1f);
     Type(Key::C);
     EXPECT_EQ(workbench->presses, 1);
-    EXPECT_THAT(Texts(), Contains("[C] Count\n"));
+    EXPECT_THAT(Texts(), Contains("[C] Count\n[LeftArrow] Back\n[Alpha1] First\n[DownArrow] Lower\n"));
 
     Type(Key::F10);
     Tap(PlaceOf("Workbench"));
@@ -151,6 +156,38 @@ TEST_F(DeveloperGuiTest, MessagesExpireInAPauseAndTagsWrapTheLastSegment) {
     builder.Text("first").Log();
     builder.Bold().Text("a").Text("b").Bold().Size(20).Text("c").Log();
     EXPECT_TRUE(HasLogged("a<size=20><b>b</b></size>c"));
+}
+
+TEST_F(DeveloperGuiTest, ASnackbarSitsAboveTheBottomEdgeAndGrowsUpByLines) {
+    const auto snackbar = Object::Create("Snackbar")->AddComponent<DebugSnackbar>();
+    const struct {
+        std::string message;
+        float height;
+    } cases[] = {{"Saved", 0.08f}, {"Saved\nin slot\ntwo", 0.24f}, {"Saved\n", 0.16f}};
+    for (const auto& c : cases) {
+        snackbar->SetMessage(c.message);
+        const Rect bar = snackbar->Bar();
+        EXPECT_NEAR(bar.Size().y, 720 * c.height, 0.01f) << c.message;
+        EXPECT_NEAR(bar.max.y, 720 - 8, 0.01f);
+        EXPECT_NEAR(bar.min.x, 1280 * 0.2f, 0.01f);
+        EXPECT_NEAR(bar.Size().x, 1280 * 0.6f, 0.01f);
+    }
+}
+
+TEST_F(DeveloperGuiTest, ALogPanelColoursEachLineByItsKind) {
+    const Tolvik::LogCapture capture;
+    Log::Info("joined");
+    Log::Warning("slow");
+    Log::Error("refused");
+    const std::vector<RichCharacter> shown = ParseRichText(capture.Text(), true);
+    std::string text;
+    std::vector<Color> colors;
+    for (const RichCharacter& character : shown) {
+        if (text.empty() || text.back() == '\n') colors.push_back(character.style.color.value_or(Color::Clear));
+        text += char(character.code);
+    }
+    EXPECT_EQ(text, "Log: joined\nWarning: slow\nError: refused\n");
+    EXPECT_EQ(colors, (std::vector{Color::FromBytes(192, 192, 192), Color::Yellow, Color::Red}));
 }
 
 }  // namespace

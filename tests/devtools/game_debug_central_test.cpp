@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/probe.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
@@ -57,14 +58,80 @@ TEST_F(DeveloperTools, TheMenuFollowsTheLightThatIsThereWhenItOpens) {
     EXPECT_TRUE(Tap("Soft"));
 }
 
-TEST_F(DeveloperTools, DumpsAreTablesWithATabAfterEveryCell) {
-    Scenes::Load("Dumps");
+TEST_F(DeveloperTools, StateMachineDebugShowsTheStateOfEachBotAndNothingForThePlayer) {
+    Host::SetDevelopment(true);
+    Scenes::Load("TestDuelPlayerVsAi");
     RunSeconds(0.5f);
-    EXPECT_TRUE(
-        HasLogged("\tparticleCollision\tparticleFriction\tcollision\tfriction\tshapeMatching\t\nEnabled\tFalse\t"));
-    EXPECT_TRUE(HasLogged("\t(0.0, -9.8, 0.0)\t"));
-    EXPECT_TRUE(HasLogged("shadowResolution\t\nLow\t1\tOff\t"));
-    EXPECT_TRUE(HasLogged("\t\nUltra\t4\tSoft\tHigh\t"));
+    Spawn("extends: ui/debug_menu");
+    const auto overlays = [] { return std::ranges::count(Probe::Take().texts, "DiradState"); };
+    EXPECT_EQ(overlays(), 1) << "the test scene shows its bot's state";
+
+    PressD();
+    ASSERT_TRUE(Tap("Misc"));
+    // "State Machine Debug" is the tab's first switch, and its first "on" and "off".
+    ASSERT_TRUE(Tap("on"));
+    EXPECT_EQ(overlays(), 1);
+    ASSERT_TRUE(Tap("off"));
+    EXPECT_EQ(overlays(), 0);
+    ASSERT_TRUE(Tap("on"));
+    EXPECT_EQ(overlays(), 1);
+}
+
+/// The lines of a table, and of each line its cells; every cell must end in a tab.
+std::vector<std::vector<std::string>> Cells(const std::string& table) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.back(), '\t') << line;
+        std::vector<std::string>& cells = lines.emplace_back();
+        for (size_t start = 0, tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            cells.push_back(line.substr(start, tab - start));
+    }
+    EXPECT_NE(table.back(), '\n');
+    return lines;
+}
+
+TEST_F(DeveloperTools, DumpsAreTablesWithEveryColumnAndATabAfterEveryCell) {
+    std::vector<std::string> tables;
+    Log::Logged().Add(this, [&](const LogEntry& entry) {
+        if (entry.text.find('\t') != std::string::npos) tables.push_back(entry.text);
+    });
+    Scenes::Load("Dumps");
+    ASSERT_TRUE(RunUntil([&] { return tables.size() == 4; }));
+
+    const auto softbody = Cells(tables[0]);
+    ASSERT_EQ(softbody.size(), 2u);
+    EXPECT_EQ(softbody[0].size(), 12u);
+    EXPECT_EQ(softbody[1].size(), 12u);
+    EXPECT_EQ(softbody[0].back(), "oneSided");
+    EXPECT_EQ(softbody[1].back(), "False");
+
+    const auto solver = Cells(tables[1]);
+    ASSERT_EQ(solver.size(), 2u);
+    EXPECT_EQ(solver[0].size(), 13u);
+    EXPECT_EQ(solver[1].size(), 13u);
+    EXPECT_EQ(solver[1][8], "(0.0, -9.8, 0.0)");
+
+    const auto constraints = Cells(tables[2]);
+    ASSERT_EQ(constraints.size(), 5u);
+    EXPECT_EQ(constraints[0][0], "");
+    EXPECT_EQ(constraints[1][0], "Enabled");
+    EXPECT_EQ(constraints[1][1], "False");
+    EXPECT_EQ(constraints[4][0], "Rekaxation");
+    for (const auto& row : constraints) EXPECT_EQ(row.size(), 6u);
+
+    const auto& levels = Quality::QualityLevels::Get().All();
+    const auto quality = Cells(tables[3]);
+    ASSERT_EQ(quality.size(), levels.size() + 1);
+    for (const auto& line : quality) EXPECT_EQ(line.size(), 25u);
+    EXPECT_EQ(quality[0][4], "antiAliasing");
+    EXPECT_EQ(quality[0][24], "asyncUploadPersistentBuffer");
+    for (size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_EQ(quality[level + 1][0], levels[level].name);
+        EXPECT_EQ(quality[level + 1][4], fmt::format("{}", levels[level].samples));
+    }
+    EXPECT_EQ(quality.back()[11], "Soft");
+    EXPECT_EQ(Quality::QualityLevels::Get().Current(), int(levels.size()) - 1);
 }
 
 }  // namespace

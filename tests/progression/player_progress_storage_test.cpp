@@ -253,6 +253,7 @@ TEST_F(SavedProgress, ASaveSpotRestoresItsStateAndGarbageWritesNothing) {
     const auto original = Files::Read(SavePath());
     SaveSpotStateAsset spot;
     spot.LoadState();
+    EXPECT_TRUE(spot.Data().starts_with("{\n    \"")) << "a person reads and edits it";
     progress->Consumable()->Consume(Coins, 300);
     progress->Save();
     spot.SaveState();

@@ -3,6 +3,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_model.h"
+#include "engine/scene/scene.h"
 #include "engine/softbody/soft_body.h"
 #include "platform/quality/quality_settings.h"
 
@@ -10,19 +11,34 @@ namespace Brennik::Tolvik {
 
 namespace {
 
+// Where our soft bodies and renderer have no such setting, a column holds the value that the setting would have
+// left things as they are here, so that the tables line up with those of other builds.
+constexpr float particleOverlap = 0.5f;
+constexpr float shapeSmoothing = 0.5f;
+constexpr float anisotropyNeighborhood = 1.8f;
+constexpr float maxAnisotropy = 3;  // particles are drawn as the skin, never as stretched blobs
+constexpr float shockPropagation = 0;
+constexpr float sleepThreshold = 0.001f;
+
 /// Logs how the soft body on its object is built. Keep it off the game's templates: every copy would log.
 class SoftbodyParser final : public Component {
     void OnStart() override {
         const Ref<SoftBody> softbody = GetComponent<SoftBody>();
         if (!softbody) return;
+        const Ref<SkinnedModel> model = GetComponent<SkinnedModel>();
         DumpTable table;
         table.AddRecord({{"name", object->Root()->Name()},
                          {"particleCount", softbody->ParticleCount()},
                          {"collisionMaterial", fmt::format("friction {}", softbody->Settings().friction)},
                          {"selfCollisions", false},
-                         {"inputMesh", GetComponent<SkinnedModel>()->GetShape()->ContentPath()},
+                         {"inputMesh", model && model->GetShape() ? model->GetShape()->ContentPath() : ""},
                          {"particleRadius", softbody->Solver().Radius()},
-                         {"softClusterRadius", softbody->ClusterRadius()}});
+                         {"particleOverlap", particleOverlap},
+                         {"shapeSmoothing", shapeSmoothing},
+                         {"anisotropyNeighborhood", anisotropyNeighborhood},
+                         {"maxAnisotropy", maxAnisotropy},
+                         {"softClusterRadius", softbody->ClusterRadius()},
+                         {"oneSided", false}});
         Log::Info("{}", table.Text());
     }
 };
@@ -34,14 +50,21 @@ class SolverParser final : public Component {
         if (!softbody) return;
         const SolverSettings& settings = softbody->Settings();
         DumpTable solver;
+        // One solver to a body: its particles are all that it can hold, it steps with the fixed step in world
+        // space, and nothing stops it from stepping out of sight.
         solver.AddRecord({{"name", object->Root()->Name()},
                           {"maxParticles", softbody->ParticleCount()},
-                          {"substeps", settings.substeps},
+                          {"substeps", unsigned(settings.substeps)},
                           {"simulateWhenInvisible", true},
                           {"simulateInLocalSpace", false},
+                          {"updateMode", "FixedUpdate"},
+                          {"mode", "Mode3D"},
                           {"interpolation", softbody->Interpolates() ? "Interpolate" : "None"},
                           {"gravity", settings.gravity},
-                          {"damping", settings.damping}});
+                          {"damping", settings.damping},
+                          {"shockPropagation", shockPropagation},
+                          {"maxAnisotropy", maxAnisotropy},
+                          {"sleepThreshold", sleepThreshold}});
         Log::Info("{}", solver.Text());
 
         // Particles never meet each other, and every other constraint gets one pass in each substep.
@@ -66,10 +89,38 @@ class QualityParser final : public Component {
             levels.SetCurrent(level);
             for (int frame = 0; frame < 3; ++frame) co_await NextFrame();
             const RenderSettings& settings = RenderSettings::Current();
+            const Ref<Light> light = Scenes::Find<Light>();
+            const ShadowResolution resolution = !light || light->shadowResolution == ShadowResolution::FromQuality
+                                                    ? ShadowResolutionOf(settings.shadows)
+                                                    : light->shadowResolution;
+            // One sun lights a picture; textures are filtered once, at full size and with every mipmap; there are
+            // no reflection probes, soft particles, shadow masks, cascades, levels of detail or uploads in the
+            // background; a skin follows up to four bones; the picture waits for the screen's refresh.
             table.AddRecord({{"name", levels.All()[level].name},
+                             {"pixelLightCount", 1},
+                             {"masterTextureLimit", 0},
+                             {"anisotropicFiltering", "Disable"},
                              {"antiAliasing", settings.samples},
+                             {"softParticles", false},
+                             {"realtimeReflectionProbes", false},
+                             {"billboardsFaceCameraPosition", false},
+                             {"resolutionScalingFixedDPIFactor", 1.0f},
+                             {"streamingMipmapsActive", false},
+                             {"shadowmaskMode", "Shadowmask"},
                              {"shadows", settings.shadows},
-                             {"shadowResolution", ShadowResolutionOf(settings.shadows)}});
+                             {"shadowResolution", resolution},
+                             {"shadowProjection", "StableFit"},
+                             {"shadowDistance", light ? light->shadowRadius : 0.0f},
+                             {"shadowNearPlaneOffset", light ? light->shadowNearPlane : 0.0f},
+                             {"shadowCascades", 1},
+                             {"skinWeights", "FourBones"},
+                             {"vSyncCount", 1},
+                             {"lodBias", 1.0f},
+                             {"maximumLODLevel", 0},
+                             {"particleRaycastBudget", 4},
+                             {"asyncUploadTimeSlice", 2},
+                             {"asyncUploadBufferSize", 16},
+                             {"asyncUploadPersistentBuffer", true}});
         }
         Log::Info("{}", table.Text());
     }

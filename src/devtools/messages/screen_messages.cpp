@@ -33,14 +33,24 @@ Routine DebugSnackbar::Show(float duration) {
     Destroy(Owner());
 }
 
+void DebugSnackbar::SetMessage(std::string value) {
+    message = std::move(value);
+    lines = int(std::ranges::count(message, '\n')) + 1;
+}
+
+Rect DebugSnackbar::Bar() const {
+    const Vec2 screen = Screen::Size();
+    const Vec2 size{screen.x * 0.6f, screen.y * 0.08f * float(lines)};
+    const Vec2 corner{(screen.x - size.x) / 2, screen.y - size.y - 8};
+    return {corner, corner + size};
+}
+
 void DebugSnackbar::OnGui() {
     if (message.empty()) return;
-    const Vec2 screen = Screen::Size();
-    const auto lines = float(std::ranges::count(message, '\n') + 1);
-    const Gui::Group area = Gui::Area({{screen.x * 0.2f, 0}, {screen.x * 0.8f, screen.y}});
-    Gui::FlexibleSpace();
+    const Rect bar = Bar();
+    const Gui::Group area = Gui::Area(bar);
     Gui::Panel(message,
-               {.height = screen.y * 0.08f * lines, .fontSize = screen.y * 0.04f, .align = Gui::Align::Center});
+               {.height = bar.Size().y, .fontSize = std::floor(Screen::Size().y * 0.04f), .align = Gui::Align::Center});
 }
 
 }  // namespace Brennik::Debugging

@@ -24,14 +24,19 @@ public:
     void OnGui() override;
 
     const std::string& Message() const { return message; }
-    void SetMessage(std::string value) { message = std::move(value); }
+    void SetMessage(std::string value);
     /// Destroys its object after `duration` in real time.
     void ShowAsync(float duration) { Start(Show(duration)); }
+
+    /// Where the bar lies, in the developer GUI's pixels from the top left: 8 above the bottom edge, 60 % of the
+    /// screen wide and 8 % of it tall for each line.
+    Rect Bar() const;
 
 private:
     Routine Show(float duration);
 
     std::string message;
+    int lines = 1;
 };
 
 }  // namespace Brennik::Debugging

@@ -52,7 +52,7 @@ protected:
         bot->Limits(diradLimits);
         if (target) bot->Target(target->GetInfo());
         CharacterBuilder(character).Weapon(weapon).Extend(bot).Build();
-        character->Owner()->AddComponent<DiradStateMachineDebug>();
+        character->GetComponent<DiradStateMachineDebug>()->SetEnabled(true);
     }
 
     Template duelSpawnPoints;  // its first two children

@@ -11,9 +11,25 @@ Routine AbstractWorkbench::StartSequence() {
     info = CreateInfo();
 }
 
+namespace {
+
+/// As developers know the keys from their keyboards' own names.
+std::string LegendName(Key key) {
+    switch (key) {
+        case Key::Left: return "LeftArrow";
+        case Key::Right: return "RightArrow";
+        case Key::Up: return "UpArrow";
+        case Key::Down: return "DownArrow";
+        default: return NameOf(key);
+    }
+}
+
+}  // namespace
+
 std::string AbstractWorkbench::CreateInfo() const {
     std::string legend;
-    for (const WorkbenchAction& action : *actions) legend += fmt::format("[{}] {}\n", action.Key, action.Description);
+    for (const WorkbenchAction& action : *actions)
+        legend += fmt::format("[{}] {}\n", LegendName(action.Key), action.Description);
     return legend;
 }
 

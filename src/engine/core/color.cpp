@@ -11,8 +11,14 @@ namespace Brennik::Engine {
 namespace {
 
 std::map<std::string, Color, std::less<>>& Palette() {
-    static std::map<std::string, Color, std::less<>> palette{
-        {"white", Color::White}, {"black", Color::Black}, {"clear", Color::Clear}};
+    // Content adds its own; these are the names that rich text in logs and developer panels uses.
+    static std::map<std::string, Color, std::less<>> palette{{"white", Color::White},
+                                                             {"black", Color::Black},
+                                                             {"clear", Color::Clear},
+                                                             {"red", Color::Red},
+                                                             {"yellow", Color::Yellow},
+                                                             {"grey", Color::Grey},
+                                                             {"silver", Color::FromBytes(192, 192, 192)}};
     return palette;
 }
 

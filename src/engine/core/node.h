@@ -106,5 +106,7 @@ Node ParseYaml(std::string_view text, std::string_view fileName);
 std::optional<Node> ParseJson(std::string_view text);
 /// Compact, with the keys in their order.
 std::string ToJsonText(const Node& node);
+/// The same with each entry on a line of its own, indented by `indent` spaces for each level, for people to read.
+std::string ToIndentedJsonText(const Node& node, int indent = 4);
 
 }  // namespace Brennik::Engine

@@ -95,4 +95,19 @@ std::string ToJsonText(const Node& node) {
     return text + (node.IsMap() ? '}' : ']');
 }
 
+std::string ToIndentedJsonText(const Node& node, int indent) {
+    const auto write = [indent](const auto& write, const Node& node, int depth) -> std::string {
+        if ((!node.IsList() && !node.IsMap()) || node.Size() == 0) return ToJsonText(node);
+        const std::string inner = '\n' + std::string(size_t(indent * (depth + 1)), ' ');
+        std::string text = node.IsMap() ? "{" : "[";
+        for (int i = 0; i < node.Size(); ++i) {
+            text += (i > 0 ? "," : "") + inner;
+            if (node.IsMap()) text += Quoted(node.Keys()[i]) + ": ";
+            text += write(write, node.At(i), depth + 1);
+        }
+        return text + '\n' + std::string(size_t(indent * depth), ' ') + (node.IsMap() ? '}' : ']');
+    };
+    return write(write, node, 0);
+}
+
 }  // namespace Brennik::Engine

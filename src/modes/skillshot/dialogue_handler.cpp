@@ -24,11 +24,11 @@ std::string SkeetDialogueHandler::GetMissionTerm(const MissionInfo& mission) {
 
 void SkeetDialogueHandler::Remark(Ref<Character> player, const std::string& words) {
     Hide();
-    item = DialogueLocator::Service()->Insult(player, words, player->Visuals()->MainColor(), false);
+    item = DialogueLocator::Service()->Insult(player, words, player->Visuals()->GetColor(), false);
 }
 
 void SkeetDialogueHandler::Say(Ref<Character> player, const MissionInfo& mission, bool stay) {
-    item = DialogueLocator::Service()->Insult(player, GetMissionTerm(mission), player->Visuals()->MainColor(), stay);
+    item = DialogueLocator::Service()->Insult(player, GetMissionTerm(mission), player->Visuals()->GetColor(), stay);
 }
 
 }  // namespace Brennik::Tolvik

@@ -36,6 +36,19 @@ TEST(Json, IsCompactOrderedAndExact) {
     EXPECT_EQ(ToJson(bag), text);
 }
 
+TEST(Json, IndentedReadsBackAsTheSameRecord) {
+    Bag bag;
+    bag.sweets = {{Flavour::Cherry, 2}, {}};
+    const std::string text = ToIndentedJsonText(ToNode(bag), 2);
+    EXPECT_EQ(text.substr(0, 38), "{\n  \"owner\": \"nobody\",\n  \"ticks\": -1,\n");
+    EXPECT_NE(text.find("\n  \"sweets\": [\n    {\n      \"flavour\": 10,\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\n    }\n  ]\n}")) << text;
+    EXPECT_EQ(ToIndentedJsonText(ToNode(std::vector<Sweet>{})), "[]");
+    Bag again;
+    ASSERT_TRUE(FromJson(text, again));
+    EXPECT_EQ(ToJson(again), ToJson(bag));
+}
+
 TEST(Json, KeepsWhatCanBeKept) {
     Bag bag;
     for (const char* garbage : {"", "{\"coins\":1", "[1]", "null", "\xff\xfe"}) EXPECT_FALSE(FromJson(garbage, bag));

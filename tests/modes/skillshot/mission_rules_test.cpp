@@ -1,5 +1,7 @@
 #include "modes/skillshot/missions/mission_level.h"
 #include "modes/skillshot/missions/mission_validator.h"
+#include "modes/skillshot/skeet_camera.h"
+#include "stage/camera/camera_target.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -145,6 +147,47 @@ children:
     RunFrames(3);
     EXPECT_EQ(level->InvalidHits(), 2);
     EXPECT_EQ(level->RemainingTargets(), 2);
+}
+
+TEST_F(MissionRules, TheCameraWidensForAThrownTargetOnceItLeavesTheSafeArea) {
+    Spawn("{extends: targets/shard_pools}");
+    const Ref<SkeetCamera> camera = Spawn("{extends: cameras/skeet}")->GetComponent<SkeetCamera>();
+    const Ref<MissionLevel> level = Spawn(R"(
+extends: missions/kit/level
+with: {title: Test, success: ValidHits >= 9}
+children:
+  Spawners:
+    components: {LevelDesign: {}}
+    children:
+      Trap: {extends: targets/spawners/trap, position: [4, 0, 0], with: {count: 1, wait: 0.2}}
+  Mark: {position: [30, 1, 0], components: {CameraTarget: {}, DynamicTargetRadius: {}}}
+)")
+                                        ->GetComponent<MissionLevel>();
+    level->OnItemEnterSafeArea.Add(
+        this, [&](Ref<SpawnTarget> target) { camera->AddTarget(SkeetCameraAngle::Gameplay, {target->Owner()}); });
+    camera->AddTargets(SkeetCameraAngle::Gameplay, {level->Owner()->Find("Mark")->GetComponent<CameraTarget>()});
+    level->Activate();
+
+    const Ref<TargetGroup> group = camera->GetTargetGroup(SkeetCameraAngle::Gameplay);
+    const auto radiusOf = [&](std::string_view name) {
+        for (const TargetGroup::Member& member : group->Members())
+            if (member.target->Name().starts_with(name)) return member.radius;
+        return -1.0f;
+    };
+    const auto clay = [&] {
+        for (const TargetGroup::Member& member : group->Members())
+            if (member.target->Name() != "Mark") return member.target;
+        return Ref<Object>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(clay()); }, 5)) << "the clay never came into the safe area";
+    EXPECT_EQ(radiusOf(clay()->Name()), 0);
+    ASSERT_TRUE(RunUntil([&] { return clay() && radiusOf(clay()->Name()) > 0; }, 5)) << "the camera never widened";
+    RunFrames(3);
+    EXPECT_NEAR(radiusOf(clay()->Name()), std::abs(clay()->Position().x) / 5, 0.5f);
+    EXPECT_EQ(radiusOf("Mark"), 0) << "the level's own marks keep their place";
+
+    camera->RemoveTarget(SkeetCameraAngle::Gameplay, {clay()});
+    EXPECT_EQ(group->Members().size(), 1u);
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ public:
 
 private:
     void OnLogged(const LogEntry& entry) {
-        const char* color = entry.type == LogType::Log       ? "#c0c0c0"
-                            : entry.type == LogType::Warning ? "#ffff00"
-                                                             : "#ff0000";
+        const char* color = entry.type == LogType::Log ? "silver" : entry.type == LogType::Warning ? "yellow" : "red";
         text += fmt::format("<color={}>{}:</color> {}\n", color, entry.type, entry.text);
     }
 

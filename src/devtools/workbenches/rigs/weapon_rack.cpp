@@ -13,6 +13,11 @@ void WeaponRack::ChangeWeapon(Ref<WeaponCase> weaponCase) {
     player->InitializeWeapon(weaponCase->GetWeaponBySkin(skin));
 }
 
+void WeaponRack::Hold(Ref<WeaponCase> weaponCase) {
+    routines.Start(LoadWeaponDSG(weaponCase));
+    currentWeaponIndex = armory->GetIndexForWeaponCase(weaponCase);
+}
+
 void WeaponRack::NextWeapon() {
     ChangeWeapon(armory->GetWeaponCase(armory->GetIndexForNextWeaponCase(currentWeaponIndex, WeaponType::Unspecified)));
 }

@@ -17,6 +17,8 @@ public:
         : armory(armory), player(player), skin(skin) {}
 
     int CurrentWeaponIndex() const { return currentWeaponIndex; }
+    /// Starts from the case that the character already holds, in whatever skin, and loads its sounds.
+    void Hold(Ref<WeaponCase> weaponCase);
     /// A case that lacks the current skin falls back to the default one.
     void ChangeWeapon(Ref<WeaponCase> weaponCase);
     void NextWeapon();

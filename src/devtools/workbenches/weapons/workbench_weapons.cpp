@@ -27,8 +27,9 @@ public:
                      .Weapon(startingWeapon->Default())
                      .Color({0.5163595f, 0.95f})
                      .Build();
+        // In the default skin: the starting skin is only where the skin key starts from.
         rack.emplace(armory, player, startingSkin);
-        rack->ChangeWeapon(startingWeapon);
+        rack->Hold(startingWeapon);
         co_await Until([this] { return player->GetInfo().IsInitialized(); });
         player->SetShooting(true);
         player->SetGodModeEnabled(true);

@@ -32,15 +32,16 @@ const DuelBlackboard* BlackboardOf(Ref<DuelStateMachine> machine) {
 }  // namespace
 
 void DiradStateMachineDebug::OnGui() {
+    // Every duellist carries one, and only a bot has something to show.
+    const auto machine = GetComponent<DiradStateMachine>();
+    if (!machine) return;
     const Gui::Group area = WholeScreen();
     Gui::FlexibleSpace();
     const Gui::Group row = Gui::Row();
     if (!isOnLeftSide) Gui::FlexibleSpace();
     Gui::Panel("DiradState");
-    if (const auto machine = GetComponent<DiradStateMachine>()) {
-        Gui::Panel(fmt::format("{0}\nLastFallCheck: {1}", StateName(machine),
-                               machine->Blackboard().FallFrameCheck.GetLastFallState()));
-    }
+    Gui::Panel(fmt::format("{0}\nLastFallCheck: {1}", StateName(machine),
+                           machine->Blackboard().FallFrameCheck.GetLastFallState()));
     if (isOnLeftSide) Gui::FlexibleSpace();
 }
 

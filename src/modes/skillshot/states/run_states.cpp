@@ -173,7 +173,7 @@ void SkeetShootingState::OnItemEnterSafeArea(Ref<SpawnTarget> item) {
 }
 
 void SkeetShootingState::OnItemOutOfPlay(Ref<SpawnTarget> item) {
-    if (!level->GetPoseTarget()) Blackboard().poseTargetSelector.RemoveTarget(item);
+    Blackboard().poseTargetSelector.RemoveTarget(item);
     Blackboard().camera->RemoveTarget(SkeetCameraAngle::Gameplay, {item->Owner()});
 }
 
