@@ -41,15 +41,39 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
+    /// Vertices close together at rest, and the bones that move them. A search for the nearest vertex passes over
+    /// the patches that cannot come near enough, rather than bend the whole shape.
+    struct Patch {
+        size_t first = 0;  // in `patchOrder`
+        size_t count = 0;
+        size_t firstBone = 0;  // in `patchBones`
+        size_t boneCount = 0;
+        Vec3 centre;  // at rest
+        float radius = 0;
+        bool isConvex = true;  // every vertex lies among its bones' images: its weights are none negative
+    };
+
     bool IsSkinned() const;
     Mat4 Blend(const SkinWeights& entry) const;
     void Bend() const;
+    void MakePatches();
+    /// Where each patch may now be shown, around how far from it.
+    void PosePatches() const;
+    Vec3 ShownPosition(size_t vertex) const;
 
     std::shared_ptr<const std::vector<SkinWeights>> skin;
     Ref<Mesh> skinnedShape;
     size_t bonesNeeded = 0;
     std::vector<Mat4> bones;
     std::vector<Dent> dents;
+
+    std::vector<Patch> patches;
+    std::vector<uint32_t> patchOrder;
+    std::vector<uint16_t> patchBones;
+    mutable std::vector<Vec4> shownPatches;  // a centre, and a radius that holds the patch
+    mutable std::vector<float> stretches;    // of each bone, at most
+    mutable std::vector<std::pair<float, uint32_t>> nearness;
+    mutable bool patchesPosed = false;
 
     mutable std::vector<MeshVertex> vertices;
     mutable Bounds bounds;
