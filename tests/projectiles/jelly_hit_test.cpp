@@ -145,5 +145,43 @@ TEST_F(JellyHitTest, OnlyAFullPunchFellsADuellistWhoIsHardToKnockOver) {
     }
 }
 
+// Where a shot lands is found among the few vertices that may be near, and that must agree with a look at all of them.
+TEST_F(JellyHitTest, AShotLandsOnTheVertexNearestToItAsTheDentedBodyIsShown) {
+    Shoot("shotgun", {0.5f, 1.3f, 0}, At(HitArea::Chest));  // knocked out of shape
+    const Ref<SkinnedModel> model = target->GetInChildren<SkinnedModel>();
+    const std::vector<MeshVertex>& rest = model->GetShape()->Data().vertices;
+    const std::vector<Dent> dents{
+        {.center = rest[0].position, .push = Vec3(0.1f, -0.3f, 0.2f), .radius = 0.4f},
+        {.center = rest[rest.size() / 2].position, .push = Vec3(-0.2f, 0, 0), .radius = 0.25f},
+        {.center = rest[rest.size() / 2].position, .push = Vec3(0, 0.15f, 0), .radius = 0.5f},
+    };
+    model->SetDents(dents);
+    const auto shown = [&](size_t vertex) {
+        Vec3 position = rest[vertex].position;
+        for (const Dent& dent : dents) {
+            const float inside = 1 - SquaredLength((position - dent.center) / dent.radius);
+            if (inside > 0) position += dent.push * inside * inside;
+        }
+        return Vec3(model->TransformAt(vertex) * Vec4(position, 1));
+    };
+
+    const Bounds body = *model->WorldBounds();
+    std::vector<Vec3> points{body.center + Vec3(0, 0, 40), shown(0), shown(rest.size() / 2) + Vec3(0.01f)};
+    for (int i = 0; i < 6 * 6 * 6; ++i) {
+        points.push_back(body.Min() - 0.3f + (body.Size() + 0.6f) * Vec3(i % 6, i / 6 % 6, i / 36) / 5.0f);
+    }
+    for (const bool isBent : {false, true}) {
+        model->SetDents(dents);
+        if (isBent) model->WorldBounds();  // as when it is drawn before the shot lands
+        for (const Vec3& point : points) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (size_t vertex = 0; vertex < rest.size(); ++vertex) {
+                nearest = std::min(nearest, glm::distance(shown(vertex), point));
+            }
+            EXPECT_NEAR(glm::distance(shown(model->NearestVertex(point)), point), nearest, 1e-5f) << isBent;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Brennik::Tolvik

@@ -6,7 +6,8 @@
 
 namespace Brennik {
 
-/// Prints each figure beside its aim, as the benchmarks finish.
+/// Prints each figure beside its aim, as the benchmarks finish. A ratio waits for its yardstick, wherever in the run
+/// that comes.
 class AimTable : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& context) override;
@@ -17,13 +18,26 @@ public:
     bool HasErrors() const { return hasErrors; }
 
 private:
-    void Report(const Run& run);
-    void Report(const Aim& aim, const std::string& subject, const Figures& figures);
+    struct Row {
+        const Aim* aim;
+        std::string subject;
+        Figures figures;
+        std::string waitsFor;  // a yardstick that hasn't run yet, for this row or one before it
+    };
 
-    Results results;
+    void Report(const Run& run);
+    void Report(const Row& row);
+
+    /// The first run of each benchmark, by its name without arguments.
+    std::map<std::string, Figures> yardsticks;
+    std::vector<Row> waiting;
     int met = 0;
     int missed = 0;
     bool hasErrors = false;
 };
+
+/// Yardsticks that the aims of the benchmarks picked by the filter need, and which the filter leaves out: a filter
+/// that picks these too.
+std::string WithYardsticks(const std::string& filter);
 
 }  // namespace Brennik

@@ -41,15 +41,55 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
+    /// Vertices close together at rest, and the bones that move them. A search for the nearest vertex passes over
+    /// the patches that cannot come near enough, rather than bend the whole shape. Patches make up larger ones.
+    struct Patch {
+        size_t first = 0;  // in `patchOrder`
+        size_t count = 0;
+        size_t firstBone = 0;  // in `patchBones`
+        size_t boneCount = 0;
+        Vec3 centre;  // at rest
+        float radius = 0;
+        bool isConvex = true;  // every vertex lies among its bones' images: none of its weights is negative
+        size_t firstPart = 0;  // of a group, in `patches`
+        size_t partCount = 0;
+    };
+    /// Where a patch may now be shown: within `reach` of `centre`. Only the dents listed may reach its vertices.
+    struct Shown {
+        Vec3 centre;
+        float reach = 0;
+        size_t firstDent = 0;  // in `shownDents`
+        size_t dentCount = 0;
+        uint32_t posing = 0;  // as of which bones and dents
+    };
+
     bool IsSkinned() const;
     Mat4 Blend(const SkinWeights& entry) const;
     void Bend() const;
+    void MakePatches();
+    Patch MakePatch(size_t first, size_t count);
+    /// Poses the patch unless it is posed for these bones and dents. Gives how far from the point it may be shown.
+    float Pose(const Patch& patch, Shown& shown, Vec3 point) const;
+    Vec3 ShownPosition(size_t vertex, const Shown& patch) const;
 
     std::shared_ptr<const std::vector<SkinWeights>> skin;
     Ref<Mesh> skinnedShape;
     size_t bonesNeeded = 0;
     std::vector<Mat4> bones;
     std::vector<Dent> dents;
+
+    std::vector<Patch> patches;  // the small ones, a run for each group
+    std::vector<Patch> groups;
+    std::vector<uint32_t> patchOrder;
+    std::vector<uint16_t> patchBones;
+    mutable std::vector<Shown> shownPatches;
+    mutable std::vector<Shown> shownGroups;
+    mutable std::vector<uint32_t> shownDents;
+    mutable std::vector<float> stretches;  // of each bone, at most
+    mutable std::vector<Vec3> images;      // of a patch's centre, by its bones
+    mutable std::vector<std::pair<float, uint32_t>> nearGroups, nearPatches;
+    mutable uint32_t posing = 1;  // grows with each change of the bones or the dents
+    mutable uint32_t stretchesPosing = 0;
 
     mutable std::vector<MeshVertex> vertices;
     mutable Bounds bounds;

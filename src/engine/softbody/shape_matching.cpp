@@ -72,10 +72,14 @@ void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const flo
             centre += member.offset * member.mass;
         }
         centre /= cluster.mass;
+        Mat3 restMoment(0.0f);
         for (Member& member : own) {
             member.offset -= centre;
             cluster.restSpread += member.mass * SquaredLength(member.offset);
+            restMoment += glm::outerProduct(member.offset * member.mass, member.offset);
         }
+        cluster.rigidity = 0.12f * (restMoment[0][0] + restMoment[1][1] + restMoment[2][2]) + 1e-6f;
+        cluster.restInverse = glm::inverse(restMoment + Mat3(cluster.rigidity));
         cluster.restCentre = anchor + centre;
         cluster.centre = Vec4(cluster.restCentre, 0.0f);
     }
@@ -137,18 +141,15 @@ void ShapeMatching::Project(std::span<Vec4> positions, const Elasticity& elastic
 Mat4 ShapeMatching::Deformation(int index, std::span<const Vec4> positions) const {
     const Cluster& cluster = clusters[index];
     Vec3 centre(0.0f);
-    Mat3 moment(0.0f), restMoment(0.0f);
+    Mat3 moment(0.0f);
     for (const Member& member : MembersOf(cluster)) {
         const Vec3 weighted = Vec3(positions[member.particle] - cluster.centre) * member.mass;
         centre += weighted;
         moment += glm::outerProduct(weighted, member.offset);
-        restMoment += glm::outerProduct(member.offset * member.mass, member.offset);
     }
     centre = Vec3(cluster.centre) + centre / cluster.mass;
-    // A thin cluster says little about its thin side; there the plain rotation fills in.
-    const float rigidity = 0.12f * (restMoment[0][0] + restMoment[1][1] + restMoment[2][2]) + 1e-6f;
     const Mat3 turned = glm::mat3_cast(TurnTowards(cluster.rotation, moment));
-    const Mat3 linear = (moment + turned * rigidity) * glm::inverse(restMoment + Mat3(rigidity));
+    const Mat3 linear = (moment + turned * cluster.rigidity) * cluster.restInverse;
     Mat4 result(linear);
     result[3] = Vec4(centre - linear * cluster.restCentre, 1.0f);
     return result;

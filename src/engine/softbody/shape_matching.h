@@ -51,6 +51,9 @@ private:
         float mass = 0.0f;
         Vec3 restCentre{0.0f};
         float restSpread = 0.0f;  // mass times squared offset, summed
+        // A thin cluster says little about its thin side; there the plain rotation fills in, with this weight.
+        float rigidity = 0.0f;
+        Mat3 restInverse{1.0f};  // of the rest moment with the rigidity on its diagonal
         Vec4 centre{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float strain = 0.0f;
