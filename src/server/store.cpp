@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 
+#include <libpq-fe.h>
 #include <soci/soci.h>
 
 #include "engine/core/strings.h"
@@ -30,6 +31,30 @@ std::optional<std::string> SelectText(soci::session& sql, const char* statement,
     std::string text;
     sql << statement, use(key), into(text);
     return sql.got_data() ? std::optional(text) : std::nullopt;
+}
+
+/// SOCI looks for options of its own by cutting the address at each space and "=", which breaks an address in the URI
+/// form, so libpq's own reading of it is handed on as plain keywords.
+std::string KeywordsOf(const std::string& address) {
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), &error),
+                                                                               PQconninfoFree);
+    if (!options) {
+        const std::string reason(error ? Trim(error) : "the address can't be read");
+        PQfreemem(error);
+        throw std::invalid_argument(reason);
+    }
+    std::string keywords;
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+        const std::string_view value = option->val ? option->val : "";
+        if (value.empty()) continue;
+        if (value.find_first_of(" \t\n\r='\\") != std::string_view::npos) {
+            throw std::invalid_argument(
+                fmt::format("the {} in the address holds a space, a quote, = or \\", option->keyword));
+        }
+        keywords += fmt::format("{}{}={}", keywords.empty() ? "" : " ", option->keyword, value);
+    }
+    return keywords;
 }
 
 }  // namespace
@@ -64,6 +89,7 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
     if (!connections->isSqlite && !database.starts_with("postgresql://")) {
         throw std::invalid_argument("expected sqlite:FILE or postgresql://...");
     }
+    const std::string keywords = connections->isSqlite ? "" : KeywordsOf(database);
     for (size_t i = 0; i < ConnectionCount; ++i) {
         soci::session& sql = connections->pool.at(i);
         if (connections->isSqlite) {
@@ -71,7 +97,7 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
             std::string mode;
             sql << "PRAGMA journal_mode = WAL", into(mode);
         } else {
-            sql.open("postgresql", database);
+            sql.open("postgresql", keywords);
             sql << "SET client_min_messages = WARNING";
         }
     }
