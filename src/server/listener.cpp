@@ -1,5 +1,6 @@
 #include "server/listener.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -35,8 +36,15 @@ constexpr auto HeadTime = 5s;      // for a head, from the connection or from th
 constexpr auto RequestTime = 10s;  // from its first byte to the answer's last
 constexpr auto LingerTime = 1s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
-/// Each runs its own connections. A request blocks the others on its thread only while the database answers it.
-constexpr size_t ThreadCount = 64;
+/// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
+/// it. One for each processor that the server may run on wakes the fewest, but a few are kept for a slow database.
+size_t ThreadCount() {
+    constexpr int Fewest = 4;
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : Fewest;
+    return size_t(std::max(count, Fewest));
+}
 
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
 
@@ -318,7 +326,7 @@ struct Listener::Threads {
 
 Listener::Listener(const Config& config, Answer answer) : threads(std::make_unique<Threads>()) {
     threads->answer = std::move(answer);
-    for (size_t i = 0; i < ThreadCount; ++i) {
+    for (size_t i = ThreadCount(); i > 0; --i) {
         threads->contexts.push_back(std::make_unique<asio::io_context>(1));
         threads->work.push_back(asio::make_work_guard(*threads->contexts.back()));
     }

@@ -320,25 +320,21 @@ TEST(ServerConnection, SlowClientsHoldOnlyTheirOwnConnections) {
     std::ranges::for_each(slow, close);
 }
 
-TEST(ServerPostgres, TwoServersShareADatabaseAndKeepWhatTheyAnsweredThroughAKill) {
-    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
-    const Postgres postgres;
-    ServerProcess first("{}", postgres.Address());
-    ServerProcess second("{}", postgres.Address());
-    const Account account = SignInAt(first.Url());
+TEST_P(ServerTest, TwoServersShareADatabaseAndKeepWhatTheyAnsweredThroughAKill) {
+    ServerProcess second("{}", server.Database());
+    const Account account = SignIn();
     const std::string record = "/v1/data/players/" + account.id;
-    ASSERT_EQ(SendTo(first.Url(), "PUT", record, account.token, PlayerWith(700)).status, 200);
-    first.Kill();
+    EXPECT_EQ(SendTo(second.Url(), "GET", record, account.token).body, "null");
+    ASSERT_EQ(Send("PUT", record, account.token, PlayerWith(700)).status, 200);
+    server.Kill();
     EXPECT_EQ(SendTo(second.Url(), "GET", record, account.token).body, PlayerWith(700));
 
-    first.Start();
+    server.Start();
     const std::string name = ToJsonText("Second Sponkler");
     ASSERT_EQ(SendTo(second.Url(), "PUT", record + "/name", account.token, name).status, 200);
     second.Kill();
-    EXPECT_EQ(SendTo(first.Url(), "GET", record + "/name", account.token).body, name);
-    const Node found =
-        ParseJson(SendTo(first.Url(), "GET", "/v1/data/players?min=600&max=800&last=5", account.token).body)
-            .value_or(Node());
+    EXPECT_EQ(Send("GET", record + "/name", account.token).body, name);
+    const Node found = ParseJson(Send("GET", "/v1/data/players?min=600&max=800&last=5", account.token).body).value();
     EXPECT_EQ(found.Keys(), std::vector{account.id});
 }
 
