@@ -183,6 +183,8 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
         } else {
             sql.open("postgresql", keywords);
             sql << "SET client_min_messages = WARNING";
+            // Its prepared statements would otherwise be planned anew for each new range of ratings.
+            sql << "SET plan_cache_mode = force_generic_plan";
         }
     }
     for (const std::string& statement : Split(Schema, ';')) Execute(statement);
