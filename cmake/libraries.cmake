@@ -21,6 +21,8 @@ find_libraries(curl libcurl)
 find_libraries(baking librsvg-2.0 libpng fluidsynth)
 find_libraries(benchmark benchmark)
 find_libraries(sodium libsodium)
+find_libraries(pq libpq)
+find_libraries(sqlite sqlite3)
 # This one's macros decide the layout of its classes, so it keeps them.
 pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(openssl REQUIRED QUIET IMPORTED_TARGET openssl)

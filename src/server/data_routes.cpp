@@ -1,6 +1,7 @@
 #include "server/data_routes.h"
 
 #include <charconv>
+#include <numeric>
 #include <span>
 
 #include "engine/core/node_map.h"
@@ -66,12 +67,17 @@ int IntegerParameter(const Request& request, const std::string& name) {
 Reply QueryPlayers(const Request& request, Store& store) {
     const int last = IntegerParameter(request, "last");
     Require(last >= 1 && last <= LongestQuery, Refusal::BadRequest, "last is from 1 to 200");
-    std::string json;
-    for (const auto& [id, record] :
-         store.QueryPlayers(IntegerParameter(request, "min"), IntegerParameter(request, "max"), last)) {
-        json += fmt::format("{}\"{}\":{}", json.empty() ? "" : ",", id, record);
+    const auto players = store.QueryPlayers(IntegerParameter(request, "min"), IntegerParameter(request, "max"), last);
+    std::string json = "{";
+    json.reserve(std::accumulate(players.begin(), players.end(), size_t(2), [](size_t size, const auto& player) {
+        return size + player.first.size() + player.second.size() + 4;
+    }));
+    for (const auto& [id, record] : players) {
+        if (json.size() > 1) json += ',';
+        json.append("\"").append(id).append("\":").append(record);
     }
-    return {"{" + json + "}"};
+    json += '}';
+    return {std::move(json)};
 }
 
 Reply Write(const Request& request, Store& store, Collection collection, const std::string& id, Steps inside) {

@@ -30,7 +30,12 @@ struct Refusal : std::runtime_error {
         Unauthorized = 401,
         Forbidden = 403,
         NotFound = 404,
+        MethodNotAllowed = 405,
         TooLarge = 413,
+        PathTooLong = 414,
+        UnsupportedMediaType = 415,
+        HeadTooLarge = 431,
+        Unavailable = 503,
     };
 
     Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}

@@ -1,140 +1,379 @@
 #include "server/listener.h"
 
-#include <fcntl.h>
-#include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <charconv>
+#include <optional>
+#include <thread>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include "engine/core/strings.h"
 
 namespace Brennik::Server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t LargestRequest = 64 << 10;  // with its headers, and the framing of its chunks
-constexpr size_t MostRequests = 1000;        // on one connection
-constexpr auto IdleTime = 2s;
+constexpr size_t LargestRequest = 64 << 10;  // with its head, and the framing of its chunks
+constexpr size_t LargestBody = 16 << 10;
+constexpr size_t LongestPath = 256;
+constexpr size_t MostRequests = 1000;  // on one connection
+constexpr size_t ReadSize = 4096;
+constexpr auto IdleTime = 2s;      // before the next request on a connection begins
+constexpr auto HeadTime = 5s;      // for a head, from the connection or from the request's first byte
 constexpr auto RequestTime = 10s;  // from its first byte to the answer's last
 constexpr auto LingerTime = 1s;
+constexpr auto AcceptPause = 50ms;  // when no more files can be opened
+/// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
+/// it. One for each processor that the server may run on wakes the fewest, but a few are kept for a slow database.
+size_t ThreadCount() {
+    constexpr int Fewest = 4;
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : Fewest;
+    return size_t(std::max(count, Fewest));
+}
 
-/// One client's socket, plain or under TLS. It owns the socket.
-class Connection final : public httplib::Stream {
-public:
-    Connection(socket_t descriptor, SSL_CTX* context) : descriptor(descriptor) {
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-        if (!context) return;
-        tls = SSL_new(context);
-        if (tls && SSL_set_fd(tls, descriptor) == 1) {
-            SSL_set_accept_state(tls);  // the first read shakes hands
+constexpr auto Await = asio::as_tuple(asio::use_awaitable);
+
+std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
+
+bool IsEqual(std::string_view a, std::string_view b) { return beast::iequals(a, b); }
+
+bool IsNameLetter(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(letter) != std::string_view::npos;
+}
+
+/// What makes the head's framing ambiguous, or nothing. A proxy in front might frame such a request differently and
+/// take part of its body for a request of its own, so these are refused however the parser would read them.
+const char* FramingFault(std::string_view head) {
+    int lengths = 0;
+    int encodings = 0;
+    head.remove_suffix(4);  // the empty line
+    head.remove_prefix(std::min(head.size(), head.find("\r\n")));
+    while (!head.empty()) {
+        head.remove_prefix(2);
+        const std::string_view line = head.substr(0, head.find("\r\n"));
+        head.remove_prefix(line.size());
+        if (line.find_first_of("\r\n") != std::string_view::npos) return "a line of the head ends without CR LF";
+        if (line.starts_with(' ') || line.starts_with('\t')) return "a header is folded";
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos) return "a header has no colon";
+        const std::string_view name = line.substr(0, colon);
+        if (name.empty() || !std::ranges::all_of(name, IsNameLetter)) return "a header's name is broken";
+        const std::string_view value = Trim(line.substr(colon + 1));
+        if (IsEqual(name, "Content-Length")) {
+            ++lengths;
+            if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) {
+                return "Content-Length is not a number";
+            }
+        } else if (IsEqual(name, "Transfer-Encoding")) {
+            ++encodings;
+            if (!IsEqual(value, "chunked")) return "only chunked is served as Transfer-Encoding";
+        }
+    }
+    if (lengths > 1 || encodings > 1) return "Content-Length or Transfer-Encoding is given twice";
+    if (lengths > 0 && encodings > 0) return "Content-Length and Transfer-Encoding are given together";
+    return nullptr;
+}
+
+std::string Decoded(std::string_view text, bool plusIsSpace) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned value = 0;
+        const char* end = text.data() + i + 3;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(end - 2, end, value, 16).ptr == end) {
+            decoded += char(value);
+            i += 2;
         } else {
-            isOver = true;
+            decoded += plusIsSpace && text[i] == '+' ? ' ' : text[i];
         }
     }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
+    return decoded;
+}
 
-    ~Connection() override {
-        if (tls && SSL_is_init_finished(tls)) SSL_shutdown(tls);
-        SSL_free(tls);
-        // Closing with bytes unread would reset the connection, and the client might never see its refusal.
-        shutdown(descriptor, SHUT_WR);
-        deadline = Clock::now() + LingerTime;
-        while (isOver && Wait(POLLIN) && recv(descriptor, buffer.data(), buffer.size(), 0) > 0) {
+using Message = http::request<http::string_body>;
+
+bool HasBody(const Message& message) {
+    const std::string_view length = View(message[http::field::content_length]);
+    return message.count(http::field::transfer_encoding) > 0 || !(length.empty() || length == "0");
+}
+
+/// The request without its body; throws a `Refusal` for what no route takes.
+Request Translate(const Message& message) {
+    const std::string_view method = View(message.method_string());
+    const std::string_view target = View(message.target());
+    const size_t mark = target.find('?');
+    const std::string path = Decoded(target.substr(0, mark), false);
+    const std::string_view type = View(message[http::field::content_type]);
+    Require(method == "GET" || method == "PUT" || method == "POST", Refusal::MethodNotAllowed,
+            "only GET, PUT and POST are served");
+    Require(path.size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
+    Require(!type.starts_with("multipart/") && message.count(http::field::content_encoding) == 0,
+            Refusal::UnsupportedMediaType, "send the body as it is");
+    Require(method != "GET" || !HasBody(message), Refusal::BadRequest, "a GET has no body");
+    Require(std::ranges::none_of(path, [](char letter) { return letter <= ' ' || letter > '~'; }), Refusal::BadRequest,
+            "the path is not plain text");
+
+    Request request{std::string(method), Split(path, '/')};
+    std::erase(request.path, "");
+    if (mark != std::string_view::npos) {
+        for (const std::string& pair : Split(target.substr(mark + 1), '&')) {
+            const size_t equals = pair.find('=');
+            request.query.emplace(Decoded(std::string_view(pair).substr(0, equals), true),
+                                  equals == std::string::npos ? "" : Decoded(pair.substr(equals + 1), true));
         }
-        close(descriptor);
     }
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string_view authorization = View(message[http::field::authorization]);
+    if (authorization.starts_with(Scheme)) request.token = authorization.substr(Scheme.size());
+    return request;
+}
 
-    /// Waits for a request to begin, and starts its allowances.
-    bool NextRequest() {
-        deadline = Clock::now() + IdleTime;
-        if (isOver || !Fill()) return false;
-        deadline = Clock::now() + RequestTime;
-        allowance = LargestRequest;
-        return true;
+/// One client's connection, plain or under TLS, from its first request to its close.
+template <class Stream>
+class Conversation {
+public:
+    Conversation(Stream stream, const Listener::Answer& answer) : stream(std::move(stream)), answer(answer) {}
+
+    asio::awaitable<void> Hold() {
+        if constexpr (IsTls) {
+            Tcp().expires_after(HeadTime);
+            const auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, Await);
+            if (error) co_return;
+        }
+        for (size_t left = MostRequests; left > 0 && co_await Exchange(left == MostRequests, left == 1);) --left;
+        co_await Close();
     }
-
-    /// A request that has used up its bytes seems to end there, and so is refused as broken.
-    ssize_t read(char* bytes, size_t size) override {
-        if (allowance == 0 || !Fill()) return 0;
-        const size_t count = unread.copy(bytes, std::min(size, allowance));
-        unread.remove_prefix(count);
-        allowance -= count;
-        return ssize_t(count);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        const std::string_view text(bytes, size);
-        if (text.starts_with("HTTP/1.1 4") || text.starts_with("HTTP/1.1 5")) isOver = true;
-        return Transfer(POLLOUT, [&] {
-            return tls ? SSL_write(tls, bytes, int(size)) : send(descriptor, bytes, size, MSG_NOSIGNAL);
-        });
-    }
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return descriptor; }
 
 private:
-    bool Wait(short events) const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd watched{descriptor, events, 0};
-        return left > 0ms && poll(&watched, 1, int(left.count())) > 0;
+    static constexpr bool IsTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream); }
+
+    std::string_view Unread() const {
+        const auto bytes = buffer.data();
+        return {static_cast<const char*>(bytes.data()), bytes.size()};
     }
 
-    /// The bytes that `attempt` has moved, or -1 when it fails or can't before the deadline.
-    ssize_t Transfer(short events, auto attempt) const {
-        for (;;) {
-            ERR_clear_error();
-            const ssize_t count = attempt();
-            if (count > 0) return count;
-            if (tls) {
-                const int error = SSL_get_error(tls, int(count));
-                if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return -1;
-                events = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
-            } else if (count == 0 || errno != EAGAIN) {
-                return -1;
+    asio::awaitable<bool> ReadSome() {
+        const auto [error, count] = co_await stream.async_read_some(buffer.prepare(ReadSize), Await);
+        buffer.commit(count);
+        co_return !error;
+    }
+
+    /// Answers one request, and tells whether the connection goes on.
+    asio::awaitable<bool> Exchange(bool isFirst, bool isLast) {
+        Tcp().expires_after(isFirst ? HeadTime : IdleTime);
+        if (buffer.size() == 0 && !co_await ReadSome()) co_return false;
+        const Clock::time_point start = Clock::now();
+        if (!isFirst) Tcp().expires_at(start + HeadTime);
+
+        // A client that is slow to send its head only holds its own connection, and not for long.
+        size_t headSize = 0;
+        for (size_t searched = 0; headSize == 0;) {
+            const size_t end = Unread().find("\r\n\r\n", searched);
+            if (end != std::string_view::npos) {
+                headSize = end + 4;
+            } else if (buffer.size() >= LargestRequest) {
+                co_return co_await Refuse(Refusal::HeadTooLarge, "the head is too large");
+            } else {
+                searched = std::max<size_t>(buffer.size(), 3) - 3;
+                if (!co_await ReadSome()) co_return false;
             }
-            if (!Wait(events)) return -1;
+        }
+        const std::string_view head = Unread().substr(0, headSize);
+        if (const char* fault = FramingFault(head)) co_return co_await Refuse(Refusal::BadRequest, fault);
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(LargestRequest);
+        parser.body_limit(LargestBody);
+        parser.eager(true);
+        beast::error_code error;
+        parser.put(asio::buffer(head), error);
+        buffer.consume(headSize);
+        if (error == http::error::body_limit) co_return co_await Refuse(Refusal::TooLarge, "the body is too large");
+        if (error || !parser.is_header_done()) co_return co_await Refuse(Refusal::BadRequest, "the head is broken");
+        Tcp().expires_at(start + RequestTime);
+
+        Reply reply;
+        int refused = 0;
+        try {
+            Request request = Translate(parser.get());
+            if (!parser.is_done()) co_await ReadBody(parser, headSize);
+            if (!isOpen) co_return false;
+            request.body = std::move(parser.get().body());
+            reply = answer(request);
+        } catch (const Refusal& refusal) {
+            reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
+            refused = refusal.status;
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "A request failed: {}\n", failure.what());
+            reply = {"the server failed\n", "text/plain"};
+            refused = Refusal::Unavailable;
+        }
+        const bool goesOn = refused == 0 && !isLast && parser.get().keep_alive();
+        co_return co_await Send(refused == 0 ? 200 : refused, reply, goesOn) && goesOn;
+    }
+
+    /// Throws a `Refusal` when the body is too large or broken. When the client goes, the connection is no longer
+    /// open and nothing is answered.
+    asio::awaitable<void> ReadBody(http::request_parser<http::string_body>& parser, size_t used) {
+        if (IsEqual(View(parser.get()[http::field::expect]), "100-continue") && buffer.size() == 0) {
+            constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+            const auto [error, count] = co_await asio::async_write(stream, asio::buffer(Continue), Await);
+            isOpen = !error;
+        }
+        while (isOpen && !parser.is_done()) {
+            beast::error_code error;
+            const size_t count = buffer.size() == 0 ? 0 : parser.put(buffer.data(), error);
+            buffer.consume(count);
+            used += count;
+            Require(error != http::error::body_limit && used + buffer.size() <= LargestRequest, Refusal::TooLarge,
+                    "the body is too large");
+            Require(!error || error == http::error::need_more, Refusal::BadRequest, "the body is broken");
+            if (!parser.is_done() && (count == 0 || buffer.size() == 0)) isOpen = co_await ReadSome();
         }
     }
 
-    bool Fill() {
-        if (!unread.empty()) return true;
-        const ssize_t count = Transfer(POLLIN, [&] {
-            return tls ? SSL_read(tls, buffer.data(), int(buffer.size()))
-                       : recv(descriptor, buffer.data(), buffer.size(), 0);
-        });
-        if (count > 0) unread = {buffer.data(), size_t(count)};
-        return count > 0;
+    asio::awaitable<bool> Refuse(Refusal::Status status, std::string_view reason) {
+        co_await Send(status, {fmt::format("{}\n", reason), "text/plain"}, false);
+        co_return false;
     }
 
-    socket_t descriptor;
-    SSL* tls = nullptr;
-    Clock::time_point deadline;
-    size_t allowance = 0;
-    bool isOver = false;
-    std::array<char, 4096> buffer{};
-    std::string_view unread;  // of the buffer
+    asio::awaitable<bool> Send(int status, const Reply& reply, bool goesOn) {
+        const std::string head = fmt::format(
+            "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n", status,
+            View(http::obsolete_reason(http::int_to_status(unsigned(status)))), reply.contentType, reply.body.size(),
+            goesOn ? fmt::format("Keep-Alive: timeout={}\r\n", IdleTime.count()) : "Connection: close\r\n");
+        const std::array parts{asio::buffer(head), asio::buffer(reply.body)};
+        const auto [error, count] = co_await asio::async_write(stream, parts, Await);
+        co_return !error;
+    }
+
+    /// Closing with bytes unread would reset the connection, and the client might never see its answer.
+    asio::awaitable<void> Close() {
+        Tcp().expires_after(LingerTime);
+        if constexpr (IsTls) co_await stream.async_shutdown(Await);
+        beast::error_code ignored;
+        Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        for (std::array<char, ReadSize> scrap{};;) {
+            const auto [error, count] = co_await Tcp().async_read_some(asio::buffer(scrap), Await);
+            if (error) break;
+        }
+    }
+
+    Stream stream;
+    const Listener::Answer& answer;
+    beast::flat_buffer buffer;
+    bool isOpen = true;
 };
+
+asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer) {
+    if (tls) {
+        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer).Hold();
+    } else {
+        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer).Hold();
+    }
+}
+
+/// Slow clients take files rather than threads, so the server may open as many as it is allowed to.
+void AllowAllFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
 
 }  // namespace
 
-Listener::Listener(const Config& config) {
-    set_keep_alive_max_count(MostRequests).set_keep_alive_timeout(IdleTime.count());  // for the header that tells them
+struct Listener::Threads {
+    Answer answer;
+    std::optional<asio::ssl::context> tls;
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::optional<tcp::acceptor> acceptor;
+    std::atomic<size_t> next = 0;
+
+    asio::awaitable<void> Accept() {
+        for (;;) {
+            asio::io_context& context = *contexts[next++ % contexts.size()];
+            auto [error, socket] = co_await acceptor->async_accept(context, Await);
+            if (error == asio::error::operation_aborted) co_return;
+            if (error) {
+                asio::steady_timer pause(acceptor->get_executor(), AcceptPause);
+                co_await pause.async_wait(Await);
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer), asio::detached);
+        }
+    }
+};
+
+Listener::Listener(const Config& config, Answer answer) : threads(std::make_unique<Threads>()) {
+    threads->answer = std::move(answer);
+    for (size_t i = ThreadCount(); i > 0; --i) {
+        threads->contexts.push_back(std::make_unique<asio::io_context>(1));
+        threads->work.push_back(asio::make_work_guard(*threads->contexts.back()));
+    }
+    threads->acceptor.emplace(*threads->contexts[0]);
+    AllowAllFiles();
     if (config.certificate.empty()) return;
-    tls.emplace(config.certificate.c_str(), config.privateKey.c_str());
-    if (!tls->is_valid()) throw std::runtime_error("The certificate or its private key can't be used.");
+    try {
+        threads->tls.emplace(asio::ssl::context::tls_server);
+        threads->tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                                  asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                                  asio::ssl::context::no_tlsv1_1);
+        threads->tls->use_certificate_chain_file(config.certificate);
+        threads->tls->use_private_key_file(config.privateKey, asio::ssl::context::pem);
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error("The certificate or its private key can't be used.");
+    }
 }
 
-bool Listener::process_and_close_socket(socket_t socket) {
-    // Asking for the same range thousands of times would multiply the answer.
-    const auto ignoreRanges = [](httplib::Request& request) { request.ranges.clear(); };
-    Connection connection(socket, tls ? tls->ssl_context() : nullptr);
-    bool closed = false;
-    for (size_t left = MostRequests; left > 0 && !closed && is_running() && connection.NextRequest(); --left) {
-        if (!process_request(connection, left == 1, closed, ignoreRanges)) return false;
+Listener::~Listener() = default;
+
+int Listener::Bind(const std::string& host, int port) {
+    tcp::acceptor& acceptor = *threads->acceptor;
+    try {
+        const tcp::endpoint endpoint = tcp::resolver(*threads->contexts[0])
+                                           .resolve(host, std::to_string(port), tcp::resolver::passive)
+                                           ->endpoint();
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(SOMAXCONN);
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
     }
-    return true;
+    asio::co_spawn(*threads->contexts[0], threads->Accept(), asio::detached);
+    return acceptor.local_endpoint().port();
+}
+
+void Listener::Serve() {
+    std::vector<std::jthread> others;
+    for (size_t i = 1; i < threads->contexts.size(); ++i) {
+        others.emplace_back([context = threads->contexts[i].get()] { context->run(); });
+    }
+    threads->contexts[0]->run();
+}
+
+void Listener::Stop() {
+    for (const auto& context : threads->contexts) context->stop();
 }
 
 }  // namespace Brennik::Server

@@ -1,25 +1,37 @@
 #pragma once
 
-#include <httplib.h>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "server/config.h"
+#include "server/exchange.h"
 
 namespace Brennik::Server {
 
-/// The library's server on connections of our own, which give each request only so many bytes and seconds and end after
-/// a refusal. The library would buffer a line of any length, and read a refused body as the next request.
-class Listener final : public httplib::Server {
+/// Takes connections, reads requests off them and writes the answers, over HTTP or over TLS when the configuration
+/// names a certificate. It waits for slow clients without holding a thread for them, and gives each request only so
+/// many bytes and seconds. It refuses a request whose framing a proxy in front could read differently, and ends the
+/// connection after any refusal.
+class Listener {
 public:
-    /// Throws when the configuration names a certificate that can't be used.
-    explicit Listener(const Config& config);
+    /// Runs on one of the listener's threads, and may block it for a while. A `Refusal` it throws is answered as such,
+    /// any other exception as 503.
+    using Answer = std::function<Reply(const Request&)>;
 
-    /// Once it is bound. The library lets only five connections wait, so a burst of more would stall for a second.
-    void WidenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    /// Throws when the configuration names a certificate that can't be used.
+    Listener(const Config& config, Answer answer);
+    ~Listener();
+
+    /// Port 0 takes a free one. Gives the port; throws when it is taken.
+    int Bind(const std::string& host, int port);
+    /// Until `Stop` is called from another thread.
+    void Serve();
+    void Stop();
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
-
-    std::optional<httplib::SSLServer> tls;  // only lends its context
+    struct Threads;
+    std::unique_ptr<Threads> threads;
 };
 
 }  // namespace Brennik::Server

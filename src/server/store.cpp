@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <ctime>
 #include <mutex>
+#include <shared_mutex>
+#include <tuple>
+#include <unordered_map>
 
+#include <libpq-fe.h>
 #include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
 
 #include "engine/core/strings.h"
 
@@ -15,35 +20,110 @@ using soci::into;
 using soci::use;
 
 constexpr size_t ConnectionCount = 8;
+constexpr long long MappedBytes = 1ll << 40;  // SQLite takes as much of it as it is built to allow
+constexpr size_t MostKeptAccounts = 1 << 20;
 
 constexpr std::string_view Schema = R"(
 CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL);
-CREATE INDEX IF NOT EXISTS players_by_rating ON players (rating, id);
+DROP INDEX IF EXISTS players_by_rating;
 CREATE TABLE IF NOT EXISTS events (player TEXT NOT NULL, time BIGINT, name TEXT NOT NULL, parameters TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS events_by_player ON events (player);
 CREATE TABLE IF NOT EXISTS opt_outs (player TEXT PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS form_rows (form TEXT NOT NULL, time BIGINT, fields TEXT NOT NULL))";
+/// The records of a query are then neighbours in the index, and the table itself is not read.
+constexpr std::string_view SqliteRatingIndex =
+    "CREATE INDEX IF NOT EXISTS players_by_rating_with_record ON players (rating, id, record)";
+constexpr std::string_view PostgresRatingIndex =
+    "CREATE INDEX IF NOT EXISTS players_by_rating_with_record ON players (rating, id) INCLUDE (record)";
 
-std::optional<std::string> SelectText(soci::session& sql, const char* statement, const std::string& key) {
-    std::string text;
-    sql << statement, use(key), into(text);
-    return sql.got_data() ? std::optional(text) : std::nullopt;
+/// SOCI looks for options of its own by cutting the address at each space and "=", which breaks an address in the URI
+/// form, so libpq's own reading of it is handed on as plain keywords.
+std::string KeywordsOf(const std::string& address) {
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), &error),
+                                                                               PQconninfoFree);
+    if (!options) {
+        const std::string reason(error ? Trim(error) : "the address can't be read");
+        PQfreemem(error);
+        throw std::invalid_argument(reason);
+    }
+    std::string keywords;
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+        const std::string_view value = option->val ? option->val : "";
+        if (value.empty()) continue;
+        if (value.find_first_of(" \t\n\r='\\") != std::string_view::npos) {
+            throw std::invalid_argument(
+                fmt::format("the {} in the address holds a space, a quote, = or \\", option->keyword));
+        }
+        keywords += fmt::format("{}{}={}", keywords.empty() ? "" : " ", option->keyword, value);
+    }
+    return keywords;
 }
+
+/// The reads that the routes make most, each parsed and planned once on a connection.
+struct Prepared {
+    Prepared(soci::session& sql, bool isSqlite)
+        : isSqlite(isSqlite),
+          findAccount((sql.prepare << "SELECT id FROM accounts WHERE token_hash = :hash", use(key), into(text))),
+          findUser((sql.prepare << "SELECT record FROM users WHERE id = :id", use(key), into(text))),
+          findPlayer((sql.prepare << "SELECT record FROM players WHERE id = :id", use(key), into(text))),
+          findOptOut((sql.prepare << "SELECT player FROM opt_outs WHERE player = :player", use(key), into(text))),
+          queryPlayers((sql.prepare << "SELECT id, record FROM players WHERE rating BETWEEN :min AND :max "
+                                       "ORDER BY rating DESC, id DESC LIMIT :last",
+                        use(min), use(max), use(last), into(ids), into(records))) {}
+
+    /// Runs one of the single reads.
+    std::optional<std::string> Select(soci::statement& statement, const std::string& value) {
+        key = value;
+        const bool found = Run(statement);
+        return found ? std::optional(std::move(text)) : std::nullopt;
+    }
+
+    /// Whether it gave rows. In SQLite a statement that may have more keeps the connection's snapshot of the
+    /// database until it is reset, and later reads on that connection would miss every write since.
+    bool Run(soci::statement& statement) {
+        const bool found = statement.execute(true);
+        if (isSqlite) {
+            sqlite_api::sqlite3_reset(static_cast<soci::sqlite3_statement_backend*>(statement.get_backend())->stmt_);
+        }
+        return found;
+    }
+
+    bool isSqlite;
+
+    // What the statements are bound to, so declared before them.
+    std::string key;
+    std::string text;
+    int min = 0;
+    int max = 0;
+    int last = 0;
+    std::vector<std::string> ids{1};
+    std::vector<std::string> records{1};
+
+    soci::statement findAccount;
+    soci::statement findUser;
+    soci::statement findPlayer;
+    soci::statement findOptOut;
+    soci::statement queryPlayers;
+};
 
 }  // namespace
 
 struct Store::Connections {
     template <class Work>
     auto Read(Work work) {
-        soci::session sql(pool);
-        try {
-            return work(sql);
-        } catch (const soci::soci_error&) {
-            if (!isSqlite && !sql.is_connected()) sql.reconnect();  // for the next request
-            throw;
-        }
+        return Lease([&](soci::session& sql, size_t) { return work(sql); });
+    }
+
+    /// Runs `work` with the statements prepared on the connection that it leases.
+    template <class Work>
+    auto ReadPrepared(Work work) {
+        return Lease([&](soci::session& sql, size_t position) {
+            if (!prepared[position]) prepared[position] = std::make_unique<Prepared>(sql, isSqlite);
+            return work(*prepared[position]);
+        });
     }
 
     /// SQLite has one writer at a time, and a queue here is much quicker than its own sleeping and trying again.
@@ -53,9 +133,35 @@ struct Store::Connections {
         Read(work);
     }
 
+    template <class Work>
+    auto Lease(Work work) {
+        struct Leased {
+            ~Leased() { pool.give_back(position); }
+            soci::connection_pool& pool;
+            size_t position;
+        };
+        const Leased leased{pool, pool.lease()};
+        const size_t position = leased.position;
+        soci::session& sql = pool.at(position);
+        try {
+            return work(sql, position);
+        } catch (const soci::soci_error&) {
+            if (!isSqlite && !sql.is_connected()) {  // for the next request
+                prepared[position].reset();
+                sql.reconnect();
+            }
+            throw;
+        }
+    }
+
     bool isSqlite = false;
     soci::connection_pool pool{ConnectionCount};
+    std::array<std::unique_ptr<Prepared>, ConnectionCount> prepared;
     std::mutex writing;
+
+    /// A token's account never changes, so any server may keep what it has found.
+    std::shared_mutex accountsLock;
+    std::unordered_map<std::string, std::string> accounts;  // by the hash of the token
 };
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>()) {
@@ -64,18 +170,25 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
     if (!connections->isSqlite && !database.starts_with("postgresql://")) {
         throw std::invalid_argument("expected sqlite:FILE or postgresql://...");
     }
+    const std::string keywords = connections->isSqlite ? "" : KeywordsOf(database);
     for (size_t i = 0; i < ConnectionCount; ++i) {
         soci::session& sql = connections->pool.at(i);
         if (connections->isSqlite) {
             sql.open("sqlite3", "db=\"" + database.substr(SqlitePrefix.size()) + "\" timeout=10 synchronous=FULL");
             std::string mode;
             sql << "PRAGMA journal_mode = WAL", into(mode);
+            // Pages are then read where the file is mapped, rather than copied into each connection's cache.
+            long long mapped = 0;
+            sql << "PRAGMA mmap_size = " << MappedBytes, into(mapped);
         } else {
-            sql.open("postgresql", database);
+            sql.open("postgresql", keywords);
             sql << "SET client_min_messages = WARNING";
+            // Its prepared statements would otherwise be planned anew for each new range of ratings.
+            sql << "SET plan_cache_mode = force_generic_plan";
         }
     }
     for (const std::string& statement : Split(Schema, ';')) Execute(statement);
+    Execute(std::string(connections->isSqlite ? SqliteRatingIndex : PostgresRatingIndex));
 }
 
 Store::~Store() = default;
@@ -86,15 +199,25 @@ void Store::AddAccount(const std::string& userId, const std::string& tokenHash) 
 }
 
 std::optional<std::string> Store::FindAccount(const std::string& tokenHash) {
-    return connections->Read([&](soci::session& sql) {
-        return SelectText(sql, "SELECT id FROM accounts WHERE token_hash = :hash", tokenHash);
-    });
+    {
+        const std::shared_lock reading(connections->accountsLock);
+        const auto found = connections->accounts.find(tokenHash);
+        if (found != connections->accounts.end()) return found->second;
+    }
+    std::optional<std::string> id = connections->ReadPrepared(
+        [&](Prepared& statements) { return statements.Select(statements.findAccount, tokenHash); });
+    if (id) {
+        const std::unique_lock writing(connections->accountsLock);
+        if (connections->accounts.size() >= MostKeptAccounts) connections->accounts.clear();
+        connections->accounts.emplace(tokenHash, *id);
+    }
+    return id;
 }
 
 std::optional<std::string> Store::GetRecord(Collection collection, const std::string& userId) {
-    const char* statement = collection == Collection::Users ? "SELECT record FROM users WHERE id = :id"
-                                                            : "SELECT record FROM players WHERE id = :id";
-    return connections->Read([&](soci::session& sql) { return SelectText(sql, statement, userId); });
+    return connections->ReadPrepared([&](Prepared& statements) {
+        return statements.Select(collection == Collection::Users ? statements.findUser : statements.findPlayer, userId);
+    });
 }
 
 void Store::SetUser(const std::string& userId, const std::string& record) {
@@ -113,16 +236,18 @@ void Store::SetPlayer(const std::string& userId, int rating, const std::string& 
 }
 
 std::vector<std::pair<std::string, std::string>> Store::QueryPlayers(int min, int max, int last) {
-    std::vector<std::string> ids(last);
-    std::vector<std::string> records(last);
-    connections->Read([&](soci::session& sql) {
-        sql << "SELECT id, record FROM players WHERE rating BETWEEN :min AND :max ORDER BY rating DESC, id DESC LIMIT "
-               ":last",
-            use(min), use(max), use(last), into(ids), into(records);
+    return connections->ReadPrepared([&](Prepared& statements) {
+        std::tie(statements.min, statements.max, statements.last) = std::tuple(min, max, last);
+        statements.ids.resize(last);
+        statements.records.resize(last);
+        std::vector<std::pair<std::string, std::string>> players;
+        if (!statements.Run(statements.queryPlayers)) return players;
+        players.reserve(statements.ids.size());
+        for (size_t i = statements.ids.size(); i-- > 0;) {
+            players.emplace_back(std::move(statements.ids[i]), std::move(statements.records[i]));
+        }
+        return players;
     });
-    std::vector<std::pair<std::string, std::string>> players;
-    for (size_t i = ids.size(); i-- > 0;) players.emplace_back(std::move(ids[i]), std::move(records[i]));
-    return players;
 }
 
 void Store::AddEvent(const std::string& player, const std::string& name, const std::string& parameters) {
@@ -143,9 +268,8 @@ void Store::OptOut(const std::string& player) {
 }
 
 bool Store::HasOptedOut(const std::string& player) {
-    return connections->Read([&](soci::session& sql) {
-        return SelectText(sql, "SELECT player FROM opt_outs WHERE player = :player", player).has_value();
-    });
+    return connections->ReadPrepared(
+        [&](Prepared& statements) { return statements.Select(statements.findOptOut, player).has_value(); });
 }
 
 void Store::AddFormRow(const std::string& form, const std::string& fields) {

@@ -1,6 +1,11 @@
 #include <httplib.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <thread>
+
+#include "engine/core/strings.h"
 #include "online/backend/records.h"
 #include "server/store.h"
 #include "support/server_process.h"
@@ -9,28 +14,45 @@
 namespace Brennik {
 namespace {
 
-/// A PostgreSQL of our own that listens only in its temporary folder.
+using namespace std::chrono_literals;
+
+constexpr std::string_view PostgresPrograms = "/usr/lib/postgresql/15/bin";
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// A PostgreSQL of our own on a free loopback port, with its files in a temporary folder.
 class Postgres {
 public:
+    static bool IsInstalled() { return std::filesystem::exists(fmt::format("{}/pg_ctl", PostgresPrograms)); }
+
     Postgres() {
         std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
         Run("initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync");
-        Run(fmt::format("pg_ctl start -w -D data -l log -o \"-k {} -c listen_addresses=''\"",
-                        folder.GetPath().string()));
+        Run(fmt::format("pg_ctl start -w -D data -l log -o \"-k {} -c listen_addresses=127.0.0.1 -p {}\"",
+                        folder.GetPath().string(), port));
     }
     ~Postgres() { Run("pg_ctl stop -D data -m immediate"); }
 
-    std::string Address() const { return "postgresql://sponkler@/postgres?host=" + folder.GetPath().string(); }
+    std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
 
 private:
     void Run(std::string_view command) const {
-        const std::string line =
-            fmt::format("cd {} && {} /usr/lib/postgresql/15/bin/{} >/dev/null", folder.GetPath().string(),
-                        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "", command);
+        const std::string line = fmt::format("cd {} && {} {}/{} >/dev/null", folder.GetPath().string(),
+                                             geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "",
+                                             PostgresPrograms, command);
         EXPECT_EQ(std::system(line.c_str()), 0) << line;
     }
 
     TemporaryFolder folder;
+    int port = FreePort();
 };
 
 struct Account {
@@ -44,23 +66,34 @@ std::string PlayerWith(int rating) {
     return ToJson(player);
 }
 
+httplib::Response SendTo(const std::string& url, const std::string& method, const std::string& path,
+                         const std::string& token = {}, const std::string& body = {}) {
+    httplib::Request request;
+    request.method = method;
+    request.path = path;
+    request.body = body;
+    if (!token.empty()) request.set_header("Authorization", "Bearer " + token);
+    const httplib::Result result = httplib::Client(url).send(request);
+    return result ? *result : httplib::Response();
+}
+
+Account SignInAt(const std::string& url) {
+    const Node answer = ParseJson(SendTo(url, "POST", "/v1/sign-in").body).value();
+    return {answer["id"].AsText(), answer["token"].AsText()};
+}
+
 class ServerTest : public testing::TestWithParam<std::string> {
 protected:
-    httplib::Response Send(const std::string& method, const std::string& path, const std::string& token = {},
-                           const std::string& body = {}) {
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.body = body;
-        if (!token.empty()) request.set_header("Authorization", "Bearer " + token);
-        const httplib::Result result = httplib::Client(server.Url()).send(request);
-        return result ? *result : httplib::Response();
+    void SetUp() override {
+        if (GetParam() == "PostgreSQL" && !postgres) GTEST_SKIP() << "PostgreSQL 15 is not installed";
     }
 
-    Account SignIn() {
-        const Node answer = ParseJson(Send("POST", "/v1/sign-in").body).value();
-        return {answer["id"].AsText(), answer["token"].AsText()};
+    httplib::Response Send(const std::string& method, const std::string& path, const std::string& token = {},
+                           const std::string& body = {}) {
+        return SendTo(server.Url(), method, path, token, body);
     }
+
+    Account SignIn() { return SignInAt(server.Url()); }
 
     Account Publish(int rating) {
         const Account account = SignIn();
@@ -72,7 +105,8 @@ protected:
         return Server::Store(server.Database()).Execute("SELECT count(*) FROM " + rows);
     }
 
-    std::unique_ptr<Postgres> postgres = GetParam() == "PostgreSQL" ? std::make_unique<Postgres>() : nullptr;
+    std::unique_ptr<Postgres> postgres =
+        GetParam() == "PostgreSQL" && Postgres::IsInstalled() ? std::make_unique<Postgres>() : nullptr;
     ServerProcess server{"{environment: editor, tuning: {medkit_cost: 7, languages: [en, de]}}",
                          postgres ? postgres->Address() : ""};
 };
@@ -174,12 +208,18 @@ TEST_P(ServerTest, BadRequestsGetAReasonAndTheServerGoesOn) {
     EXPECT_EQ(RunProgram("sponkler-server", {"--listen", taken, "--database", server.Database()}).exitCode, 1);
 }
 
-/// Sends these bytes as they are, and gives all that comes back before the server hangs up.
-std::string Exchange(const std::string& url, std::string_view bytes) {
+/// A client's socket, connected to the server.
+int Connect(const std::string& url) {
     const int client = socket(AF_INET, SOCK_STREAM, 0);
     const auto port = uint16_t(std::stoi(url.substr(url.rfind(':') + 1)));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
     EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return client;
+}
+
+/// Sends these bytes as they are, and gives all that comes back before the server hangs up.
+std::string Exchange(const std::string& url, std::string_view bytes) {
+    const int client = Connect(url);
     send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     std::string answer;
     std::array<char, 4096> part{};
@@ -208,6 +248,94 @@ TEST(ServerConnection, NoRequestGrowsWithoutEndOrSlipsAnotherIn) {
     EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 0);
     EXPECT_TRUE(Exchange(server.Url(), "GET /rate HTTP/1.1\r\nRange: bytes=0-,0-\r\nConnection: close\r\n\r\n")
                     .starts_with("HTTP/1.1 200"));
+}
+
+TEST(ServerConnection, AFramingThatAProxyCouldReadOtherwiseIsRefused) {
+    const ServerProcess server;
+    const std::string hidden = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    const std::string length = std::to_string(hidden.size());
+    const std::string lastChunk = "0\r\n\r\n";
+    const struct {
+        std::string headers, body;
+    } shapes[] = {
+        {"Content-Length: 0\r\nContent-Length: " + length, hidden},
+        {fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked", lastChunk.size() + hidden.size()),
+         lastChunk + hidden},
+        {"Content-Length: +" + length, hidden},
+        {fmt::format("Content-Length: {0}, {0}", length), hidden},
+        {"Content-Length : " + length, hidden},
+        {"Content-Length " + length, hidden},
+        {"Content-Length:\r\n " + length, hidden},
+    };
+    for (const auto& [headers, body] : shapes) {
+        const std::string answer =
+            Exchange(server.Url(), fmt::format("POST /v1/sign-in HTTP/1.1\r\n{}\r\n\r\n{}", headers, body));
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << headers << "\n" << answer;
+        EXPECT_EQ(ReplaceAll(answer, "HTTP/1.1", "").size(), answer.size() - 8) << headers << "\n" << answer;
+        EXPECT_TRUE(answer.ends_with("\n") && !answer.ends_with("\r\n")) << "no reason: " << answer;
+    }
+    EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 0);
+
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n{}", hidden.size(), hidden, lastChunk);
+    const std::string plain = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string answers =
+        Exchange(server.Url(), plain + "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked +
+                                   plain + "GET /rate HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(ReplaceAll(answers, "HTTP/1.1 200", "").size(), answers.size() - 4 * 12) << answers;
+    EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 3);
+}
+
+TEST(ServerConnection, SlowClientsHoldOnlyTheirOwnConnections) {
+    constexpr int SlowCount = 1000;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * SlowCount));
+    setrlimit(RLIMIT_NOFILE, &files);
+    const ServerProcess server;
+    std::vector<int> slow;
+    for (int i = 0; i < SlowCount; ++i) {
+        slow.push_back(Connect(server.Url()));
+        send(slow.back(), "GET /policy HTTP/1.1\r\nHost: a", 30, MSG_NOSIGNAL);
+    }
+    const auto isClosed = [](int client) {
+        pollfd watched{client, POLLIN, 0};
+        char letter = 0;
+        return poll(&watched, 1, 0) > 0 && recv(client, &letter, 1, MSG_DONTWAIT) <= 0;
+    };
+
+    // Far sooner than the server gives up on any of them.
+    httplib::Client client(server.Url());
+    client.set_connection_timeout(3);
+    client.set_read_timeout(3);
+    const httplib::Result answer = client.Get("/policy");
+    EXPECT_TRUE(answer && answer->status == 200);
+    EXPECT_EQ(std::ranges::count_if(slow, isClosed), 0);
+
+    // They may go on sending a byte at a time, but not for long.
+    for (int round = 0; round < 60 && std::ranges::count_if(slow, isClosed) < SlowCount; ++round) {
+        for (const int slowClient : slow) send(slowClient, "a", 1, MSG_NOSIGNAL);
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_EQ(std::ranges::count_if(slow, isClosed), SlowCount);
+    std::ranges::for_each(slow, close);
+}
+
+TEST_P(ServerTest, TwoServersShareADatabaseAndKeepWhatTheyAnsweredThroughAKill) {
+    ServerProcess second("{}", server.Database());
+    const Account account = SignIn();
+    const std::string record = "/v1/data/players/" + account.id;
+    EXPECT_EQ(SendTo(second.Url(), "GET", record, account.token).body, "null");
+    ASSERT_EQ(Send("PUT", record, account.token, PlayerWith(700)).status, 200);
+    server.Kill();
+    EXPECT_EQ(SendTo(second.Url(), "GET", record, account.token).body, PlayerWith(700));
+
+    server.Start();
+    const std::string name = ToJsonText("Second Sponkler");
+    ASSERT_EQ(SendTo(second.Url(), "PUT", record + "/name", account.token, name).status, 200);
+    second.Kill();
+    EXPECT_EQ(Send("GET", record + "/name", account.token).body, name);
+    const Node found = ParseJson(Send("GET", "/v1/data/players?min=600&max=800&last=5", account.token).body).value();
+    EXPECT_EQ(found.Keys(), std::vector{account.id});
 }
 
 TEST_P(ServerTest, OptingOutDeletesAndStopsAPlayersEvents) {
