@@ -229,6 +229,16 @@ TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
     progress->CollectResult(result);
     EXPECT_TRUE(
         HasLogged("stars: 3\n  sponklers: 1\n  skins: 4\n  crowns: 2\n  trophies: 0\n  rank: 0\n  coins: 2147483647"));
+
+    // Whatever the tuning made of a reward, collecting it takes nothing away.
+    progress->Consumable()->Set(Coins, 9226);
+    GameResultData penalty;
+    penalty.coinsDuelWins = -1000;
+    penalty.coinsGameMode = -100000;
+    penalty.crowns = -1;
+    progress->CollectResult(penalty);
+    EXPECT_EQ(progress->Consumable()->GetValue(Coins), 9226);
+    EXPECT_EQ(progress->Collectables()->GetValue(CollectableTypes::Crowns), 2);
 }
 
 TEST_F(SavedProgress, ValidationRepairsTheProfileAndThePlayTables) {
