@@ -224,7 +224,9 @@ int GetTotalPercentageForRank(int identifier) { return NearestEntry(Data().RankT
 
 const std::string& Environment() { return Data().Environment; }
 const std::string& Country() { return Data().Country; }
-bool IsLanguageAvailable(std::string_view languageCode) { return std::ranges::count(Data().Languages, languageCode) > 0; }
+bool IsLanguageAvailable(std::string_view languageCode) {
+    return std::ranges::count(Data().Languages, languageCode) > 0;
+}
 float DatabaseMaxTimeoutSeconds() { return Data().DatabaseMaxTimeoutSeconds; }
 
 MatchmakingOfflineConfig GetMatchmakingOfflineConfig() {

@@ -56,8 +56,8 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
         {"medkit_cost", "-5", [] { return float(DynamicContent::MedkitCost()); }, 200},
         {"medkit_size", "0", [] { return float(DynamicContent::MedkitSize()); }, 300},
         {"medkit_healing_threshold", "1.5", [] { return DynamicContent::MedkitHealingThreshold(); }, 0.93f},
-        {"idle_bonus_big_reward_one", "-1", [] { return float(DynamicContent::GetIdleBonusBigRewardAmount(
-                                                        IdleBonusRewardType::CoinsSmall)); }, 500},
+        {"idle_bonus_big_reward_one", "-1",
+         [] { return float(DynamicContent::GetIdleBonusBigRewardAmount(IdleBonusRewardType::CoinsSmall)); }, 500},
         {"timer_countdown_time", "2, -4", [] { return DynamicContent::GetTimerCountDownTimeForLevel(2); }, 4},
         {"rank_total_percentage", "50,101", [] { return float(DynamicContent::GetTotalPercentageForRank(2)); }, 76},
         {"ads_shop_gift_watch_limit", "-1", [] { return float(DynamicContent::GetAdsConfig().ShopGiftWatchLimit); },
@@ -69,7 +69,8 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.key);
-        RemoteConfigLocator::SetService(std::make_shared<FixedConfig>(fmt::format(R"({{"{}":"{}"}})", each.key, each.value)));
+        RemoteConfigLocator::SetService(
+            std::make_shared<FixedConfig>(fmt::format(R"({{"{}":"{}"}})", each.key, each.value)));
         DynamicContent::FetchFromRemote();
         EXPECT_TRUE(HasLogged(fmt::format("Ignored the remote value of {}: {} is outside", each.key, each.value)));
         EXPECT_EQ(each.read(), each.kept);

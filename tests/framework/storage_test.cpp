@@ -53,8 +53,9 @@ TEST_F(Store, SavingBeforeLoadingKeepsTheFile) {
 TEST_F(Store, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     Files::Write(File("_backup"), R"({"count":7})");
     // JSON that doesn't hold the record is as damaged as text that isn't JSON: reading it would drop the count.
-    const std::vector<std::string> damaged{"{\"count\":8", "{\"count\":8", "other garbage", R"({"count":"8"})",
-                                           R"({"count":8,"filler":{}})", "{}", R"({"total":8})", "[8]"};
+    const std::vector<std::string> damaged{
+        "{\"count\":8",   "{\"count\":8", "other garbage", R"({"count":"8"})", R"({"count":8,"filler":{}})", "{}",
+        R"({"total":8})", "[8]"};
     for (const std::string& text : damaged) {
         Files::Write(File(), text);
         Storage<Ledger> store("ledger");
