@@ -2,6 +2,7 @@
 
 #include "common/remote_config.h"
 #include "common/tuning_records.h"
+#include "engine/scene/content.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -75,6 +76,19 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
         EXPECT_TRUE(HasLogged(fmt::format("Ignored the remote value of {}: {} is outside", each.key, each.value)));
         EXPECT_EQ(each.read(), each.kept);
     }
+    // The game's own values are sound by its own table.
+    const Node& table = Content::Read("online/tuning");
+    for (int i = 0; i < table.Size(); ++i) {
+        const Node& entry = table.At(i);
+        const auto range = FromNode<std::array<double, 2>>(entry["range"]);
+        EXPECT_LE(range[0], range[1]) << table.Keys()[i];
+        const Node& value = entry["default"];
+        for (const Node& each : value.IsList() ? value.Items() : std::vector{value}) {
+            if (!each.IsNull())
+                EXPECT_TRUE(each.AsDouble() >= range[0] && each.AsDouble() <= range[1]) << table.Keys()[i];
+        }
+    }
+
     // Within range, the same keys take their values.
     RemoteConfigLocator::SetService(std::make_shared<FixedConfig>(R"({"coin_reward_duel_win":"0","medkit_size":1})"));
     DynamicContent::FetchFromRemote();
