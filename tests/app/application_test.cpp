@@ -134,31 +134,6 @@ TEST_F(ApplicationTest, ARebootComesBackToAWorkingMenu) {
     EXPECT_TRUE(Shows("0/10"));
 }
 
-TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
-    Launch(0, 0, [](IPlayerProgress& saved) { saved.Settings()->SetQuality(1); });
-    EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);
-}
-
-TEST_F(ApplicationTest, ANewLoadingModeCancelsAPendingHide) {
-    Launch(0, 0);
-    LoadingPresenter& loading = *application->Blackboard().loadingPresenter;
-    loading.SetMode(LoadingMode::Background);
-    RunSeconds(0.5f);
-    Start(loading.SetModeSequence(LoadingMode::Full));
-    RunSeconds(2);
-    EXPECT_TRUE(Scenes::Find<LoadingPresenterView>()->IsVisible());
-}
-
-TEST_F(ApplicationTest, ScenesWithoutAGameModeAreUnloadedAndLeadToTheMenu) {
-    Launch(0, 0);
-    Tap(FindButton("Play").value());
-    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Duel"); }, 30));
-    Scenes::Find<IGameMode>().As<Component>()->Owner()->SetActive(false);
-    ASSERT_TRUE(RunUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }));
-    EXPECT_TRUE(HasLogged("hold no game mode"));
-    EXPECT_FALSE(Scenes::IsLoaded("Duel"));
-}
-
 TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanAgain) {
     Launch(0, 0);
     std::vector<SaveTrouble> changes;
@@ -194,6 +169,31 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     EXPECT_TRUE(shows("Progress saved") && shows("Saving works again"));
     EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::None));
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 1200);
+}
+
+TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
+    Launch(0, 0, [](IPlayerProgress& saved) { saved.Settings()->SetQuality(1); });
+    EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);
+}
+
+TEST_F(ApplicationTest, ANewLoadingModeCancelsAPendingHide) {
+    Launch(0, 0);
+    LoadingPresenter& loading = *application->Blackboard().loadingPresenter;
+    loading.SetMode(LoadingMode::Background);
+    RunSeconds(0.5f);
+    Start(loading.SetModeSequence(LoadingMode::Full));
+    RunSeconds(2);
+    EXPECT_TRUE(Scenes::Find<LoadingPresenterView>()->IsVisible());
+}
+
+TEST_F(ApplicationTest, ScenesWithoutAGameModeAreUnloadedAndLeadToTheMenu) {
+    Launch(0, 0);
+    Tap(FindButton("Play").value());
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Duel"); }, 30));
+    Scenes::Find<IGameMode>().As<Component>()->Owner()->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return application->IsIn<ApplicationMainMenuState>(); }));
+    EXPECT_TRUE(HasLogged("hold no game mode"));
+    EXPECT_FALSE(Scenes::IsLoaded("Duel"));
 }
 
 }  // namespace
