@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/screens/save_notice.h"
 #include "app/states/start_up.h"
 #include "common/application_environment.h"
 #include "common/dynamic_content.h"
@@ -38,6 +39,7 @@ Routine ApplicationStateMachine::StartSequence() {
     board.shopConfig = shopConfig;
 
     GameLocalization::AddParameterSource(this);
+    if (!Scenes::Find<SaveNotice>()) Scenes::KeepAlive(Instantiate(Template::Load("ui/app/save_notice")));
     Host::FocusChanged().Add(this, &ApplicationStateMachine::OnFocusChanged);
 
     RemoteConfigLocator::SetService(std::make_shared<CloudRemoteConfig>());

@@ -5,7 +5,9 @@
 #include "common/remote_config.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/reflection.h"
 #include "engine/core/strings.h"
+#include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "framework/values/saturating.h"
 
@@ -13,43 +15,95 @@ namespace Brennik::Tolvik::DynamicContent {
 
 namespace {
 
+/// The tuned numbers take their defaults from `content/online/tuning.yaml`.
 struct DynamicContentData {
-    int MedkitSize = 300;
-    int MedkitCost = 200;
-    float MedkitTime = 8;
-    float MedkitHealingThreshold = 0.93f;
-    std::vector<float> TimerCountDownTime{2, 4, 8};
-    std::vector<int> RankTotalPercentages{88, 76, 59, 48, 31, 21, 13, 8, 4, 2};
-    float OpponentMinHealthPercentage = 0.6f;
-    float OpponentMaxHealthPercentage = 1.5f;
-    float DatabaseMaxTimeoutSeconds = 10;
-    int CoinRewardTournamentWin = 150;
-    int CoinRewardDuelWin = 2;
-    int CoinRewardNewSponkler = 150;
-    int CoinRewardAllStars = 100;
-    int CoinRewardFlawless = 100;
+    int MedkitSize = 0;
+    int MedkitCost = 0;
+    float MedkitTime = 0;
+    float MedkitHealingThreshold = 0;
+    std::vector<float> TimerCountDownTime;
+    std::vector<int> RankTotalPercentages;
+    float OpponentMinHealthPercentage = 0;
+    float OpponentMaxHealthPercentage = 0;
+    float DatabaseMaxTimeoutSeconds = 0;
+    int CoinRewardTournamentWin = 0;
+    int CoinRewardDuelWin = 0;
+    int CoinRewardNewSponkler = 0;
+    int CoinRewardAllStars = 0;
+    int CoinRewardFlawless = 0;
     std::string Environment = "release";
     std::string Country = "00";
-    int CharacterBaseCost = 250;
-    int CharacterItemCost = 75;
-    int IdleBonusBigRewardOne = 500;
-    int IdleBonusBigRewardTwo = 1000;
-    int IdleBonusBigRewardThree = 1500;
-    int DailyIdleBonusPerSponklerMin = 20;
-    int DailyIdleBonusPerSponklerMax = 50;
+    int CharacterBaseCost = 0;
+    int CharacterItemCost = 0;
+    int IdleBonusBigRewardOne = 0;
+    int IdleBonusBigRewardTwo = 0;
+    int IdleBonusBigRewardThree = 0;
+    int DailyIdleBonusPerSponklerMin = 0;
+    int DailyIdleBonusPerSponklerMax = 0;
     AdsConfig Ads;
     std::vector<float> MatchmakingOfflineDelayTimeSeconds{MatchmakingOfflineConfig::Default().SearchDuration,
                                                           MatchmakingOfflineConfig::Default().HintDuration};
     std::vector<std::string> ShopGroupFilter = ShopGroupFilters::Default();
     std::string ShopOfferCampaign;
-    int ShopOnboardingTimeInMinutes = 1440;
-    int ShopOfferTimeInMinutes = 10;
+    int ShopOnboardingTimeInMinutes = 0;
+    int ShopOfferTimeInMinutes = 0;
     std::vector<std::string> Languages{"en", "sv", "es", "pt", "de", "fr", "it"};
 };
 
-DynamicContentData data;
+/// Calls `visit(key, field)` for each remote key, in the order in which an answer is applied, and gives the number
+/// lists their least length.
+template <class Visit>
+void EachKey(DynamicContentData& data, Visit visit) {
+    visit("medkit_size", data.MedkitSize);
+    visit("medkit_cost", data.MedkitCost);
+    visit("coin_reward_tournament_win", data.CoinRewardTournamentWin);
+    visit("coin_reward_duel_win", data.CoinRewardDuelWin);
+    visit("coin_reward_new_sponkler", data.CoinRewardNewSponkler);
+    visit("coin_reward_all_stars", data.CoinRewardAllStars);
+    visit("coin_reward_flawless", data.CoinRewardFlawless);
+    visit("character_base_cost", data.CharacterBaseCost);
+    visit("character_item_cost", data.CharacterItemCost);
+    visit("idle_bonus_big_reward_one", data.IdleBonusBigRewardOne);
+    visit("idle_bonus_big_reward_two", data.IdleBonusBigRewardTwo);
+    visit("idle_bonus_big_reward_three", data.IdleBonusBigRewardThree);
+    visit("daily_idle_bonus_per_sponkler_min", data.DailyIdleBonusPerSponklerMin);
+    visit("daily_idle_bonus_per_sponkler_max", data.DailyIdleBonusPerSponklerMax);
+    visit("ads_shop_gift_watch_limit", data.Ads.ShopGiftWatchLimit);
+    visit("shop_offer_time_in_minutes", data.ShopOfferTimeInMinutes);
+    visit("shop_onboarding_time_in_minutes", data.ShopOnboardingTimeInMinutes);
+    visit("timer_countdown_time", data.TimerCountDownTime);
+    visit("environment", data.Environment);
+    visit("country", data.Country);
+    visit("shop_offer_campaign", data.ShopOfferCampaign);
+    visit("shop_group_filter", data.ShopGroupFilter);
+    visit("rank_total_percentage", data.RankTotalPercentages);
+    visit("matchmaking_offline_delay_time_seconds", data.MatchmakingOfflineDelayTimeSeconds, size_t{2});
+    visit("languages", data.Languages);
+    visit("medkit_time", data.MedkitTime);
+    visit("medkit_healing_threshold", data.MedkitHealingThreshold);
+    visit("database_max_timeout_seconds", data.DatabaseMaxTimeoutSeconds);
+    visit("ads_interstitial_unlock_cooldown", data.Ads.InterstitialUnlockCooldown);
+    visit("ads_shop_gift_unlock_cooldown", data.Ads.ShopGiftUnlockCooldown);
+    visit("ads_warmup_time_seconds", data.Ads.AdsWarmupTimeSeconds);
+    visit("opponent_min_health_percentage", data.OpponentMinHealthPercentage);
+    visit("opponent_max_health_percentage", data.OpponentMaxHealthPercentage);
+}
 
-const PhaseHook reset{Phase::Reset, [] { data = {}; }};
+const Node& Table() { return Content::Read("online/tuning"); }
+
+/// The defaults until the first use after a start or a reset.
+std::optional<DynamicContentData> data;
+
+DynamicContentData& Data() {
+    if (data) return *data;
+    EachKey(data.emplace(), [](std::string_view key, auto& field, auto...) {
+        const Node* entry = Table().Find(key);
+        if (entry && entry->Has("default")) field = FromNode((*entry)["default"], field);
+    });
+    return *data;
+}
+
+const PhaseHook reset{Phase::Reset, [] { data.reset(); }};
 
 // Each of these leaves `value` alone, and answers false, when the text doesn't fit.
 
@@ -85,46 +139,36 @@ bool Parse(std::string_view text, std::vector<Number>& value, size_t minimumCoun
     return true;
 }
 
+/// Whether a number, or each of a list's, lies within the key's range. Texts have none.
+template <class T>
+bool IsInRange(const T& value, const std::array<double, 2>& range) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return double(value) >= range[0] && double(value) <= range[1];
+    } else if constexpr (requires { value.front() + 0; } && !std::is_same_v<T, std::string>) {
+        return std::ranges::all_of(value, [&](auto each) { return IsInRange(each, range); });
+    } else {
+        return true;
+    }
+}
+
 void Apply(const Node& values) {
-    const auto read = [&](std::string_view key, auto& field, auto... limits) {
+    DynamicContentData& data = Data();
+    EachKey(data, [&](std::string_view key, auto& field, auto... limits) {
         const Node* node = values.Find(key);
         if (!node) return;
         const bool isScalar = node->IsText() || node->IsNumber();
-        if (!isScalar || !Parse(node->AsText(), field, limits...)) Log::Warning("Ignored the remote value of {}", key);
-    };
-    read("medkit_size", data.MedkitSize);
-    read("medkit_cost", data.MedkitCost);
-    read("coin_reward_tournament_win", data.CoinRewardTournamentWin);
-    read("coin_reward_duel_win", data.CoinRewardDuelWin);
-    read("coin_reward_new_sponkler", data.CoinRewardNewSponkler);
-    read("coin_reward_all_stars", data.CoinRewardAllStars);
-    read("coin_reward_flawless", data.CoinRewardFlawless);
-    read("character_base_cost", data.CharacterBaseCost);
-    read("character_item_cost", data.CharacterItemCost);
-    read("idle_bonus_big_reward_one", data.IdleBonusBigRewardOne);
-    read("idle_bonus_big_reward_two", data.IdleBonusBigRewardTwo);
-    read("idle_bonus_big_reward_three", data.IdleBonusBigRewardThree);
-    read("daily_idle_bonus_per_sponkler_min", data.DailyIdleBonusPerSponklerMin);
-    read("daily_idle_bonus_per_sponkler_max", data.DailyIdleBonusPerSponklerMax);
-    read("ads_shop_gift_watch_limit", data.Ads.ShopGiftWatchLimit);
-    read("shop_offer_time_in_minutes", data.ShopOfferTimeInMinutes);
-    read("shop_onboarding_time_in_minutes", data.ShopOnboardingTimeInMinutes);
-    read("timer_countdown_time", data.TimerCountDownTime);
-    read("environment", data.Environment);
-    read("country", data.Country);
-    read("shop_offer_campaign", data.ShopOfferCampaign);
-    read("shop_group_filter", data.ShopGroupFilter);
-    read("rank_total_percentage", data.RankTotalPercentages);
-    read("matchmaking_offline_delay_time_seconds", data.MatchmakingOfflineDelayTimeSeconds, size_t{2});
-    read("languages", data.Languages);
-    read("medkit_time", data.MedkitTime);
-    read("medkit_healing_threshold", data.MedkitHealingThreshold);
-    read("database_max_timeout_seconds", data.DatabaseMaxTimeoutSeconds);
-    read("ads_interstitial_unlock_cooldown", data.Ads.InterstitialUnlockCooldown);
-    read("ads_shop_gift_unlock_cooldown", data.Ads.ShopGiftUnlockCooldown);
-    read("ads_warmup_time_seconds", data.Ads.AdsWarmupTimeSeconds);
-    read("opponent_min_health_percentage", data.OpponentMinHealthPercentage);
-    read("opponent_max_health_percentage", data.OpponentMaxHealthPercentage);
+        auto value = field;
+        if (!isScalar || !Parse(node->AsText(), value, limits...)) {
+            return Log::Warning("Ignored the remote value of {}", key);
+        }
+        if (const Node* entry = Table().Find(key)) {
+            if (const auto range = FromNode<std::array<double, 2>>((*entry)["range"]); !IsInRange(value, range)) {
+                return Log::Warning("Ignored the remote value of {}: {} is outside {} to {}", key, node->AsText(),
+                                    range[0], range[1]);
+            }
+        }
+        field = std::move(value);
+    });
     Log::Info("Fetched new data from remote config environment \"{}\"", data.Environment);
 }
 
@@ -143,54 +187,56 @@ void FetchFromRemote() {
     });
 }
 
-int MedkitSize() { return data.MedkitSize; }
-int MedkitCost() { return data.MedkitCost; }
-float MedkitTime() { return data.MedkitTime; }
-float MedkitHealingThreshold() { return data.MedkitHealingThreshold; }
+int MedkitSize() { return Data().MedkitSize; }
+int MedkitCost() { return Data().MedkitCost; }
+float MedkitTime() { return Data().MedkitTime; }
+float MedkitHealingThreshold() { return Data().MedkitHealingThreshold; }
 
 float GetRandomizedOpponentHealth(float maxHealth) {
-    const float fraction = Random::Range(data.OpponentMinHealthPercentage, data.OpponentMaxHealthPercentage);
+    const float fraction = Random::Range(Data().OpponentMinHealthPercentage, Data().OpponentMaxHealthPercentage);
     return std::min(fraction * maxHealth, maxHealth);
 }
 
-int CoinRewardTournamentWin() { return data.CoinRewardTournamentWin; }
-int CoinRewardDuelWin() { return data.CoinRewardDuelWin; }
-int CoinRewardNewSponkler() { return data.CoinRewardNewSponkler; }
-int CoinRewardAllStars() { return data.CoinRewardAllStars; }
-int CoinRewardFlawless() { return data.CoinRewardFlawless; }
+int CoinRewardTournamentWin() { return Data().CoinRewardTournamentWin; }
+int CoinRewardDuelWin() { return Data().CoinRewardDuelWin; }
+int CoinRewardNewSponkler() { return Data().CoinRewardNewSponkler; }
+int CoinRewardAllStars() { return Data().CoinRewardAllStars; }
+int CoinRewardFlawless() { return Data().CoinRewardFlawless; }
 
 int GetAccumulatedSponkerPrice(int bought) {
-    return Saturate(data.CharacterBaseCost + int64_t{bought} * data.CharacterItemCost);
+    return Saturate(Data().CharacterBaseCost + int64_t{bought} * Data().CharacterItemCost);
 }
 
-int DailyIdleBonusPerSponklerMin() { return data.DailyIdleBonusPerSponklerMin; }
-int DailyIdleBonusPerSponklerMax() { return data.DailyIdleBonusPerSponklerMax; }
+int DailyIdleBonusPerSponklerMin() { return Data().DailyIdleBonusPerSponklerMin; }
+int DailyIdleBonusPerSponklerMax() { return Data().DailyIdleBonusPerSponklerMax; }
 
 int GetIdleBonusBigRewardAmount(IdleBonusRewardType type) {
     switch (type) {
-        case IdleBonusRewardType::CoinsSmall: return data.IdleBonusBigRewardOne;
-        case IdleBonusRewardType::CoinsMedium: return data.IdleBonusBigRewardTwo;
-        case IdleBonusRewardType::CoinsLarge: return data.IdleBonusBigRewardThree;
+        case IdleBonusRewardType::CoinsSmall: return Data().IdleBonusBigRewardOne;
+        case IdleBonusRewardType::CoinsMedium: return Data().IdleBonusBigRewardTwo;
+        case IdleBonusRewardType::CoinsLarge: return Data().IdleBonusBigRewardThree;
         default: return 0;
     }
 }
 
-float GetTimerCountDownTimeForLevel(int identifier) { return NearestEntry(data.TimerCountDownTime, identifier); }
-int GetTotalPercentageForRank(int identifier) { return NearestEntry(data.RankTotalPercentages, identifier); }
+float GetTimerCountDownTimeForLevel(int identifier) { return NearestEntry(Data().TimerCountDownTime, identifier); }
+int GetTotalPercentageForRank(int identifier) { return NearestEntry(Data().RankTotalPercentages, identifier); }
 
-const std::string& Environment() { return data.Environment; }
-const std::string& Country() { return data.Country; }
-bool IsLanguageAvailable(std::string_view languageCode) { return std::ranges::count(data.Languages, languageCode) > 0; }
-float DatabaseMaxTimeoutSeconds() { return data.DatabaseMaxTimeoutSeconds; }
+const std::string& Environment() { return Data().Environment; }
+const std::string& Country() { return Data().Country; }
+bool IsLanguageAvailable(std::string_view languageCode) {
+    return std::ranges::count(Data().Languages, languageCode) > 0;
+}
+float DatabaseMaxTimeoutSeconds() { return Data().DatabaseMaxTimeoutSeconds; }
 
 MatchmakingOfflineConfig GetMatchmakingOfflineConfig() {
-    return {data.MatchmakingOfflineDelayTimeSeconds[0], data.MatchmakingOfflineDelayTimeSeconds[1]};
+    return {Data().MatchmakingOfflineDelayTimeSeconds[0], Data().MatchmakingOfflineDelayTimeSeconds[1]};
 }
 
-const std::string& ShopOfferCampaign() { return data.ShopOfferCampaign; }
-int ShopOnboardingTimeInMinutes() { return data.ShopOnboardingTimeInMinutes; }
-int ShopOfferTimeInMinutes() { return data.ShopOfferTimeInMinutes; }
-const std::vector<std::string>& ShopGroupFilter() { return data.ShopGroupFilter; }
-AdsConfig GetAdsConfig() { return data.Ads; }
+const std::string& ShopOfferCampaign() { return Data().ShopOfferCampaign; }
+int ShopOnboardingTimeInMinutes() { return Data().ShopOnboardingTimeInMinutes; }
+int ShopOfferTimeInMinutes() { return Data().ShopOfferTimeInMinutes; }
+const std::vector<std::string>& ShopGroupFilter() { return Data().ShopGroupFilter; }
+AdsConfig GetAdsConfig() { return Data().Ads; }
 
 }  // namespace Brennik::Tolvik::DynamicContent

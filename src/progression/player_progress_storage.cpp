@@ -32,6 +32,19 @@ void UpdateLevelRecord(LevelProgressData& record, const SponklerLevelAsset& leve
     record.UpdateStarsSeen(std::clamp(record.StarsSeen(), 0, record.StarsCollected()));
 }
 
+SaveTrouble TroubleOf(const std::error_code& error) {
+    if (!error) return SaveTrouble::None;
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveTrouble::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveTrouble::ReadOnly;
+        default: return SaveTrouble::Refused;
+    }
+}
+
 }  // namespace
 
 PlayerProgressStorage::PlayerProgressStorage() : Storage("PlayerProgressStorage-" + Device::Identifier()) {}
@@ -68,8 +81,9 @@ std::string PlayerProgressStorage::CurrentGameModeIdentifier() {
 
 void PlayerProgressStorage::CollectResult(GameResultData& result) {
     CollectablesProgressData& collectables = *Collectables();
-    collectables.Collect(CollectableTypes::Crowns, result.crowns);
-    Consumable()->Collect(ConsumableTypes::Coins, result.Collect(result.Coins()));
+    // A reward never takes anything away, whatever the tuning made of it.
+    collectables.Collect(CollectableTypes::Crowns, std::max(result.crowns, 0));
+    Consumable()->Collect(ConsumableTypes::Coins, std::max(result.Collect(result.Coins()), 0));
     if (result.gameModeIdentifier.empty()) result.gameModeIdentifier = CurrentGameModeIdentifier();
     CurrentLevel()->CollectResult(result);
 
@@ -81,12 +95,30 @@ void PlayerProgressStorage::CollectResult(GameResultData& result) {
 
 void PlayerProgressStorage::Validate() {
     Load();
+    RepairCounts();
     CountStart();
     Profile()->SetPlayerName(NamingUtils::FixInvalidName(Profile()->Name()));
     Profile()->SetPlayerCountry(CountryUtils::FixInvalidCountry(Profile()->Country()));
     Gameplay()->CompletePlayTables();
     ValidateCurrentLevel();
     Save();
+}
+
+void PlayerProgressStorage::Save() {
+    Storage::Save();
+    const SaveTrouble now = TroubleOf(LastWriteError());
+    const bool changed = (now == SaveTrouble::None) != (trouble == SaveTrouble::None);
+    trouble = now;
+    if (changed) SavingChanged(now);
+}
+
+void PlayerProgressStorage::RepairCounts() {
+    Data().sessions = std::max(Data().sessions, 0);
+    Consumable()->RepairCounts();
+    Collectables()->RepairCounts();
+    Gameplay()->RepairCounts();
+    Onboarding()->Hints().RepairCounts();
+    for (const auto& level : Data().levels) level->RepairCounts();
 }
 
 void PlayerProgressStorage::CountStart() {

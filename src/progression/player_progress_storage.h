@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "framework/storage/storage.h"
 #include "progression/player_progress.h"
 
@@ -26,6 +27,9 @@ struct PlayerProgressStorageData {
 };
 
 extern template class Storage<PlayerProgressStorageData>;
+
+/// Why progress can't be saved, if it can't.
+ENUMERATION(SaveTrouble, None, DiskFull, ReadOnly, Refused)
 
 /// The real player's progress, kept in the data folder.
 class PlayerProgressStorage final : public IPlayerProgress, public Storage<PlayerProgressStorageData> {
@@ -56,12 +60,20 @@ public:
     void Validate() override;
     void ValidateCurrentLevel() override;
     void ValidateLevels(const std::vector<Ref<SponklerLevelAsset>>& levels) override;
-    void Save() override { Storage::Save(); }
+    /// When it can't be written, the progress stays in memory and the next save tries again.
+    void Save() override;
     using Storage::Save;
+    SaveTrouble Trouble() const { return trouble; }
+
+    /// Once when saves stop reaching the disk, with the reason, and with `None` once they do again.
+    static inline Event<SaveTrouble> SavingChanged;
 
 private:
     std::shared_ptr<LevelProgressData> FindLevel(int identifier);
+    void RepairCounts();
     void CountStart();
+
+    SaveTrouble trouble = SaveTrouble::None;
 };
 
 }  // namespace Brennik::Tolvik

@@ -1,8 +1,15 @@
 #include "app/application.h"
 
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/states/game_hosts.h"
 #include "app/states/main_menu.h"
 #include "engine/core/probe.h"
+#include "engine/core/unicode.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
@@ -127,6 +134,43 @@ TEST_F(ApplicationTest, ARebootComesBackToAWorkingMenu) {
     ASSERT_TRUE(RunUntil([] { return FindButton("Starbar").has_value(); }, 20));
     Tap(*FindButton("Starbar"));
     EXPECT_TRUE(Shows("0/10"));
+}
+
+TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanAgain) {
+    Launch(0, 0);
+    std::vector<SaveTrouble> changes;
+    PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
+    const auto shows = [](std::string_view words) {
+        return std::ranges::any_of(Probe::Take().texts, [&](const std::string& text) {
+            return Unicode::ToLower(text).find(Unicode::ToLower(words)) != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(shows("Progress not saved"));
+
+    // To the writer, a limit on file sizes looks like a disk that fills up.
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit small{1000, original.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    Progress().Consumable()->Collect(ConsumableTypes::Coins, 1000);
+    Progress().Save();
+    RunFrames();
+    const bool toldOfTheFullDisk = shows("Progress not saved") && shows("The disk is full");
+    RunSeconds(10);
+    Progress().Save();
+    RunFrames();
+    const bool toldAgain = shows("Progress not saved");
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(toldOfTheFullDisk);
+    EXPECT_FALSE(toldAgain);
+    Progress().Save();
+    RunFrames();
+    EXPECT_TRUE(shows("Progress saved") && shows("Saving works again"));
+    EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::None));
+    EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 1200);
 }
 
 TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {

@@ -52,15 +52,94 @@ TEST_F(Store, SavingBeforeLoadingKeepsTheFile) {
 
 TEST_F(Store, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     Files::Write(File("_backup"), R"({"count":7})");
-    for (const char* damaged : {"{\"count\":8", "{\"count\":8", "other garbage"}) {
-        Files::Write(File(), damaged);
+    // JSON that doesn't hold the record is as damaged as text that isn't JSON: reading it would drop the count.
+    const std::vector<std::string> damaged{
+        "{\"count\":8",   "{\"count\":8", "other garbage", R"({"count":"8"})", R"({"count":8,"filler":{}})", "{}",
+        R"({"total":8})", "[8]"};
+    for (const std::string& text : damaged) {
+        Files::Write(File(), text);
         Storage<Ledger> store("ledger");
-        EXPECT_EQ(store.Load().count, 7);
-        store.Save();
+        EXPECT_EQ(store.Load().count, 7) << text;
+        EXPECT_EQ(Files::Read(File("_backup")), R"({"count":7})") << text;
     }
     EXPECT_TRUE(HasLogged("Could not load: ledger"));
     EXPECT_EQ(Files::Read(File("_damaged_1")), "{\"count\":8");
     EXPECT_EQ(Files::Read(File("_damaged_2")), "other garbage");
+    EXPECT_EQ(Files::Read(File("_damaged_7")), "[8]");
+}
+
+TEST_F(Store, DamageAfterASaveLosesNothingBeforeIt) {
+    const auto damage = [] { Files::Write(File(), R"({"count":)"); };
+    {
+        // The first run has no backup.
+        Storage<Ledger> store("ledger");
+        store.Save({1});
+        store.Save({2});
+    }
+    damage();
+    EXPECT_EQ(CountAtNextStart(), 2);
+    Storage<Ledger>("ledger").Save({3});
+    {
+        // A later one has a backup as old as its start.
+        Storage<Ledger> store("ledger");
+        store.Save({4});
+        store.Save({5});
+    }
+    damage();
+    EXPECT_EQ(CountAtNextStart(), 5);
+    EXPECT_EQ(Files::Read(File("_backup")), R"({"count":3,"filler":""})");
+}
+
+/// The disk, with a note of each step of a safe write.
+class RecordingLayer final : public Files::FileLayer {
+public:
+    RecordingLayer() { Files::SetLayer(this); }
+    ~RecordingLayer() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        Note("write", file);
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override {
+        Note("flush", fileOrFolder);
+        Files::Disk().Flush(fileOrFolder);
+    }
+    void Rename(const Path& from, const Path& to) override {
+        Note("rename", from, to);
+        Files::Disk().Rename(from, to);
+    }
+    void Remove(const Path& file) noexcept override {
+        Note("remove", file);
+        Files::Disk().Remove(file);
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    /// A temporary file by the name that it stands in for, with ".tmp".
+    template <class... Paths>
+    void Note(std::string_view step, const Paths&... paths) {
+        std::string line(step);
+        for (const Path& path : {paths...}) {
+            std::string name = path == Files::DataFolder() ? "the folder" : path.filename().string();
+            if (name.ends_with(".tmp")) name = name.substr(0, name.find(".json.") + 5) + ".tmp";
+            line += " " + name;
+        }
+        steps.push_back(line);
+    }
+};
+
+TEST_F(Store, ASaveIsOnTheDiskBeforeItTakesTheLastOnesPlace) {
+    Storage<Ledger> store("ledger");
+    const RecordingLayer layer;
+    store.Save({1});
+    const auto steps = [](std::string file) {
+        return std::vector<std::string>{"write " + file + ".tmp", "flush " + file + ".tmp",
+                                        "rename " + file + ".tmp " + file, "flush the folder"};
+    };
+    std::vector<std::string> expected = steps("ledger.json");
+    std::ranges::copy(steps("ledger_saved.json"), std::back_inserter(expected));
+    EXPECT_EQ(layer.steps, expected);
 }
 
 TEST_F(Store, AWriteThatFailsHalfwayLeavesTheLastSave) {
@@ -117,7 +196,20 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastCompletedSave) {
     for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
         names.push_back(entry.path().filename().string());
     }
-    EXPECT_THAT(names, testing::UnorderedElementsAre("ledger.json", "ledger_backup.json"));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("ledger.json", "ledger_backup.json", "ledger_saved.json"));
+}
+
+TEST_F(Store, TheStartClearsAwayWhatCutShortWritesOfThePreferencesLeft) {
+    Files::SetDataFolder(Files::DataFolder() / "cut_short");
+    Files::Write(Files::DataFolder() / "preferences.json.4242.tmp", "{");
+    Files::Write(Files::DataFolder() / "preferences.json.backup", "{}");
+    Preferences::Set("language", "de");
+    EXPECT_EQ(Preferences::Get("language"), "de");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("preferences.json", "preferences.json.backup"));
 }
 
 }  // namespace

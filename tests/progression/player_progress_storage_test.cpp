@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/event_hubs.h"
 #include "engine/device/host.h"
 #include "progression/campaign_fixture.h"
@@ -100,7 +103,10 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
          1},
         {R"({"consumables":{"coins":"lots","medkits":{}},"profile":{"name":{},"country":12345}})", 200, 0, 1},
         {R"({"consumables":{"coins":1e40},"sessions":99999999999999999999,"stats":{"health":1e300}})", INT_MAX, 0, 1},
-        {R"({"consumables":{"coins":-99999999999},"stats":{"health":-1},"level":-7})", INT_MIN, 0, 1},
+        {R"({"consumables":{"coins":-99999999999,"medkits":-3},"stats":{"health":-1},"level":-7,"sessions":-5,)"
+         R"("collectables":{"crowns":-2,"trophies":-1},"gameplay":{"duelsPlayed":-4,"timesPlayedWithWeapon":[)"
+         R"({"key":1,"value":-9}]},"onboarding":{"hints":{"jump":-1}}})",
+         0, 0, 1},
         {coins + R"("collectables":{"selectedSponkler":12,"selectedWeaponSkin":-3,"unlockedSponklers":[99,-1,3,"x"]},)"
                  R"("profile":{"colorMode":9,"seenRank":400},"onboarding":{"state":-2}})",
          77, 0, 1},
@@ -125,6 +131,12 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
         EXPECT_EQ(progress->CurrentLevel()->Identifier(), damaged.level);
         EXPECT_EQ(progress->Data().levels.size(), 3u);
         EXPECT_GT(progress->Sessions(), 0);
+        EXPECT_GE(progress->Consumable()->GetValue(Medkits), 0);
+        EXPECT_GE(progress->Collectables()->GetValue(CollectableTypes::Crowns), 0);
+        EXPECT_GE(progress->Collectables()->GetValue(CollectableTypes::Trophies), 0);
+        EXPECT_GE(progress->Gameplay()->DuelsPlayed(), 0);
+        EXPECT_GE(progress->Gameplay()->GetTimesPlayedWithWeapon(WeaponName(1)), 0);
+        EXPECT_GE(progress->Onboarding()->Hints().jump, 0);
         EXPECT_TRUE(std::isfinite(progress->Stats()->Health()) && progress->Stats()->Health() >= 100);
         EXPECT_LE(progress->CurrentLevel()->Deadline(), SavedTime::Last);
         EXPECT_EQ(progress->Idle()->GetLatestClaimDate(), SavedTime::Today() - WallClock::TicksPerDay);
@@ -136,6 +148,60 @@ TEST_F(SavedProgress, DamagedSavesOpenWithWhatCanBeKept) {
         EXPECT_EQ(progress->Profile()->Country(), "00");
         EXPECT_TRUE(campaign->GetRandomWeapon());
         EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(Coins), damaged.coins);
+    }
+}
+
+/// A value of another kind in place of each one of the record's, and of the first item of each list, one at a time.
+std::vector<Node> WithWrongKinds(const Node& node) {
+    std::vector<Node> variants;
+    if (node.IsMap() || node.IsList()) {
+        variants.emplace_back(node.IsMap() ? Node::List() : Node::Map());
+        for (int i = 0; i < (node.IsMap() ? node.Size() : std::min(node.Size(), 1)); ++i) {
+            for (Node& variant : WithWrongKinds(node.At(i))) {
+                variants.push_back(node);
+                variants.back().Items()[i] = std::move(variant);
+            }
+        }
+    } else if (!node.IsNull()) {
+        variants.emplace_back(node.IsText() ? Node(7) : Node("seven"));
+    }
+    return variants;
+}
+
+TEST_F(SavedProgress, DamageAfterASaveLosesNothingBeforeIt) {
+    // The first session, which has no backup yet.
+    const auto play = [this] {
+        auto progress = Boot();
+        progress->Consumable()->Collect(Coins, 9026);
+        progress->CurrentLevel()->GameModes().GetGameModeByIndex(0)->CollectStars(4);
+        progress->Save();
+        return Files::Read(SavePath()).value();
+    };
+    const std::string saved = play();
+    std::vector<std::string> damages{"{}", saved.substr(0, saved.size() / 2), saved.substr(0, saved.size() - 1),
+                                     saved + std::string(Files::MostRecordBytes, ' ')};
+    for (const Node& variant : WithWrongKinds(ParseJson(saved).value())) damages.push_back(ToJsonText(variant));
+    // After the texts, two things that can't be read at all: a pipe, and a link to a device.
+    for (int i = 0; i < int(damages.size()) + 2; ++i) {
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        play();
+        std::filesystem::remove(SavePath());
+        if (i == int(damages.size())) {
+            ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
+        } else if (i == int(damages.size()) + 1) {
+            ASSERT_EQ(symlink("/dev/zero", SavePath().c_str()), 0);
+        } else {
+            Files::Write(SavePath(), damages[i]);
+        }
+        SCOPED_TRACE(i < int(damages.size()) ? damages[i].substr(0, 300) : "a pipe or a device");
+        const auto progress = Boot();
+        EXPECT_EQ(progress->Consumable()->GetValue(Coins), 9226);
+        EXPECT_EQ(progress->StarsTotal(), 4);
+        EXPECT_EQ(progress->Sessions(), 2);
+        EXPECT_TRUE(is_regular_file(symlink_status(SavePath())));
+        const Path kept = Files::DataFolder() / ("PlayerProgressStorage-" + Device::Identifier() + "_damaged_1.json");
+        EXPECT_TRUE(exists(symlink_status(kept)));
     }
 }
 
@@ -163,6 +229,16 @@ TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {
     progress->CollectResult(result);
     EXPECT_TRUE(
         HasLogged("stars: 3\n  sponklers: 1\n  skins: 4\n  crowns: 2\n  trophies: 0\n  rank: 0\n  coins: 2147483647"));
+
+    // Whatever the tuning made of a reward, collecting it takes nothing away.
+    progress->Consumable()->Set(Coins, 9226);
+    GameResultData penalty;
+    penalty.coinsDuelWins = -1000;
+    penalty.coinsGameMode = -100000;
+    penalty.crowns = -1;
+    progress->CollectResult(penalty);
+    EXPECT_EQ(progress->Consumable()->GetValue(Coins), 9226);
+    EXPECT_EQ(progress->Collectables()->GetValue(CollectableTypes::Crowns), 2);
 }
 
 TEST_F(SavedProgress, AResultsCoinsArePaidOnceHoweverOftenItIsCollected) {

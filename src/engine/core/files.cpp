@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,12 +24,23 @@ public:
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() { close(number); }
 
-    std::string ReadAll() const {
+    /// Stops after `limit` bytes and one more, so that a file that grows beyond it can be told.
+    std::string ReadAll(size_t limit = SIZE_MAX) const {
         std::string bytes;
         std::array<char, 65536> buffer;
-        while (const ssize_t count = Check(read(number, buffer.data(), buffer.size())))
+        while (bytes.size() <= limit) {
+            const size_t wanted = std::min(buffer.size() - 1, limit - bytes.size()) + 1;
+            const ssize_t count = Check(read(number, buffer.data(), wanted));
+            if (count == 0) break;
             bytes.append(buffer.data(), count);
+        }
         return bytes;
+    }
+    /// None for what is not a regular file.
+    std::optional<size_t> RegularSize() const {
+        struct stat status{};
+        Check(fstat(number, &status));
+        return S_ISREG(status.st_mode) ? std::optional(size_t(status.st_size)) : std::nullopt;
     }
     void WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) bytes.remove_prefix(Check(write(number, bytes.data(), bytes.size())));
@@ -47,6 +59,21 @@ private:
 
 constexpr std::string_view TemporarySuffix = ".tmp";
 
+class DiskLayer final : public Files::FileLayer {
+public:
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC, mode).WriteAll(bytes);
+    }
+    void Flush(const Path& fileOrFolder) override { Descriptor(fileOrFolder, O_RDONLY).Flush(); }
+    void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }
+    void Remove(const Path& file) noexcept override { unlink(file.c_str()); }
+};
+
+Files::FileLayer*& CurrentLayer() {
+    static Files::FileLayer* layer = &Files::Disk();
+    return layer;
+}
+
 void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
     std::error_code absent;
@@ -55,16 +82,17 @@ void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) 
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
     const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
+    Files::FileLayer& layer = *CurrentLayer();
     try {
-        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC, mode);
-        file.WriteAll(bytes);
-        if (flush) file.Flush();
-        std::filesystem::rename(temporary, path);
+        layer.Write(temporary, bytes, mode);
+        // Renaming first could leave an empty file in the old one's place after a power cut.
+        if (flush) layer.Flush(temporary);
+        layer.Rename(temporary, path);
     } catch (const std::system_error&) {
-        unlink(temporary.c_str());
+        layer.Remove(temporary);
         throw;
     }
-    if (flush) Descriptor(folder, O_RDONLY).Flush();
+    if (flush) layer.Flush(folder);
 }
 
 Path DefaultDataFolder() {
@@ -81,7 +109,10 @@ Path& CurrentDataFolder() {
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
 
 Node ReadPreferences() {
-    const std::optional<Node> stored = ParseJson(Files::Read(PreferencesPath()).value_or(""));
+    // Once a folder: what writes cut short left.
+    static Path cleared;
+    if (cleared != PreferencesPath()) Files::RemoveLeftovers(cleared = PreferencesPath());
+    const std::optional<Node> stored = ParseJson(Files::ReadRecord(PreferencesPath()).value_or(""));
     return stored && stored->IsMap() ? *stored : Node::Map();
 }
 
@@ -103,6 +134,26 @@ std::optional<std::string> Files::Read(const Path& path) {
         return std::nullopt;
     }
 }
+
+std::optional<std::string> Files::ReadRecord(const Path& path, size_t limit) {
+    try {
+        // Without waiting, which opening a pipe would do until something writes to it.
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+        if (file.RegularSize().value_or(SIZE_MAX) > limit) return std::nullopt;
+        std::string bytes = file.ReadAll(limit);
+        if (bytes.size() > limit) return std::nullopt;
+        return bytes;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+Files::FileLayer& Files::Disk() {
+    static DiskLayer disk;
+    return disk;
+}
+
+void Files::SetLayer(FileLayer* layer) { CurrentLayer() = layer ? layer : &Disk(); }
 
 void Files::WriteSafely(const Path& path, std::string_view bytes, Access access) {
     Replace(path, bytes, access == Access::OwnerOnly ? 0600 : 0666, true);

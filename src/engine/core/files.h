@@ -16,6 +16,12 @@ namespace Files {
 /// None when the file is absent or can't be read.
 std::optional<std::string> Read(const Path& path);
 
+/// Far more than any record of the player's.
+inline constexpr size_t MostRecordBytes = 16 << 20;
+/// For the data folder, which anyone may have put anything in: none also for what is not a regular file (a pipe, a
+/// device, a link to one) and for a file of more than `limit` bytes, neither of which is read at all.
+std::optional<std::string> ReadRecord(const Path& path, size_t limit = MostRecordBytes);
+
 enum class Access { Everyone, OwnerOnly };
 
 /// Writes a temporary file, flushes it to disk and renames it, so that the old or the new content survives whatever
@@ -25,6 +31,22 @@ void WriteSafely(const Path& path, std::string_view bytes, Access access = Acces
 void RemoveLeftovers(const Path& path);
 /// For what can be made again: no flush. Makes the folder if need be. Throws `std::system_error`.
 void Write(const Path& path, std::string_view bytes);
+
+/// The steps of a safe write, which a test may stand in for to see their order. Each throws `std::system_error`.
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+    /// Creates or empties the file and writes all of `bytes`.
+    virtual void Write(const Path& file, std::string_view bytes, unsigned mode) = 0;
+    /// Until what was written to a file or a folder is on the disk.
+    virtual void Flush(const Path& fileOrFolder) = 0;
+    virtual void Rename(const Path& from, const Path& to) = 0;
+    virtual void Remove(const Path& file) noexcept = 0;
+};
+/// The disk itself.
+FileLayer& Disk();
+/// What safe writes go through: the disk unless a test set another, which outlives its use. None gives the disk back.
+void SetLayer(FileLayer* layer);
 
 /// Where the player's files go.
 const Path& DataFolder();

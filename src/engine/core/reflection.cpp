@@ -33,6 +33,7 @@ bool Field::Read(const Node& node, const ReadContext& context) const {
         return true;
     } catch (const ContentError&) {
         if (!context.lenient) throw;
+        if (context.misfits) ++*context.misfits;
         return false;
     }
 }

@@ -42,6 +42,8 @@ struct ReadContext {
     bool lenient = false;
     /// The object that paths to other objects start from, if any.
     Object* owner = nullptr;
+    /// Counts the values that a lenient read left out, if given.
+    int* misfits = nullptr;
 };
 
 /// How one type is read, written and copied, with the type erased.
@@ -143,6 +145,14 @@ T FromNode(const Node& node, T value = {}) {
 template <class T>
 bool ReadLeniently(T& value, const Node& node) {
     return !node.IsNull() && Field{&value, &CodecOf<T>}.Read(node, {.lenient = true});
+}
+/// Whether what came from outside reads into a new T without leaving out anything it has of T's.
+template <class T>
+bool ReadsWhole(const Node& node) {
+    T value{};
+    int misfits = 0;
+    Field{&value, &CodecOf<T>}.Read(node, {.lenient = true, .misfits = &misfits});
+    return !node.IsNull() && misfits == 0;
 }
 template <class T>
 Node ToNode(const T& value) {

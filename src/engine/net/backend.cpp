@@ -66,7 +66,7 @@ bool IsPlainWord(std::string_view text) {
 }
 
 Account& GetAccount() {
-    if (!state.account) FromJson(Files::Read(AccountPath()).value_or(""), state.account.emplace());
+    if (!state.account) FromJson(Files::ReadRecord(AccountPath()).value_or(""), state.account.emplace());
     return *state.account;
 }
 

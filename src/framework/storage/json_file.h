@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/core/files.h"
 #include "engine/core/node.h"
@@ -12,26 +13,37 @@ namespace Brennik::Tolvik {
 /// on. A kill or a full disk leaves the last completed save, and a file that can't be understood is kept beside it.
 class PersistentPathJsonStorage {
 public:
+    /// Whether a parsed file holds a record that can be kept. By default any JSON object does.
+    using Judge = bool (*)(const Node& record);
+
     /// Copies a sound file to `<key>_backup.json`, and a damaged one to `<key>_damaged_<n>.json`.
-    PersistentPathJsonStorage(Path folder, std::string key);
+    PersistentPathJsonStorage(Path folder, std::string key, Judge isSound = nullptr);
 
     const std::string& Key() const { return key; }
     Path StoragePath() const { return PathWith(""); }
     bool Exists() const;
 
-    /// The file's record, else the backup's if the file is damaged, else an empty one.
+    /// The file's record. If it is damaged, that of the last save, else the backup's, else what can be kept of it.
     Node Load() const;
-    /// False when it couldn't be written.
-    bool Save(const Node& record) const;
-    /// Deletes the file; the backup stays.
-    void Clear() const;
+    /// False when it couldn't be written. Each completed save is also kept in `<key>_saved.json`, which outlives
+    /// damage done to the file later.
+    bool Save(const Node& record);
+    /// Why the last save failed; none once one has worked.
+    const std::error_code& LastWriteError() const { return writeError; }
+    /// Deletes the file and its last save; the backup stays.
+    void Clear();
 
 private:
     Path PathWith(std::string_view suffix) const;
+    std::optional<Node> SoundRecord(const std::optional<std::string>& bytes) const;
     void KeepDamagedFile(const std::optional<std::string>& bytes) const;
 
     Path folder;
     std::string key;
+    Judge isSound;
+    /// The file was damaged when the store opened, and hasn't been written since.
+    bool damaged = false;
+    std::error_code writeError;
 };
 
 }  // namespace Brennik::Tolvik

@@ -12,7 +12,7 @@ namespace Brennik::Tolvik {
 template <class T>
 class Storage {
 public:
-    explicit Storage(std::string key) : storage(Files::DataFolder(), std::move(key)) {}
+    explicit Storage(std::string key) : storage(Files::DataFolder(), std::move(key), &IsSound) {}
 
     const std::string& Key() const { return storage.Key(); }
     bool Exists() const { return storage.Exists(); }
@@ -28,6 +28,8 @@ public:
 
     /// False, and logged, when the file couldn't be written.
     bool Save() { return storage.Save(ToNode(Data())); }
+    /// Why the last save failed; none once one has worked.
+    const std::error_code& LastWriteError() const { return storage.LastWriteError(); }
     bool Save(T value) {
         data = std::move(value);
         return Save();
@@ -37,6 +39,14 @@ public:
     void Clear() {
         data.emplace();
         storage.Clear();
+    }
+
+    /// A file that the game wrote has every field. One that has none of them, or one of the wrong kind, is damaged,
+    /// even if it is JSON: reading it would drop what doesn't fit.
+    static bool IsSound(const Node& record) {
+        const std::vector<std::string> names = FieldsOf(T{}).Names();
+        return std::ranges::any_of(names, [&](const std::string& name) { return record.Has(name); }) &&
+               ReadsWhole<T>(record);
     }
 
 private:

@@ -38,6 +38,11 @@ public:
 
     int GetValue(CollectableTypes type) const override;
     void Set(CollectableTypes type, int amount) override;
+    /// No game gives less than nothing; a damaged or edited save may.
+    void RepairCounts() {
+        crowns = std::max(crowns, 0);
+        trophies = std::max(trophies, 0);
+    }
 
     Sponkler SelectedSponkler() const;
     /// In the order in which they were gained.

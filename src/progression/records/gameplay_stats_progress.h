@@ -25,6 +25,13 @@ public:
     void IncrementTimesPlayedAsSponkler(Sponkler sponkler);
     /// Gives every weapon and character its row; only those that have one are counted.
     void CompletePlayTables();
+    /// No game counts below nothing; a damaged or edited save may.
+    void RepairCounts() {
+        duelsPlayed = std::max(duelsPlayed, 0);
+        for (auto* table : {&timesPlayedWithWeapon, &timesPlayedAsSponkler}) {
+            for (IntPair& row : *table) row.value = std::max(row.value, 0);
+        }
+    }
 
 private:
     int duelsPlayed = 0;

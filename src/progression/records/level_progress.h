@@ -28,6 +28,10 @@ public:
     void CollectResult(const GameResultData& result);
     /// Cuts the stars collected to fit.
     void SetStarsTotal(int stars);
+    /// No game counts below nothing; a damaged or edited save may.
+    void RepairCounts() {
+        for (int* count : {&gamesCompleted, &gamesFlawless, &starsCollected, &starsTotal}) *count = std::max(*count, 0);
+    }
 
 private:
     std::string identifier;
@@ -89,6 +93,11 @@ public:
     /// Whether stars are won but not yet revealed.
     bool HaveQueuedUnlocks() const { return starsSeen < StarsCollected(); }
     void UpdateStarsSeen(int stars) { starsSeen = stars; }
+    /// No game counts below nothing; a damaged or edited save may.
+    void RepairCounts() {
+        starsSeen = std::max(starsSeen, 0);
+        for (const auto& mode : gameModes.All()) mode->RepairCounts();
+    }
 
     GameModesData& GameModes() { return gameModes; }
     const GameModesData& GameModes() const { return gameModes; }

@@ -100,6 +100,11 @@ struct OnboardingHints {
     int jump = 0;
     int fling = 0;
 
+    void RepairCounts() {
+        jump = std::max(jump, 0);
+        fling = std::max(fling, 0);
+    }
+
     REFLECT_RECORD(jump, fling)
 };
 
