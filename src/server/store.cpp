@@ -238,8 +238,10 @@ void Store::SetPlayer(const std::string& userId, int rating, const std::string& 
 std::vector<std::pair<std::string, std::string>> Store::QueryPlayers(int min, int max, int last) {
     return connections->ReadPrepared([&](Prepared& statements) {
         std::tie(statements.min, statements.max, statements.last) = std::tuple(min, max, last);
-        statements.ids.resize(last);
-        statements.records.resize(last);
+        // In SQLite, vectors one row long come back empty once the statement is reset, so they have room for two;
+        // the limit still gives at most `last` rows.
+        statements.ids.resize(std::max(last, 2));
+        statements.records.resize(std::max(last, 2));
         std::vector<std::pair<std::string, std::string>> players;
         if (!statements.Run(statements.queryPlayers)) return players;
         players.reserve(statements.ids.size());

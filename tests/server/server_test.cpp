@@ -165,6 +165,12 @@ TEST_P(ServerTest, AnsweredWritesSurviveAKillAndAreQueriedByRating) {
     EXPECT_EQ(query("min=100&max=200&last=9"), (std::vector{accounts[100].id, accounts[150].id, accounts[200].id}));
     EXPECT_EQ(query("min=100&max=200&last=2"), (std::vector{accounts[150].id, accounts[200].id}));
     EXPECT_TRUE(query("min=300&max=0&last=2").empty());
+    // A query asks for 1 to 200 players, both ends included.
+    EXPECT_EQ(query("min=100&max=200&last=1"), (std::vector{accounts[200].id}));
+    EXPECT_EQ(query("min=0&max=1000&last=200").size(), 5);
+    for (const char* refused : {"min=0&max=1000&last=0", "min=0&max=1000&last=201", "min=0&max=1000&last=-1"}) {
+        EXPECT_EQ(Send("GET", std::string("/v1/data/players?") + refused, asker.token).status, 400) << refused;
+    }
     EXPECT_EQ(Send("GET", "/v1/data/players/" + asker.id + "/name", asker.token).body, name);
 }
 
