@@ -3,6 +3,7 @@
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug/debug_draw.h"
+#include "engine/render/environment.h"
 #include "engine/render/gpu/render_texture.h"
 #include "engine/render/skinned_model.h"
 #include "engine/scene/world.h"
@@ -71,6 +72,20 @@ TEST_F(DrawingTest, ShadowsFallAlongTheLight) {
     const float shadowed = Seen(behind).g;
     caster->GetComponent<Model>()->SetCastsShadow(false);
     EXPECT_GT(Seen(behind).g, shadowed + 0.1f);
+}
+
+TEST_F(DrawingTest, HazeVeilsWhatLiesBeyondWhereItStartsAndNothingNearer) {
+    const Ref<Sky> sky =
+        Spawn("{components: {Sky: {horizon: '#ffffff', haze: 1, hazeStart: 14, hazeEnd: 40}}}")->GetComponent<Sky>();
+    Ball("scale: 2", "tint: '#2040a0', material: materials/matte");
+    Ball("position: [-5, 0, 30], scale: 12", "tint: '#2040a0', material: materials/matte");
+    const Vec3 near{0, 0, -1};
+    const Vec3 far{-5, 0, 24};
+    const Color veiled[] = {Seen(near), Seen(far)};
+    sky->haze = 0;
+    const Color clear[] = {Seen(near), Seen(far)};
+    EXPECT_EQ(veiled[0], clear[0]);
+    EXPECT_GT(veiled[1].r, clear[1].r + 0.3f);
 }
 
 TEST_F(DrawingTest, OnlyAMaterialWithAnAtlasObeysTheTextureOffset) {
