@@ -37,7 +37,8 @@ std::string MenuSectionAchievementTrophyPresenterView::SpriteKey(int bucket) con
 }
 
 MenuSectionAchievementCrownPresenter::MenuSectionAchievementCrownPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::AchievementsCrowns), progress(progress) {}
+    : MenuSectionPresenter(Section::AchievementsCrowns, typeid(MenuSectionAchievementCrownPresenter)),
+      progress(progress) {}
 
 void MenuSectionAchievementCrownPresenter::Refresh() {
     if (!view) return;
@@ -47,7 +48,8 @@ void MenuSectionAchievementCrownPresenter::Refresh() {
 }
 
 MenuSectionAchievementTrophyPresenter::MenuSectionAchievementTrophyPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::AchievementsTrophies), progress(progress) {}
+    : MenuSectionPresenter(Section::AchievementsTrophies, typeid(MenuSectionAchievementTrophyPresenter)),
+      progress(progress) {}
 
 void MenuSectionAchievementTrophyPresenter::Refresh() {
     if (!view) return;

@@ -38,7 +38,7 @@ void MenuSectionAchievementRankPresenterView::Refresh(Rank seenRank, const std::
 }
 
 MenuSectionAchievementRankPresenter::MenuSectionAchievementRankPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::AchievementsRank), progress(progress) {
+    : MenuSectionPresenter(Section::AchievementsRank, typeid(MenuSectionAchievementRankPresenter)), progress(progress) {
     for (int rank = int(Rank::Rank1); rank <= int(Rank::Rank10); ++rank) {
         brackets.push_back({rank, DynamicContent::GetTotalPercentageForRank(rank)});
     }

@@ -51,7 +51,10 @@ void MenuSectionGunsPresenterView::UpdateTexts(WeaponSkin skin, int numberOfUnlo
 
 MenuSectionGunsPresenter::MenuSectionGunsPresenter(Ref<IPlayerProgress> progress, Ref<Unlockables> unlockables,
                                                    Ref<Armory> armory)
-    : MenuSectionPresenter(Section::Guns), progress(progress), unlockables(unlockables), armory(armory) {
+    : MenuSectionPresenter(Section::Guns, typeid(MenuSectionGunsPresenter)),
+      progress(progress),
+      unlockables(unlockables),
+      armory(armory) {
     if (view) view->OnGunWidgetClicked.Add(this, &MenuSectionGunsPresenter::OnGunWidgetClicked);
 }
 

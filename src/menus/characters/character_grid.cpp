@@ -70,7 +70,7 @@ void MenuSectionSponklerCharactersPresenterView::RearrangeByState() {
 }
 
 MenuSectionSponklerCharactersPresenter::MenuSectionSponklerCharactersPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::SponklerCharacters),
+    : MenuSectionPresenter(Section::SponklerCharacters, typeid(MenuSectionSponklerCharactersPresenter)),
       progress(progress),
       characterProgressHandler(progress->Collectables(), progress->Profile()) {
     if (view) view->OnSponklerSelect.Add(this, &MenuSectionSponklerCharactersPresenter::SelectSponkler);

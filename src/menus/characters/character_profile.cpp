@@ -52,7 +52,7 @@ void MenuSectionSponklerProfilePresenterView::UpdateTexts(Sponkler sponkler) {
 }
 
 MenuSectionSponklerProfilePresenter::MenuSectionSponklerProfilePresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::SponklerProfile),
+    : MenuSectionPresenter(Section::SponklerProfile, typeid(MenuSectionSponklerProfilePresenter)),
       progress(progress),
       characterProgressHandler(progress->Collectables(), progress->Profile()) {}
 

@@ -73,7 +73,7 @@ Ref<Sprite> MenuSectionIdleBonusPresenterView::GetRewardSprite(const IdleBonusWe
 }
 
 MenuSectionIdleBonusPresenter::MenuSectionIdleBonusPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::SponklerIdleBonus),
+    : MenuSectionPresenter(Section::SponklerIdleBonus, typeid(MenuSectionIdleBonusPresenter)),
       progress(progress),
       characterProgressHandler(progress->Collectables(), progress->Profile()) {}
 

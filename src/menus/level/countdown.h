@@ -44,7 +44,8 @@ private:
 /// Tells the player who has just reached the hourglass how long it is to the next level.
 class MenuSectionTimerCountdownPresenter final : public MenuSectionPresenter<MenuSectionTimerCountdownPresenterView> {
 public:
-    MenuSectionTimerCountdownPresenter() : MenuSectionPresenter(Section::TimerCountdown) {}
+    MenuSectionTimerCountdownPresenter()
+        : MenuSectionPresenter(Section::TimerCountdown, typeid(MenuSectionTimerCountdownPresenter)) {}
 
     void SetResources(std::shared_ptr<const LevelProgressData> level) { currentLevel = std::move(level); }
     bool IsHidden() const override { return true; }
@@ -73,7 +74,7 @@ private:
 /// Shows the clock at zero, and then the new level.
 class MenuSectionLevelUpPresenter final : public MenuSectionPresenter<MenuSectionLevelUpPresenterView> {
 public:
-    MenuSectionLevelUpPresenter() : MenuSectionPresenter(Section::LevelUp) {}
+    MenuSectionLevelUpPresenter() : MenuSectionPresenter(Section::LevelUp, typeid(MenuSectionLevelUpPresenter)) {}
 
     bool IsHidden() const override { return true; }
     bool IsCloseEnabled() const override { return false; }

@@ -69,8 +69,8 @@ struct GameModeCard {
 template <class TView>
 class MenuSectionGameModePresenter : public MenuSectionPresenter<TView> {
 public:
-    MenuSectionGameModePresenter(Section section, GameModeCard card)
-        : MenuSectionPresenter<TView>(section), card(std::move(card)) {}
+    MenuSectionGameModePresenter(Section section, GameModeCard card, const std::type_info& presenter)
+        : MenuSectionPresenter<TView>(section, presenter), card(std::move(card)) {}
 
     bool IsLocked() const final { return card.isLocked; }
     bool IsCloseEnabled() const final { return false; }
@@ -94,7 +94,8 @@ private:
 /// The card of a skill shot, a super skill shot or a fun skill shot.
 class MenuSectionSkillshotPresenter final : public MenuSectionGameModePresenter<MenuSectionSkillshotView> {
 public:
-    using MenuSectionGameModePresenter::MenuSectionGameModePresenter;
+    MenuSectionSkillshotPresenter(Section section, GameModeCard card)
+        : MenuSectionGameModePresenter(section, std::move(card), typeid(MenuSectionSkillshotPresenter)) {}
 
 private:
     void Fill(MenuSectionSkillshotView& cardView) override { cardView.SetPicture(Identifier()); }
@@ -104,7 +105,8 @@ private:
 class MenuSectionTournamentPresenter final : public MenuSectionGameModePresenter<MenuSectionTournamentView> {
 public:
     MenuSectionTournamentPresenter(GameModeCard card, Ref<IPlayerProgress> playerProgress)
-        : MenuSectionGameModePresenter(Section::Tournament, std::move(card)), playerProgress(playerProgress) {}
+        : MenuSectionGameModePresenter(Section::Tournament, std::move(card), typeid(MenuSectionTournamentPresenter)),
+          playerProgress(playerProgress) {}
 
 private:
     void Fill(MenuSectionTournamentView& cardView) override;

@@ -15,7 +15,10 @@ public:
     Routine OpenSequence() override { return {}; }
 
 protected:
-    explicit MenuSectionPresenter(Section identifier) : identifier(identifier) { this->QuickAttachView(); }
+    /// Takes the concrete presenter's type, which a base's constructor can't see yet.
+    MenuSectionPresenter(Section identifier, const std::type_info& presenter) : identifier(identifier) {
+        this->SetView(Scenes::Find<TView>(), presenter);
+    }
 
 private:
     Section identifier;

@@ -11,7 +11,7 @@ void MenuSectionSettingsLanguageView::SetLanguages(const std::vector<GameLocaliz
 }
 
 MenuSectionSettingsLanguagePresenter::MenuSectionSettingsLanguagePresenter()
-    : MenuSectionPresenter(Section::SettingsLanguage) {
+    : MenuSectionPresenter(Section::SettingsLanguage, typeid(MenuSectionSettingsLanguagePresenter)) {
     if (view) view->SetLanguages(languages);
 }
 

@@ -70,7 +70,7 @@ void MenuSectionSettingsMiscView::SetAudioMode(int audioMode) {
 }
 
 MenuSectionSettingsMiscPresenter::MenuSectionSettingsMiscPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::SettingsMisc), progress(progress) {}
+    : MenuSectionPresenter(Section::SettingsMisc, typeid(MenuSectionSettingsMiscPresenter)), progress(progress) {}
 
 void MenuSectionSettingsMiscPresenter::Refresh() {
     if (view) view->SetAudioMode(progress->Settings()->AudioMode());

@@ -15,7 +15,7 @@ void MenuSectionSettingsPrivacyView::SetButtonStates(bool collectData) {
 }
 
 MenuSectionSettingsPrivacyPresenter::MenuSectionSettingsPrivacyPresenter(Ref<IPlayerProgress> progress)
-    : MenuSectionPresenter(Section::SettingsPrivacy), progress(progress) {
+    : MenuSectionPresenter(Section::SettingsPrivacy, typeid(MenuSectionSettingsPrivacyPresenter)), progress(progress) {
     // The welcome screen's view is of this type too, and may be the first.
     for (const auto& candidate : Scenes::FindAll<MenuSectionSettingsPrivacyView>()) {
         if (!candidate.As<WelcomeSettingsPrivacyView>()) SetView(candidate);

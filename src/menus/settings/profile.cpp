@@ -43,7 +43,9 @@ void MenuSectionSettingsProfileView::UpdateFields(const ProfileProgressData& pro
 
 MenuSectionSettingsProfilePresenter::MenuSectionSettingsProfilePresenter(Ref<IPlayerProgress> progress,
                                                                          Ref<Unlockables> unlockables)
-    : MenuSectionPresenter(Section::SettingsProfile), progress(progress), unlockables(unlockables) {}
+    : MenuSectionPresenter(Section::SettingsProfile, typeid(MenuSectionSettingsProfilePresenter)),
+      progress(progress),
+      unlockables(unlockables) {}
 
 void MenuSectionSettingsProfilePresenter::Refresh() {
     if (!view) return;

@@ -23,7 +23,9 @@ void MenuSectionSettingsQualityView::Refresh(int selectedLevel, int levelCount) 
 
 MenuSectionSettingsQualityPresenter::MenuSectionSettingsQualityPresenter(Ref<IPlayerProgress> progress,
                                                                          Ref<Quality::ExtraQualitySettings> quality)
-    : MenuSectionPresenter(Section::SettingsQuality), progress(progress), quality(quality) {}
+    : MenuSectionPresenter(Section::SettingsQuality, typeid(MenuSectionSettingsQualityPresenter)),
+      progress(progress),
+      quality(quality) {}
 
 void MenuSectionSettingsQualityPresenter::Refresh() {
     const Quality::QualityLevels& levels = Quality::QualityLevels::Get();

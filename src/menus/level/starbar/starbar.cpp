@@ -13,7 +13,8 @@ constexpr float TimeUpCheckInterval = 5;
 constexpr float TapHintDuration = 2;
 }  // namespace
 
-MenuSectionStarbarPresenter::MenuSectionStarbarPresenter() : MenuSectionPresenter(Section::Starbar) {
+MenuSectionStarbarPresenter::MenuSectionStarbarPresenter()
+    : MenuSectionPresenter(Section::Starbar, typeid(MenuSectionStarbarPresenter)) {
     if (view) view->OnUnlockableClicked.Add(this, &MenuSectionStarbarPresenter::OnUnlockableClicked);
 }
 
