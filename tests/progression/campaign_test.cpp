@@ -186,13 +186,9 @@ TEST_F(Campaign, TheCheckNamesTheLevelAndTheRule) {
 }
 
 TEST_F(Campaign, ALevelLoadedOnTheWayIsCheckedWholeAndMustAgreeWithWhatStandsInForIt) {
-    constexpr std::string_view Third = R"(  - type: SponklerLevelAsset
-    identifier: 3
-    totalStars: 5
-    thumbnails: [icons/star]
-    modes: [{type: SponklerTournamentAsset, identifier: cup, stars: 5}]
-    unlocks: [[0, test/card], [5, test/trophy]]
-)";
+    // The small campaign's last level, which a stand-in replaces.
+    const std::string_view Third =
+        SmallCampaign.substr(SmallCampaign.find("  - type: SponklerLevelAsset\n    identifier: 3"));
     const std::string wholeThird =
         "{type: SponklerLevelAsset, identifier: 3, totalStars: 5, thumbnails: [icons/star], "
         "modes: [{type: SponklerTournamentAsset, identifier: cup, stars: 5}], "

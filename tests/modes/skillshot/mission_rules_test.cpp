@@ -35,6 +35,19 @@ protected:
         return validator.State();
     }
 
+    /// A mission level with these spawners, written as the children of its spawner group, and these other children.
+    static Ref<MissionLevel> SpawnLevel(std::string_view spawners, std::string_view others = {}) {
+        const std::string level = fmt::format(R"(
+extends: missions/kit/level
+with: {{title: Test, success: ValidHits >= 9}}
+children:
+  Spawners:
+    components: {{LevelDesign: {{}}}}
+    children:{}{})",
+                                              spawners, others);
+        return Spawn(level)->GetComponent<MissionLevel>();
+    }
+
     MissionInfo mission;
     Counters counters;
 };
@@ -111,13 +124,7 @@ TEST_F(MissionRules, LimitsComeFromTheFailureAndTheExpiry) {
 
 TEST_F(MissionRules, ALevelCountsEachSpawnerOnceAndLosesWhatStrays) {
     Spawn("{extends: targets/shard_pools}");
-    const Ref<MissionLevel> level = Spawn(R"(
-extends: missions/kit/level
-with: {title: Test, success: ValidHits >= 9}
-children:
-  Spawners:
-    components: {LevelDesign: {}}
-    children:
+    const Ref<MissionLevel> level = SpawnLevel(R"(
       Row:
         extends: targets/spawners/placed
         children:
@@ -128,8 +135,7 @@ children:
         children:
           First: {extends: targets/bottle, position: [40, 1, 0]}
           Second: {extends: targets/bottle, position: [12, 1, 0]}
-)")
-                                        ->GetComponent<MissionLevel>();
+)");
     std::string entered;
     level->OnItemEnterSafeArea.Add(this, [&](Ref<SpawnTarget> target) { entered += target->Name(); });
     level->Activate();
@@ -152,17 +158,12 @@ children:
 TEST_F(MissionRules, TheCameraWidensForAThrownTargetOnceItLeavesTheSafeArea) {
     Spawn("{extends: targets/shard_pools}");
     const Ref<SkeetCamera> camera = Spawn("{extends: cameras/skeet}")->GetComponent<SkeetCamera>();
-    const Ref<MissionLevel> level = Spawn(R"(
-extends: missions/kit/level
-with: {title: Test, success: ValidHits >= 9}
-children:
-  Spawners:
-    components: {LevelDesign: {}}
-    children:
+    const Ref<MissionLevel> level = SpawnLevel(R"(
       Trap: {extends: targets/spawners/trap, position: [4, 0, 0], with: {count: 1, wait: 0.2}}
+)",
+                                               R"(
   Mark: {position: [30, 1, 0], components: {CameraTarget: {}, DynamicTargetRadius: {}}}
-)")
-                                        ->GetComponent<MissionLevel>();
+)");
     level->OnItemEnterSafeArea.Add(
         this, [&](Ref<SpawnTarget> target) { camera->AddTarget(SkeetCameraAngle::Gameplay, {target->Owner()}); });
     camera->AddTargets(SkeetCameraAngle::Gameplay, {level->Owner()->Find("Mark")->GetComponent<CameraTarget>()});
