@@ -216,7 +216,7 @@ private:
             if (!parser.is_done()) co_await ReadBody(parser, headSize);
             if (!isOpen) co_return false;
             request.body = std::move(parser.get().body());
-            reply = answer(request);
+            reply = co_await answer(request);
         } catch (const Refusal& refusal) {
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;
