@@ -150,26 +150,39 @@ public:
 
     asio::awaitable<Players> Query(int min, int max, int last) {
         if (isBroken) throw std::runtime_error("the connection to the database was lost");
-        const std::array numbers{std::to_string(min), std::to_string(max), std::to_string(last)};
-        const std::array values{numbers[0].c_str(), numbers[1].c_str(), numbers[2].c_str()};
-        PGconn* const postgres = connection.get();
-        // A sync after each query keeps a failed one from aborting those behind it.
-        if (PQsendQueryPrepared(postgres, QueryName, 3, values.data(), nullptr, nullptr, 0) != 1 ||
-            PQpipelineSync(postgres) != 1) {
-            Break();
-            throw std::runtime_error(std::string(Trim(PQerrorMessage(postgres))));
-        }
-        if (!isWriting) Start(&Pipeline::Write);
         co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, Players)>(
-            [this](auto answer) {
-                waiting.emplace_back(std::move(answer));
-                if (!isReading) Start(&Pipeline::Read);
-            },
-            asio::use_awaitable);
+            [this, min, max, last](auto answer) { Send({{min, max, last}, std::move(answer)}); }, asio::use_awaitable);
     }
 
 private:
-    using Answer = asio::any_completion_handler<void(std::exception_ptr, Players)>;
+    struct Pending {
+        std::array<int, 3> range;  // min, max and last
+        asio::any_completion_handler<void(std::exception_ptr, Players)> answer;
+        bool isAgain = false;
+    };
+
+    /// Queues the query in libpq. The queries that come in one turn of the loop go out together, with one sync after
+    /// them, when the loop gets to it.
+    void Send(Pending query) {
+        const auto numbers = std::apply([](auto... each) { return std::array{std::to_string(each)...}; }, query.range);
+        const std::array values{numbers[0].c_str(), numbers[1].c_str(), numbers[2].c_str()};
+        waiting.push_back(std::move(query));
+        if (PQsendQueryPrepared(connection.get(), QueryName, 3, values.data(), nullptr, nullptr, 0) != 1) {
+            return Break();
+        }
+        if (!isSyncing) {
+            isSyncing = true;
+            asio::post(socket.get_executor(), [self = shared_from_this()] { self->Sync(); });
+        }
+        if (!isReading) Start(&Pipeline::Read);
+    }
+
+    void Sync() {
+        isSyncing = false;
+        if (isBroken) return;
+        if (PQpipelineSync(connection.get()) != 1) return Break();
+        if (!isWriting) Start(&Pipeline::Write);
+    }
 
     [[noreturn]] void Fail() const { throw std::runtime_error(std::string(Trim(PQerrorMessage(connection.get())))); }
 
@@ -226,49 +239,59 @@ private:
             }
             wasEnd = false;
             switch (PQresultStatus(result.get())) {
-                case PGRES_TUPLES_OK:
-                    for (int row = PQntuples(result.get()); row-- > 0;) {
-                        rows.emplace_back(
-                            std::string(PQgetvalue(result.get(), row, 0), PQgetlength(result.get(), row, 0)),
-                            std::string(PQgetvalue(result.get(), row, 1), PQgetlength(result.get(), row, 1)));
+                case PGRES_TUPLES_OK: Complete(nullptr, PlayersOf(result.get())); break;
+                case PGRES_PIPELINE_SYNC: break;
+                case PGRES_PIPELINE_ABORTED:
+                    // Another query of its turn failed. It goes again, behind that turn's sync, but only once.
+                    if (!waiting.front().isAgain) {
+                        Pending query = std::move(waiting.front());
+                        waiting.pop_front();
+                        query.isAgain = true;
+                        Send(std::move(query));
+                        break;
                     }
-                    break;
-                case PGRES_PIPELINE_SYNC:
-                    Complete(failure ? std::make_exception_ptr(std::runtime_error(*failure)) : nullptr);
-                    break;
+                    [[fallthrough]];
                 default:
-                    failure = Trim(PQresultErrorMessage(result.get()));
-                    if (failure->empty()) failure = "the query was not run";
                     if (PQstatus(postgres) == CONNECTION_BAD) return Break();
+                    Complete(std::make_exception_ptr(std::runtime_error(
+                                 fmt::format("the query failed: {}", Trim(PQresultErrorMessage(result.get()))))),
+                             {});
                     break;
             }
         }
     }
 
-    void Complete(std::exception_ptr error) {
-        Answer answer = std::move(waiting.front());
+    /// Lowest first.
+    static Players PlayersOf(const PGresult* result) {
+        Players players;
+        players.reserve(PQntuples(result));
+        for (int row = PQntuples(result); row-- > 0;) {
+            players.emplace_back(std::string(PQgetvalue(result, row, 0), PQgetlength(result, row, 0)),
+                                 std::string(PQgetvalue(result, row, 1), PQgetlength(result, row, 1)));
+        }
+        return players;
+    }
+
+    void Complete(std::exception_ptr error, Players players) {
+        auto answer = std::move(waiting.front().answer);
         waiting.pop_front();
-        asio::post(socket.get_executor(),
-                   [answer = std::move(answer), error, players = error ? Players() : std::move(rows)]() mutable {
-                       std::move(answer)(error, std::move(players));
-                   });
-        rows.clear();
-        failure.reset();
+        asio::post(socket.get_executor(), [answer = std::move(answer), error, players = std::move(players)]() mutable {
+            std::move(answer)(error, std::move(players));
+        });
     }
 
     /// Every waiting query fails, and the loop connects anew for the next.
     void Break() {
         isBroken = true;
         const auto error = std::make_exception_ptr(std::runtime_error("the connection to the database was lost"));
-        while (!waiting.empty()) Complete(error);
+        while (!waiting.empty()) Complete(error, {});
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
     asio::posix::stream_descriptor socket;
-    std::deque<Answer> waiting;
-    Players rows;  // of the first that waits
-    std::optional<std::string> failure;
+    std::deque<Pending> waiting;  // sent, in their order
     bool wasEnd = false;
+    bool isSyncing = false;
     bool isBroken = false;
     bool isReading = false;
     bool isWriting = false;
