@@ -120,6 +120,11 @@ struct Prepared {
     soci::statement queryPlayers;
 };
 
+/// Its queries were lost with it, and may go again on a new one.
+struct LostConnection : std::runtime_error {
+    LostConnection() : std::runtime_error("the connection to the database was lost") {}
+};
+
 /// An event loop's own connection to PostgreSQL for the rating query, in its pipeline mode: each query is sent at
 /// once, without waiting for the ones before it, and their answers come back in the same order. PostgreSQL then reads
 /// and answers the queries of many requests each time it wakes, and the loop serves other connections meanwhile.
@@ -149,7 +154,7 @@ public:
     bool IsBroken() const { return isBroken; }
 
     asio::awaitable<Players> Query(int min, int max, int last) {
-        if (isBroken) throw std::runtime_error("the connection to the database was lost");
+        if (isBroken) throw LostConnection();
         co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, Players)>(
             [this, min, max, last](auto answer) { Send({{min, max, last}, std::move(answer)}); }, asio::use_awaitable);
     }
@@ -283,7 +288,7 @@ private:
     /// Every waiting query fails, and the loop connects anew for the next.
     void Break() {
         isBroken = true;
-        const auto error = std::make_exception_ptr(std::runtime_error("the connection to the database was lost"));
+        const auto error = std::make_exception_ptr(LostConnection());
         while (!waiting.empty()) Complete(error, {});
     }
 
@@ -455,11 +460,18 @@ std::vector<std::pair<std::string, std::string>> Store::QueryPlayers(int min, in
 asio::awaitable<Players> Store::QueryPlayersOnLoop(int min, int max, int last) {
     if (connections->isSqlite) co_return QueryPlayers(min, max, last);  // it doesn't wait for another process
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
-    std::shared_ptr<Pipeline>& kept =
-        asio::use_service<Pipelines>(asio::query(loop, asio::execution::context)).byAddress[connections->keywords];
-    if (!kept || kept->IsBroken()) kept = std::make_shared<Pipeline>(loop, connections->keywords);
-    const std::shared_ptr<Pipeline> pipeline = kept;
-    co_return co_await pipeline->Query(min, max, last);
+    auto& pipelines = asio::use_service<Pipelines>(asio::query(loop, asio::execution::context)).byAddress;
+    // A connection that PostgreSQL dropped, say for a restart, is noticed on its next query, which then goes again.
+    for (bool isAgain = false;; isAgain = true) {
+        std::shared_ptr<Pipeline>& kept = pipelines[connections->keywords];
+        if (!kept || kept->IsBroken()) kept = std::make_shared<Pipeline>(loop, connections->keywords);
+        const std::shared_ptr<Pipeline> pipeline = kept;
+        try {
+            co_return co_await pipeline->Query(min, max, last);
+        } catch (const LostConnection&) {
+            if (isAgain) throw;
+        }
+    }
 }
 
 void Store::AddEvent(const std::string& player, const std::string& name, const std::string& parameters) {
