@@ -1,5 +1,7 @@
 #include "server/store.h"
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 #include <ctime>
 #include <deque>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 
 #include <libpq-fe.h>
+#include <openssl/ssl.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <boost/asio/any_completion_handler.hpp>
@@ -226,11 +229,20 @@ private:
             }
             TakeAnswers();
             if (waiting.empty()) break;
+            if (HasUnread()) continue;
             const auto [error] = co_await socket.async_wait(asio::posix::descriptor_base::wait_read,
                                                             asio::as_tuple(asio::use_awaitable));
             if (error) Break();
         }
         isReading = false;
+    }
+
+    /// libpq reads only what its buffer holds, and the descriptor's next wake is for bytes that come after the rest.
+    bool HasUnread() const {
+        int count = 0;
+        if (ioctl(PQsocket(connection.get()), FIONREAD, &count) == 0 && count > 0) return true;
+        auto* const tls = static_cast<SSL*>(PQsslStruct(connection.get(), "OpenSSL"));
+        return tls && SSL_pending(tls) > 0;
     }
 
     /// Those that are complete: a query's rows or its error, then the end of its results, then its sync.
