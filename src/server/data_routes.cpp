@@ -64,10 +64,12 @@ int IntegerParameter(const Request& request, const std::string& name) {
     return value;
 }
 
-Reply QueryPlayers(const Request& request, Store& store) {
+boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store) {
     const int last = IntegerParameter(request, "last");
     Require(last >= 1 && last <= LongestQuery, Refusal::BadRequest, "last is from 1 to 200");
-    const auto players = store.QueryPlayers(IntegerParameter(request, "min"), IntegerParameter(request, "max"), last);
+    const int min = IntegerParameter(request, "min");
+    const int max = IntegerParameter(request, "max");
+    const auto players = co_await store.QueryPlayersOnLoop(min, max, last);
     std::string json = "{";
     json.reserve(std::accumulate(players.begin(), players.end(), size_t(2), [](size_t size, const auto& player) {
         return size + player.first.size() + player.second.size() + 4;
@@ -77,7 +79,7 @@ Reply QueryPlayers(const Request& request, Store& store) {
         json.append("\"").append(id).append("\":").append(record);
     }
     json += '}';
-    return {std::move(json)};
+    co_return Reply{std::move(json)};
 }
 
 Reply Write(const Request& request, Store& store, Collection collection, const std::string& id, Steps inside) {
@@ -102,21 +104,21 @@ Reply SignIn(Store& store) {
     return {ToJsonText(MapOf({{"id", id}, {"token", token}}))};
 }
 
-Reply AccessData(const Request& request, Store& store, const Config& config) {
+boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, const Config& config) {
     const Steps steps = Steps(request.path).subspan(2);
     const bool isRead = request.method == "GET";
-    if (isRead && steps.size() == 1 && steps[0] == "environment") return {ToJsonText(config.environment)};
+    if (isRead && steps.size() == 1 && steps[0] == "environment") co_return Reply{ToJsonText(config.environment)};
 
     const std::optional<std::string> user = store.FindAccount(HashOfSecret(request.token));
     Require(user.has_value(), Refusal::Unauthorized, "sign in first");
     Require(!steps.empty() && (steps[0] == "users" || steps[0] == "players"), Refusal::Forbidden, "permission denied");
     const Collection collection = steps[0] == "users" ? Collection::Users : Collection::Players;
     const bool isPublic = isRead && collection == Collection::Players;
-    if (isPublic && steps.size() == 1) return QueryPlayers(request, store);
+    if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store);
 
     Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
-    if (!isRead) return Write(request, store, collection, *user, steps.subspan(2));
-    return {ToJsonText(Below(RecordOf(store, collection, steps[1]), steps.subspan(2)))};
+    if (!isRead) co_return Write(request, store, collection, *user, steps.subspan(2));
+    co_return Reply{ToJsonText(Below(RecordOf(store, collection, steps[1]), steps.subspan(2)))};
 }
 
 }  // namespace Brennik::Server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/asio/awaitable.hpp>
+
 #include "server/config.h"
 #include "server/exchange.h"
 #include "server/store.h"
@@ -10,6 +12,6 @@ namespace Brennik::Server {
 Reply SignIn(Store& store);
 
 /// Reads, queries and writes the tree below `/v1/data`. Whatever no rule allows is refused.
-Reply AccessData(const Request& request, Store& store, const Config& config);
+boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, const Config& config);
 
 }  // namespace Brennik::Server

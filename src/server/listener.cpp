@@ -37,7 +37,8 @@ constexpr auto RequestTime = 10s;  // from its first byte to the answer's last
 constexpr auto LingerTime = 1s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
 /// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
-/// it. One for each processor that the server may run on wakes the fewest, but a few are kept for a slow database.
+/// it, unless its answer awaits the database on the thread's event loop. One for each processor that the server may run
+/// on wakes the fewest, but a few are kept for a slow database.
 size_t ThreadCount() {
     constexpr int Fewest = 4;
     cpu_set_t processors;
@@ -216,7 +217,7 @@ private:
             if (!parser.is_done()) co_await ReadBody(parser, headSize);
             if (!isOpen) co_return false;
             request.body = std::move(parser.get().body());
-            reply = answer(request);
+            reply = co_await answer(request);
         } catch (const Refusal& refusal) {
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/asio/awaitable.hpp>
+
 #include "server/config.h"
 #include "server/exchange.h"
 
@@ -15,9 +17,9 @@ namespace Brennik::Server {
 /// connection after any refusal.
 class Listener {
 public:
-    /// Runs on one of the listener's threads, and may block it for a while. A `Refusal` it throws is answered as such,
-    /// any other exception as 503.
-    using Answer = std::function<Reply(const Request&)>;
+    /// Runs on one of the listener's threads, and may block it for a while, or wait on its event loop. A `Refusal` it
+    /// throws is answered as such, any other exception as 503.
+    using Answer = std::function<boost::asio::awaitable<Reply>(const Request&)>;
 
     /// Throws when the configuration names a certificate that can't be used.
     Listener(const Config& config, Answer answer);

@@ -10,9 +10,9 @@ namespace Brennik::Server {
 PlayerServer::PlayerServer(Store& store, Config config)
     : store(store),
       config(std::move(config)),
-      http(std::make_unique<Listener>(this->config, [this](const Request& request) {
+      http(std::make_unique<Listener>(this->config, [this](const Request& request) -> boost::asio::awaitable<Reply> {
           try {
-              return Route(request);
+              co_return co_await Route(request);
           } catch (const Refusal&) {
               throw;
           } catch (const std::exception& error) {
@@ -32,20 +32,20 @@ void PlayerServer::Serve() { http->Serve(); }
 
 void PlayerServer::Stop() { http->Stop(); }
 
-Reply PlayerServer::Route(const Request& request) {
+boost::asio::awaitable<Reply> PlayerServer::Route(const Request& request) {
     const std::vector<std::string>& steps = request.path;
     const std::string route = request.method + " /" + Join(steps, "/");
-    if (route == "POST /v1/sign-in") return SignIn(store);
-    if (route == "POST /v1/tuning") return GetTuning(request, store, config);
-    if (route == "POST /v1/events") return RecordEvent(request, store);
-    if (route == "POST /v1/privacy") return FindPrivacyPage(request);
-    if (route == "GET /policy") return PolicyPage();
-    if (route == "GET /rate") return RatePage();
-    if (route.starts_with("POST /v1/forms/") && steps.size() == 3) return RecordForm(request, store);
-    if (steps.size() == 2 && steps[0] == "privacy" && request.method != "PUT") return PrivacyPage(request, store);
+    if (route == "POST /v1/sign-in") co_return SignIn(store);
+    if (route == "POST /v1/tuning") co_return GetTuning(request, store, config);
+    if (route == "POST /v1/events") co_return RecordEvent(request, store);
+    if (route == "POST /v1/privacy") co_return FindPrivacyPage(request);
+    if (route == "GET /policy") co_return PolicyPage();
+    if (route == "GET /rate") co_return RatePage();
+    if (route.starts_with("POST /v1/forms/") && steps.size() == 3) co_return RecordForm(request, store);
+    if (steps.size() == 2 && steps[0] == "privacy" && request.method != "PUT") co_return PrivacyPage(request, store);
     const bool isData = steps.size() >= 2 && steps[0] == "v1" && steps[1] == "data" && request.method != "POST";
     Require(isData, Refusal::NotFound, "no such route");
-    return AccessData(request, store, config);
+    co_return co_await AccessData(request, store, config);
 }
 
 }  // namespace Brennik::Server

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/asio/awaitable.hpp>
+
 #include "server/config.h"
 #include "server/exchange.h"
 #include "server/store.h"
@@ -24,7 +26,7 @@ public:
     void Stop();
 
 private:
-    Reply Route(const Request& request);
+    boost::asio::awaitable<Reply> Route(const Request& request);
 
     Store& store;
     Config config;

@@ -1,23 +1,37 @@
 #include "server/store.h"
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 #include <ctime>
+#include <deque>
 #include <mutex>
 #include <shared_mutex>
 #include <tuple>
 #include <unordered_map>
 
 #include <libpq-fe.h>
+#include <openssl/ssl.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <boost/asio/any_completion_handler.hpp>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
 
 #include "engine/core/strings.h"
 
 namespace Brennik::Server {
 namespace {
 
+namespace asio = boost::asio;
 using soci::into;
 using soci::use;
+using Players = std::vector<std::pair<std::string, std::string>>;
 
 constexpr size_t ConnectionCount = 8;
 constexpr long long MappedBytes = 1ll << 40;  // SQLite takes as much of it as it is built to allow
@@ -109,6 +123,208 @@ struct Prepared {
     soci::statement queryPlayers;
 };
 
+/// Its queries were lost with it, and may go again on a new one.
+struct LostConnection : std::runtime_error {
+    LostConnection() : std::runtime_error("the connection to the database was lost") {}
+};
+
+/// An event loop's own connection to PostgreSQL for the rating query, in its pipeline mode: each query is sent at
+/// once, without waiting for the ones before it, and their answers come back in the same order. PostgreSQL then reads
+/// and answers the queries of many requests each time it wakes, and the loop serves other connections meanwhile.
+class Pipeline : public std::enable_shared_from_this<Pipeline> {
+public:
+    static constexpr const char* QueryName = "query_players";
+
+    /// Connects, and so blocks the loop, once; throws when PostgreSQL can't be reached.
+    Pipeline(const asio::any_io_executor& executor, const std::string& keywords)
+        : connection(PQconnectdb(keywords.c_str()), PQfinish), socket(executor) {
+        PGconn* const postgres = connection.get();
+        if (PQstatus(postgres) != CONNECTION_OK) throw std::runtime_error(std::string(Trim(PQerrorMessage(postgres))));
+        for (const char* setting : {"SET client_min_messages = WARNING", "SET plan_cache_mode = force_generic_plan"}) {
+            Check(PQexec(postgres, setting), PGRES_COMMAND_OK);
+        }
+        Check(PQprepare(postgres, QueryName,
+                        "SELECT id, record FROM players WHERE rating BETWEEN $1::integer AND $2::integer "
+                        "ORDER BY rating DESC, id DESC LIMIT $3::integer",
+                        3, nullptr),
+              PGRES_COMMAND_OK);
+        if (PQsetnonblocking(postgres, 1) != 0 || PQenterPipelineMode(postgres) != 1) Fail();
+        socket.assign(PQsocket(postgres));
+    }
+
+    ~Pipeline() { socket.release(); }  // libpq closes it
+
+    bool IsBroken() const { return isBroken; }
+
+    asio::awaitable<Players> Query(int min, int max, int last) {
+        if (isBroken) throw LostConnection();
+        co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, Players)>(
+            [this, min, max, last](auto answer) { Send({{min, max, last}, std::move(answer)}); }, asio::use_awaitable);
+    }
+
+private:
+    struct Pending {
+        std::array<int, 3> range;  // min, max and last
+        asio::any_completion_handler<void(std::exception_ptr, Players)> answer;
+        bool isAgain = false;
+    };
+
+    /// Queues the query in libpq. The queries that come in one turn of the loop go out together, with one sync after
+    /// them, when the loop gets to it.
+    void Send(Pending query) {
+        const auto numbers = std::apply([](auto... each) { return std::array{std::to_string(each)...}; }, query.range);
+        const std::array values{numbers[0].c_str(), numbers[1].c_str(), numbers[2].c_str()};
+        waiting.push_back(std::move(query));
+        if (PQsendQueryPrepared(connection.get(), QueryName, 3, values.data(), nullptr, nullptr, 0) != 1) {
+            return Break();
+        }
+        if (!isSyncing) {
+            isSyncing = true;
+            asio::post(socket.get_executor(), [self = shared_from_this()] { self->Sync(); });
+        }
+        if (!isReading) Start(&Pipeline::Read);
+    }
+
+    void Sync() {
+        isSyncing = false;
+        if (isBroken) return;
+        if (PQpipelineSync(connection.get()) != 1) return Break();
+        if (!isWriting) Start(&Pipeline::Write);
+    }
+
+    [[noreturn]] void Fail() const { throw std::runtime_error(std::string(Trim(PQerrorMessage(connection.get())))); }
+
+    void Check(PGresult* result, ExecStatusType expected) const {
+        const std::unique_ptr<PGresult, decltype(&PQclear)> owned(result, PQclear);
+        if (PQresultStatus(result) != expected) Fail();
+    }
+
+    void Start(asio::awaitable<void> (Pipeline::*work)()) {
+        asio::co_spawn(
+            socket.get_executor(), [self = shared_from_this(), work] { return ((*self).*work)(); }, asio::detached);
+    }
+
+    /// What libpq couldn't send at once.
+    asio::awaitable<void> Write() {
+        isWriting = true;
+        for (int left; !isBroken && (left = PQflush(connection.get())) != 0;) {
+            if (left < 0) {
+                Break();
+                break;
+            }
+            const auto [error] = co_await socket.async_wait(asio::posix::descriptor_base::wait_write,
+                                                            asio::as_tuple(asio::use_awaitable));
+            if (error) Break();
+        }
+        isWriting = false;
+    }
+
+    /// Hands each answer to its query, for as long as queries wait.
+    asio::awaitable<void> Read() {
+        isReading = true;
+        while (!isBroken && !waiting.empty()) {
+            if (PQconsumeInput(connection.get()) != 1) {
+                Break();
+                break;
+            }
+            TakeAnswers();
+            if (waiting.empty()) break;
+            if (HasUnread()) continue;
+            const auto [error] = co_await socket.async_wait(asio::posix::descriptor_base::wait_read,
+                                                            asio::as_tuple(asio::use_awaitable));
+            if (error) Break();
+        }
+        isReading = false;
+    }
+
+    /// libpq reads only what its buffer holds, and the descriptor's next wake is for bytes that come after the rest.
+    bool HasUnread() const {
+        int count = 0;
+        if (ioctl(PQsocket(connection.get()), FIONREAD, &count) == 0 && count > 0) return true;
+        auto* const tls = static_cast<SSL*>(PQsslStruct(connection.get(), "OpenSSL"));
+        return tls && SSL_pending(tls) > 0;
+    }
+
+    /// Those that are complete: a query's rows or its error, then the end of its results, then its sync.
+    void TakeAnswers() {
+        PGconn* const postgres = connection.get();
+        while (!waiting.empty() && PQisBusy(postgres) == 0) {
+            const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQgetResult(postgres), PQclear);
+            if (!result) {
+                if (std::exchange(wasEnd, true)) return;  // two ends in a row: nothing more is on its way
+                continue;
+            }
+            wasEnd = false;
+            switch (PQresultStatus(result.get())) {
+                case PGRES_TUPLES_OK: Complete(nullptr, PlayersOf(result.get())); break;
+                case PGRES_PIPELINE_SYNC: break;
+                case PGRES_PIPELINE_ABORTED:
+                    // Another query of its turn failed. It goes again, behind that turn's sync, but only once.
+                    if (!waiting.front().isAgain) {
+                        Pending query = std::move(waiting.front());
+                        waiting.pop_front();
+                        query.isAgain = true;
+                        Send(std::move(query));
+                        break;
+                    }
+                    [[fallthrough]];
+                default:
+                    if (PQstatus(postgres) == CONNECTION_BAD) return Break();
+                    Complete(std::make_exception_ptr(std::runtime_error(
+                                 fmt::format("the query failed: {}", Trim(PQresultErrorMessage(result.get()))))),
+                             {});
+                    break;
+            }
+        }
+    }
+
+    /// Lowest first.
+    static Players PlayersOf(const PGresult* result) {
+        Players players;
+        players.reserve(PQntuples(result));
+        for (int row = PQntuples(result); row-- > 0;) {
+            players.emplace_back(std::string(PQgetvalue(result, row, 0), PQgetlength(result, row, 0)),
+                                 std::string(PQgetvalue(result, row, 1), PQgetlength(result, row, 1)));
+        }
+        return players;
+    }
+
+    void Complete(std::exception_ptr error, Players players) {
+        auto answer = std::move(waiting.front().answer);
+        waiting.pop_front();
+        asio::post(socket.get_executor(), [answer = std::move(answer), error, players = std::move(players)]() mutable {
+            std::move(answer)(error, std::move(players));
+        });
+    }
+
+    /// Every waiting query fails, and the loop connects anew for the next.
+    void Break() {
+        isBroken = true;
+        const auto error = std::make_exception_ptr(LostConnection());
+        while (!waiting.empty()) Complete(error, {});
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
+    asio::posix::stream_descriptor socket;
+    std::deque<Pending> waiting;  // sent, in their order
+    bool wasEnd = false;
+    bool isSyncing = false;
+    bool isBroken = false;
+    bool isReading = false;
+    bool isWriting = false;
+};
+
+/// Each event loop keeps its pipelines in a service of its own, which goes with the loop whose descriptors they hold.
+struct Pipelines : asio::execution_context::service {
+    using key_type = Pipelines;
+    static inline asio::execution_context::id id;
+
+    explicit Pipelines(asio::execution_context& loop) : service(loop) {}
+    void shutdown() override { byAddress.clear(); }
+
+    std::unordered_map<std::string, std::shared_ptr<Pipeline>> byAddress;
+};
+
 }  // namespace
 
 struct Store::Connections {
@@ -155,6 +371,7 @@ struct Store::Connections {
     }
 
     bool isSqlite = false;
+    std::string keywords;  // of PostgreSQL
     soci::connection_pool pool{ConnectionCount};
     std::array<std::unique_ptr<Prepared>, ConnectionCount> prepared;
     std::mutex writing;
@@ -170,7 +387,7 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
     if (!connections->isSqlite && !database.starts_with("postgresql://")) {
         throw std::invalid_argument("expected sqlite:FILE or postgresql://...");
     }
-    const std::string keywords = connections->isSqlite ? "" : KeywordsOf(database);
+    const std::string& keywords = connections->keywords = connections->isSqlite ? "" : KeywordsOf(database);
     for (size_t i = 0; i < ConnectionCount; ++i) {
         soci::session& sql = connections->pool.at(i);
         if (connections->isSqlite) {
@@ -250,6 +467,23 @@ std::vector<std::pair<std::string, std::string>> Store::QueryPlayers(int min, in
         }
         return players;
     });
+}
+
+asio::awaitable<Players> Store::QueryPlayersOnLoop(int min, int max, int last) {
+    if (connections->isSqlite) co_return QueryPlayers(min, max, last);  // it doesn't wait for another process
+    const asio::any_io_executor loop = co_await asio::this_coro::executor;
+    auto& pipelines = asio::use_service<Pipelines>(asio::query(loop, asio::execution::context)).byAddress;
+    // A connection that PostgreSQL dropped, say for a restart, is noticed on its next query, which then goes again.
+    for (bool isAgain = false;; isAgain = true) {
+        std::shared_ptr<Pipeline>& kept = pipelines[connections->keywords];
+        if (!kept || kept->IsBroken()) kept = std::make_shared<Pipeline>(loop, connections->keywords);
+        const std::shared_ptr<Pipeline> pipeline = kept;
+        try {
+            co_return co_await pipeline->Query(min, max, last);
+        } catch (const LostConnection&) {
+            if (isAgain) throw;
+        }
+    }
 }
 
 void Store::AddEvent(const std::string& player, const std::string& name, const std::string& parameters) {

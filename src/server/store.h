@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/asio/awaitable.hpp>
+
 namespace Brennik::Server {
 
 enum class Collection { Users, Players };
@@ -28,6 +30,10 @@ public:
     void SetPlayer(const std::string& userId, int rating, const std::string& record);
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id.
     std::vector<std::pair<std::string, std::string>> QueryPlayers(int min, int max, int last);
+    /// The same, on the caller's event loop. With PostgreSQL the loop goes on serving while the database answers, and
+    /// the queries of all the requests on that loop travel one after another on a connection of its own.
+    boost::asio::awaitable<std::vector<std::pair<std::string, std::string>>> QueryPlayersOnLoop(int min, int max,
+                                                                                                int last);
 
     /// Drops it when the player has opted out.
     void AddEvent(const std::string& player, const std::string& name, const std::string& parameters);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/strings.h"
@@ -36,10 +37,15 @@ public:
     Postgres() {
         std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
         Run("initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync");
+        Start();
+    }
+    ~Postgres() { Stop(); }
+
+    void Start() const {
         Run(fmt::format("pg_ctl start -w -D data -l log -o \"-k {} -c listen_addresses=127.0.0.1 -p {}\"",
                         folder.GetPath().string(), port));
     }
-    ~Postgres() { Run("pg_ctl stop -D data -m immediate"); }
+    void Stop() const { Run("pg_ctl stop -D data -m immediate"); }
 
     std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
 
@@ -356,6 +362,47 @@ TEST_P(ServerTest, OptingOutDeletesAndStopsAPlayersEvents) {
     Send("POST", "/v1/events", "", event);
     EXPECT_EQ(Count("events"), 0);
     EXPECT_TRUE(Send("POST", "/v1/tuning", "", event).body.ends_with("true}"));
+}
+
+TEST_P(ServerTest, QueriesInFlightTogetherEachGetTheirOwnAnswer) {
+    constexpr int Ratings = 40;
+    std::vector<Account> accounts;
+    for (int rating = 0; rating < Ratings; ++rating) accounts.push_back(Publish(rating));
+    std::atomic<int> wrong = 0;
+    std::vector<std::jthread> clients;
+    for (int each = 0; each < 16; ++each) {
+        clients.emplace_back([&, each] {
+            httplib::Client client(server.Url());
+            client.set_bearer_token_auth(accounts[each].token);
+            for (int i = 0; i < 50; ++i) {
+                const int rating = (each * 7 + i) % Ratings;
+                const auto answer = client.Get(fmt::format("/v1/data/players?min={0}&max={0}&last=2", rating));
+                const std::string own = fmt::format("{{\"{}\":{}}}", accounts[rating].id, PlayerWith(rating));
+                wrong += !answer || answer->body != own;
+            }
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainAsSoonAsItIsBack) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    ASSERT_EQ(SendTo(server.Url(), "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(5)).status, 200);
+    const std::string query = "/v1/data/players?min=0&max=9&last=5";
+    const std::string answer = fmt::format("{{\"{}\":{}}}", account.id, PlayerWith(5));
+    httplib::Client client(server.Url());
+    client.set_bearer_token_auth(account.token);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(client.Get(query)->body, answer);
+
+    postgres.Stop();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 503);
+    postgres.Start();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).body, answer);
+    EXPECT_EQ(client.Get(query)->body, answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),
