@@ -17,6 +17,8 @@ struct Elasticity {
     float tearStrain =
         0.08f;  // beyond this mean distance from its shape it stiffens sharply, so that no blow pulls the body apart
 
+    bool operator==(const Elasticity&) const = default;
+
     REFLECT_RECORD(stiffness, bruiseSpeed, bruisedShare, healingTime, tearStrain)
 };
 

@@ -1,5 +1,6 @@
 #include "engine/softbody/soft_body.h"
 
+#include "engine/core/workers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_model.h"
@@ -21,21 +22,58 @@ struct SoftBody::Blueprint {
     std::shared_ptr<const std::vector<SkinWeights>> skin;
 };
 
+/// A step or a pose worked out beside the other bodies', and what it started from.
+struct SoftBody::Ahead {
+    explicit Ahead(const ParticleSolver& solver) : solver(solver) {}
+
+    bool isReady = false;
+    bool hasFailed = false;
+    unsigned changes = 0;  // of the body's solver
+    // For a step:
+    ParticleSolver solver;  // the body's own after the step
+    SolverSettings settings;
+    float dt = 0;
+    Bounds reach;
+    LayerMask layers;
+    // For a pose:
+    float blend = 0;
+};
+
 namespace {
 
 std::vector<Ref<SoftBody>> bodies;
 
-void ForEachBody(void (SoftBody::*work)()) {
+// Everything that asks or tells the scene stays on this thread, in the bodies' order: queries, pushes and the
+// events. Only the solvers' own work goes to the workers.
+void ForEachBody(bool (SoftBody::*prepare)(), void (SoftBody::*work)(), bool (SoftBody::*take)(),
+                 void (SoftBody::*plain)()) {
     std::erase(bodies, nullptr);
+    static std::vector<SoftBody*> ready;
+    ready.clear();
+    const bool isShared = Workers::Count() > 1 && std::ranges::count_if(bodies, [](const Ref<SoftBody>& body) {
+                                                      return body->IsActiveAndEnabled();
+                                                  }) > 1;
+    for (const Ref<SoftBody>& body : bodies) {
+        if (!isShared) break;
+        Log::Guarded("SoftBody", [&] {
+            if ((body.Get()->*prepare)()) ready.push_back(body.Get());
+        });
+    }
+    Workers::ForEach(static_cast<int>(ready.size()), [&](int i) { (ready[i]->*work)(); });
     // By index: whoever hears of a contact may make another body.
+    const size_t prepared = bodies.size();
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (const Ref<SoftBody> body = bodies[i]) Log::Guarded("SoftBody", [&] { (body.Get()->*work)(); });
+        if (const Ref<SoftBody> body = bodies[i]) {
+            Log::Guarded("SoftBody", [&] {
+                if (i >= prepared || !(body.Get()->*take)()) (body.Get()->*plain)();
+            });
+        }
     }
 }
 
-const PhaseHook stepHook{Phase::SoftBodies, [] { ForEachBody(&SoftBody::Step); }};
+const PhaseHook stepHook{Phase::SoftBodies, &SoftBody::StepAll};
 // After everything that may move a resting body, and before cameras ask for its bounds.
-const PhaseHook skinHook{Phase::Cameras, [] { ForEachBody(&SoftBody::Skin); }};
+const PhaseHook skinHook{Phase::Cameras, &SoftBody::SkinAll};
 
 /// Whatever holds a body by a landmark should find a particle exactly there, or it pulls the body askew.
 void PutParticlesOnLandmarks(LatticeData& lattice) {
@@ -60,6 +98,16 @@ std::shared_ptr<const SoftBody::Blueprint> SoftBody::FindBlueprint(Ref<Mesh> sha
     PutParticlesOnLandmarks(lattice);
     return known.emplace_back(
         new Blueprint{shape, clusterRadius, seams, std::move(lattice), layout.Clusters(), std::move(skin)});
+}
+
+SoftBody::~SoftBody() = default;
+
+void SoftBody::StepAll() {
+    ForEachBody(&SoftBody::PrepareStep, &SoftBody::StepAhead, &SoftBody::TakeStepAhead, &SoftBody::Step);
+}
+
+void SoftBody::SkinAll() {
+    ForEachBody(&SoftBody::PreparePose, &SoftBody::PoseAhead, &SoftBody::TakePoseAhead, &SoftBody::Skin);
 }
 
 void SoftBody::OnCreate() {
@@ -97,6 +145,49 @@ void SoftBody::Step() {
     const float dt = Time::FixedDelta();
     Physics::CollidersIn(solver->Reach(dt, settings), Physics::LayersHitBy(object->GetLayer()), nearBy);
     solver->Step(dt, settings, nearBy);
+    ApplyContacts();
+}
+
+bool SoftBody::PrepareStep() {
+    if (!IsActiveAndEnabled()) return false;
+    if (!ahead) ahead = std::make_unique<Ahead>(*solver);
+    ahead->dt = Time::FixedDelta();
+    ahead->settings = settings;
+    ahead->reach = solver->Reach(ahead->dt, settings);
+    ahead->layers = Physics::LayersHitBy(object->GetLayer());
+    Physics::CollidersIn(ahead->reach, ahead->layers, nearBy);
+    ahead->changes = solver->Changes();
+    ahead->hasFailed = false;
+    ahead->isReady = true;
+    return true;
+}
+
+void SoftBody::StepAhead() {
+    try {
+        ahead->solver = *solver;
+        ahead->solver.Step(ahead->dt, ahead->settings, nearBy);
+    } catch (...) {
+        ahead->hasFailed = true;  // and the plain step will tell
+    }
+}
+
+bool SoftBody::TakeStepAhead() {
+    if (!ahead || !std::exchange(ahead->isReady, false) || ahead->hasFailed || !IsActiveAndEnabled()) return false;
+    // The bodies before this one have had their contacts heard, and whoever heard may have changed this one, or the
+    // colliders near it.
+    if (solver->Changes() != ahead->changes || settings != ahead->settings ||
+        Physics::LayersHitBy(object->GetLayer()) != ahead->layers) {
+        return false;
+    }
+    static std::vector<ColliderGeometry> now;
+    Physics::CollidersIn(ahead->reach, ahead->layers, now);
+    if (now != nearBy) return false;
+    std::swap(*solver, ahead->solver);
+    ApplyContacts();
+    return true;
+}
+
+void SoftBody::ApplyContacts() {
     for (const ParticleContact& contact : solver->Contacts()) {
         if (contact.shove == 0) continue;
         contact.other->Body()->AddForceAt(-contact.normal * contact.shove, contact.point, Push::Impulse);
@@ -113,6 +204,25 @@ void SoftBody::Skin() {
     }
     model->SetBones(bones);
     Skinned();
+}
+
+bool SoftBody::PreparePose() {
+    if (!IsActiveAndEnabled()) return false;
+    if (!ahead) ahead = std::make_unique<Ahead>(*solver);
+    ahead->blend = Blend();
+    ahead->changes = solver->Changes();
+    ahead->isReady = true;
+    return true;
+}
+
+void SoftBody::PoseAhead() { solver->PoseClusters(ahead->blend, bones); }
+
+bool SoftBody::TakePoseAhead() {
+    if (!ahead || !std::exchange(ahead->isReady, false) || !IsActiveAndEnabled()) return false;
+    if (solver->Changes() != ahead->changes || Blend() != ahead->blend) return false;
+    model->SetBones(bones);
+    Skinned();
+    return true;
 }
 
 }  // namespace Brennik::Engine

@@ -41,15 +41,34 @@ public:
     void OnCreate() override;
     void OnEnable() override { Reset(); }
 
+    ~SoftBody() override;
+
     // The frame loop's side.
     void Step();
     void Skin();
+    /// Steps all bodies, or poses them, in the order that they were made. The solvers of several bodies work side by
+    /// side, and the outcome is exactly that of one body after the other: where those who hear of a body's contacts
+    /// or pose change a later body or what stands near it, that body is worked out again in its turn.
+    static void StepAll();
+    static void SkinAll();
 
 private:
     struct Blueprint;
+    struct Ahead;
+
+    // A step or a pose may be worked out ahead, beside those of the other bodies, and is then taken in its turn,
+    // unless what it started from has changed meanwhile; else it is worked out again.
+    bool PrepareStep();
+    void StepAhead();
+    bool TakeStepAhead();
+    bool PreparePose();
+    void PoseAhead();
+    bool TakePoseAhead();
 
     std::shared_ptr<const Blueprint> FindBlueprint(Ref<Mesh> shape) const;
     float Blend() const { return interpolation ? Time::FixedFraction() : 1; }
+    /// Pushes what the particles shoved, and tells of the contacts.
+    void ApplyContacts();
 
     SolverSettings settings;
     float clusterRadius = 2.6f;  // in lattice cells; smaller clusters bend more tightly
@@ -61,6 +80,7 @@ private:
     std::unique_ptr<ParticleSolver> solver;
     std::vector<ColliderGeometry> nearBy;
     std::vector<Mat4> bones;
+    std::unique_ptr<Ahead> ahead;
 
     REFLECT(SoftBody, Component, settings, clusterRadius, seams, interpolation)
 };
