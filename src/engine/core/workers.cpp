@@ -21,7 +21,7 @@ constexpr int mostThreads = 8;
 // hundred microseconds apart, and waking a sleeping thread takes some tens of microseconds.
 constexpr auto watchTime = std::chrono::microseconds(300);
 
-void Pause() {
+void CpuPause() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #elif defined(__aarch64__)
@@ -51,33 +51,49 @@ public:
     int Count() const { return count; }
     void SetCount(int threads) { count = std::clamp(threads, 1, mostThreads); }
 
-    void Run(int shareCount, void (*shareWork)(void*, int), void* shareContext) {
+    /// With `callerTakesShares`, `Finish` must follow at once.
+    void Begin(int shareCount, void (*shareWork)(void*, int), void* shareContext, bool callerTakesShares) {
+        Finish();
         work = shareWork;
         context = shareContext;
         shares = shareCount;
         failedShare = shareCount;
-        failure = nullptr;
         next = 0;
         unfinished = shareCount;
 
         // Only as many workers are woken as there are shares for them; the others sleep on.
-        const int helpers = std::min(shareCount, count) - 1;
+        const int helpers = callerTakesShares ? std::min(shareCount, count) - 1 : std::min(shareCount, count - 1);
         if (helpers <= 0) {
             for (int share = 0; share < shares; ++share) Do(share);
-            if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
             return;
         }
-        while (std::ssize(workers) < helpers) Start();
+        while (std::ssize(workers) < helpers) StartWorker();
         open = true;
+        isPending = true;
         for (int i = 0; i < helpers; ++i) {
             Worker& worker = *workers[i];
             worker.calls.fetch_add(1);
             if (worker.asleep) worker.calls.notify_one();
         }
-        TakeShares();
-        while (unfinished.load(std::memory_order_acquire) > 0) Pause();
-        open = false;
-        while (inside > 0) Pause();
+    }
+
+    bool Help() {
+        if (!isPending) return false;
+        const int share = next.fetch_add(1);
+        if (share >= shares) return false;
+        Do(share);
+        unfinished.fetch_sub(1, std::memory_order_release);
+        return true;
+    }
+
+    void Finish() {
+        if (isPending) {
+            TakeShares();
+            while (unfinished.load(std::memory_order_acquire) > 0) CpuPause();
+            open = false;
+            while (inside > 0) CpuPause();
+            isPending = false;
+        }
         if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
     }
 
@@ -88,7 +104,7 @@ private:
         std::thread thread;
     };
 
-    void Start() {
+    void StartWorker() {
         Worker& worker = *workers.emplace_back(std::make_unique<Worker>());
         worker.thread = std::thread([this, &worker] { Serve(worker); });
         pthread_setname_np(worker.thread.native_handle(), "worker");
@@ -100,7 +116,7 @@ private:
             const auto until = std::chrono::steady_clock::now() + watchTime;
             for (int looks = 1; self.calls.load(std::memory_order_acquire) == seen; ++looks) {
                 if (looks % 64 != 0 || std::chrono::steady_clock::now() < until) {
-                    Pause();
+                    CpuPause();
                     continue;
                 }
                 self.asleep = true;
@@ -141,6 +157,7 @@ private:
     void (*work)(void*, int) = nullptr;
     void* context = nullptr;
     int shares = 0;
+    bool isPending = false;
     alignas(64) std::atomic<int> next{0};
     alignas(64) std::atomic<int> unfinished{0};
     alignas(64) std::atomic<bool> open{false};
@@ -161,7 +178,20 @@ int Count() { return Instance().Count(); }
 void SetCount(int threads) { Instance().SetCount(threads); }
 
 void Detail::Run(int shares, void (*work)(void* context, int share), void* context) {
-    if (shares > 0) Instance().Run(shares, work, context);
+    Instance().Begin(shares, work, context, true);
+    Instance().Finish();
 }
+
+void Start(int shares, void (*work)(int share)) {
+    Instance().Begin(
+        shares, [](void* context, int share) { reinterpret_cast<void (*)(int)>(context)(share); },
+        reinterpret_cast<void*>(work), false);
+}
+
+bool Help() { return Instance().Help(); }
+
+void Wait() { Instance().Finish(); }
+
+void Pause() { CpuPause(); }
 
 }  // namespace Brennik::Engine::Workers

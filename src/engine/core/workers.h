@@ -20,7 +20,7 @@ void Run(int shares, void (*work)(void* context, int share), void* context);
 
 /// Calls `work(share)` once for each share from 0 to `shares - 1`, side by side, and returns when all are done. The
 /// calling thread takes shares too. Every share runs even when one throws; then the exception of the first share that
-/// threw is thrown on. Not to be called from inside a share.
+/// threw is thrown on. Waits first for shares that were started before. Not to be called from inside a share.
 template <class Work>
 void ForEach(int shares, Work&& work) {
     using Callable = std::remove_reference_t<Work>;
@@ -28,5 +28,15 @@ void ForEach(int shares, Work&& work) {
         shares, [](void* context, int share) { (*static_cast<Callable*>(context))(share); },
         const_cast<void*>(static_cast<const void*>(&work)));
 }
+
+/// The same, but the shares are left to the workers while the calling thread goes on; `Wait` until they are done,
+/// or the next `ForEach` or `Start` does. Without workers, the shares are done at once.
+void Start(int shares, void (*work)(int share));
+/// Takes one of the shares that are left, if any is.
+bool Help();
+/// Takes what shares are left, and throws on the first failure.
+void Wait();
+/// A breath for a thread that spins on a condition.
+void Pause();
 
 }  // namespace Brennik::Engine::Workers

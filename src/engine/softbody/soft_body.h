@@ -25,7 +25,10 @@ public:
     /// Shows another figure on the same particles. Throws unless its lattice has the same points.
     void SetFigure(Ref<Mesh> figure);
     const LatticeData& GetLattice() const;
-    ParticleSolver& Solver() { return *solver; }
+    ParticleSolver& Solver() {
+        FinishPoses();
+        return *solver;
+    }
     SolverSettings& Settings() { return settings; }
     float ClusterRadius() const { return clusterRadius; }
     /// Whether it is drawn between the last two steps rather than at the last.
@@ -36,7 +39,7 @@ public:
     Vec3 ParticlePosition(int particle) const;
     Vec3 DrawnPosition(int particle) const;
     /// Back to rest, in its rest form, where its transform is.
-    void Reset() { solver->Place(object->Matrix()); }
+    void Reset() { Solver().Place(object->Matrix()); }
 
     void OnCreate() override;
     void OnEnable() override { Reset(); }
@@ -47,10 +50,14 @@ public:
     void Step();
     void Skin();
     /// Steps all bodies, or poses them, in the order that they were made. The solvers of several bodies work side by
-    /// side, and the outcome is exactly that of one body after the other: where those who hear of a body's contacts
-    /// or pose change a later body or what stands near it, that body is worked out again in its turn.
+    /// side, and the poses are worked out while the game plays on from the frame's interpolation, but the outcome is
+    /// exactly that of one body after the other in its turn: where those who hear of a body's contacts or pose, or
+    /// the game meanwhile, change a later body or what stands near it, that body is worked out again in its turn.
     static void StepAll();
+    static void StartPoses();
     static void SkinAll();
+    /// Before anybody may change what a pose is worked out from.
+    static void FinishPoses();
 
 private:
     struct Blueprint;
@@ -58,7 +65,7 @@ private:
 
     // A step or a pose may be worked out ahead, beside those of the other bodies, and is then taken in its turn,
     // unless what it started from has changed meanwhile; else it is worked out again.
-    bool PrepareStep();
+    bool PrepareStep(bool isFirst);
     void StepAhead();
     bool TakeStepAhead();
     bool PreparePose();

@@ -43,14 +43,14 @@ TEST_F(WorkersTest, SharesRunSideBySide) {
     Workers::SetCount(3);
     // Each share waits for the others, which only threads of their own can bring about.
     std::atomic<int> arrived = 0;
-    std::vector<bool> metOthers(3);
+    std::vector<int> metOthers(3);  // not bits, which the threads would share
     Workers::ForEach(3, [&](int share) {
         ++arrived;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (arrived < 3 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
         metOthers[share] = arrived == 3;
     });
-    EXPECT_EQ(metOthers, std::vector(3, true));
+    EXPECT_EQ(metOthers, std::vector(3, 1));
 }
 
 TEST_F(WorkersTest, EveryShareRunsAndTheFirstFailureIsThrownOn) {

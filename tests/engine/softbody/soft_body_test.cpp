@@ -23,8 +23,8 @@ protected:
     ~SoftBodyTest() override { Workers::SetCount(threadsBefore); }
 
     /// Figures that fall onto a floor, on each other and on a loose crate, as numbers, frame by frame. A meddler
-    /// hears the first figure's contacts and poses, changes the others, the crate and the number of figures
-    /// meanwhile, and notes what it sees of the last figure.
+    /// hears the first figure's contacts and poses, and plays in every frame, changes the others, the crate and the
+    /// number of figures meanwhile, and notes what it sees of the last figure.
     std::vector<uint32_t> Trace(int threads, bool meddle) {
         World::Reset();
         Random::Seed(1);
@@ -73,6 +73,17 @@ protected:
             figures[0]->Skinned.Add(this, poseMeddler);
         }
 
+        // And the game meanwhile, while the poses are worked out.
+        const RoutineHandle game = Start(WithCaptures([&]() -> Routine {
+            for (int frame = 1;; ++frame) {
+                co_await NextFrame();
+                note(figures.back()->DrawnPosition(1));
+                if (meddle && frame % 25 == 0) figures[2]->Reset();
+                if (meddle && frame % 9 == 0) figures[1]->SetInterpolation(!figures[1]->Interpolates());
+                if (meddle && frame % 13 == 0) figures[3]->SetEnabled(!figures[3]->IsEnabled());
+            }
+        }));
+
         for (int frame = 0; frame < 90; ++frame) {
             World::Step();
             for (const Ref<SoftBody>& body : figures) {
@@ -87,6 +98,7 @@ protected:
             // Made while the others were stepped, and stepped with them.
             if (stepsBefore) EXPECT_EQ(figures.back()->Solver().Changes(), *std::exchange(stepsBefore, {}) + 1);
         }
+        game.Stop();
         figures[0]->Touched.RemoveAll(this);
         figures[0]->Skinned.RemoveAll(this);
         return numbers;
