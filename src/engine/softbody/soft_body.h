@@ -25,6 +25,8 @@ public:
     /// Shows another figure on the same particles. Throws unless its lattice has the same points.
     void SetFigure(Ref<Mesh> figure);
     const LatticeData& GetLattice() const;
+    /// Waits for the poses that the workers may be working out, so that the solver may be changed. Keep the reference
+    /// no longer than the call.
     ParticleSolver& Solver() {
         FinishPoses();
         return *solver;
