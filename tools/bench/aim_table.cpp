@@ -34,7 +34,7 @@ bool AimTable::ReportContext(const Context& context) {
     getloadavg(&load, 1);
     fmt::print(
         "{} cores, load {:.1f}. Drawing is at 1280x720 and Medium quality (shadows) unless said otherwise.\n"
-        "It and the server are timed by the clock and need idle cores; the rest is processor time.\n"
+        "It, the fight frame and the server are timed by the clock and need idle cores; the rest is processor time.\n"
         "A timed aim bounds the figure over a yardstick's of the same run; the plain figure follows the verdict.\n\n",
         context.cpu_info.num_cpus, load);
     PrintRow("", "measured", "aim", "");
@@ -105,7 +105,9 @@ void AimTable::Report(const Row& row) {
     }
     if (aim.IsRatio()) remark = fmt::format("{:<7}{} ", remark, Amount(shown, aim.unit));
     if (aim.figure == "clock") {
-        remark = fmt::format("{:<7}({} over all cores)", remark, Amount(row.figures.at("processor") * 1e3, "ms"));
+        const double second = aim.unit == "us" ? 1e6 : 1e3;
+        remark =
+            fmt::format("{:<7}({} over all cores)", remark, Amount(row.figures.at("processor") * second, aim.unit));
     }
     PrintRow(what, aim.IsRatio() ? Amount(value, aim.ratioUnit) : Amount(shown, aim.unit), Describe(aim), remark);
 }

@@ -54,7 +54,7 @@ const std::vector<Aim>& AllAims() {
 
         {"CharacterStep", "A step of a duellist ({})", "processor", "us", Under, 1.2, cube, "cube steps"},
         {"CharacterStep", "  its allocations", "allocations", "", Exactly, 0},
-        {"FightFrame", "A frame of two fighting bots ({})", "processor", "us", Under, 1.5, cube, "cube steps"},
+        {"FightFrame", "A frame of two fighting bots ({})", "clock", "us", Under, 1.5, cube, "cube steps"},
 
         {"Tournament", "A tournament, drawing apart: a fight's mean frame", "fight_mean", "ms", Under, 0.7, bullet,
          "Bullet steps"},

@@ -49,7 +49,7 @@ void FightFrame(benchmark::State& state) {
     World::Reset();
 }
 // As long as a round may last: the bots drift apart in an endless one.
-BENCHMARK(FightFrame)->Iterations(30 * 60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FightFrame)->Iterations(30 * 60)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Brennik::Tolvik

@@ -57,6 +57,8 @@ struct ColliderGeometry {
     float inverseMass = 0.0f;  // 0 unless it is part of a free body
     bool isTrigger = false;
     Collider* collider = nullptr;  // good until the frame ends; keep a Ref for longer
+
+    bool operator==(const ColliderGeometry&) const = default;
 };
 
 }  // namespace Brennik::Engine

@@ -31,6 +31,7 @@ ParticleSolver::ParticleSolver(std::vector<Vec3> points, const std::vector<std::
 }
 
 void ParticleSolver::Place(const Mat4& localToWorld) {
+    ++changes;
     placement = localToWorld;
     for (int i = 0; i < Count(); i++) positions[i] = Vec4(Vec3(placement * Vec4(restPoints[i], 1.0f)), 0.0f);
     stepStarts = positions;
@@ -60,6 +61,7 @@ Bounds ParticleSolver::Reach(float dt, const SolverSettings& settings) {
 }
 
 void ParticleSolver::Step(float dt, const SolverSettings& settings, std::span<const ColliderGeometry> colliders) {
+    ++changes;
     const int count = Count();
     const int substeps = std::max(settings.substeps, 1);
     const float h = dt / static_cast<float>(substeps);
@@ -132,6 +134,7 @@ Bounds ParticleSolver::GetBounds() const {
 }
 
 void ParticleSolver::SetExternalForce(int particle, Vec3 force) {
+    ++changes;
     if (IsFinite(force)) forces[particle] = Vec4(force, 0.0f);
 }
 
@@ -140,6 +143,7 @@ void ParticleSolver::AddExternalForce(int particle, Vec3 force) {
 }
 
 void ParticleSolver::SetSpring(const ParticleSpring& spring) {
+    ++changes;
     if (!IsFinite(spring.target)) return;
     forces[spring.particle] = Vec4(0.0f);
     std::erase_if(springs, [&](const ParticleSpring& other) { return other.particle == spring.particle; });
@@ -151,6 +155,7 @@ void ParticleSolver::AddForce(Vec3 force) {
 }
 
 void ParticleSolver::AddVelocity(Vec3 change) {
+    ++changes;
     if (!IsFinite(change)) return;
     for (Vec4& velocity : velocities) velocity += Vec4(change, 0.0f);
 }

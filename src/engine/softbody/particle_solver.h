@@ -17,6 +17,8 @@ struct SolverSettings {
     float friction = 0.8f;
     float maxSpeed = 60.0f;
 
+    bool operator==(const SolverSettings&) const = default;
+
     REFLECT_RECORD(substeps, gravity, elasticity, damping, friction, maxSpeed)
 };
 
@@ -37,7 +39,10 @@ public:
     /// Puts the body at rest, in its rest form, and forgets pending forces.
     void Place(const Mat4& localToWorld);
     /// Takes effect at the next `Place`.
-    void SetMass(int particle, float mass) { masses[particle] = mass; }
+    void SetMass(int particle, float mass) {
+        ++changes;
+        masses[particle] = mass;
+    }
 
     /// Everything that the body could touch in the next step lies in this box.
     Bounds Reach(float dt, const SolverSettings& settings);
@@ -58,6 +63,8 @@ public:
     std::span<const ParticleContact> Contacts() const { return contacts.List(); }
     /// How far out of shape the most deformed part is, in world units.
     float Strain() const { return shape.Strain(); }
+    /// Counts the steps, forces, springs and placings so far: whatever a step starts from.
+    unsigned Changes() const { return changes; }
 
     /// Forces last for the next step only. One that is not finite is ignored.
     void SetExternalForce(int particle, Vec3 force);
@@ -80,6 +87,7 @@ private:
     void RecoverFromBlowUp();
 
     float radius;
+    unsigned changes = 0;
     float totalMass = 0.0f;
     Mat4 placement{1.0f};
     std::vector<Vec3> restPoints;

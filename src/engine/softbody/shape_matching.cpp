@@ -22,9 +22,9 @@ Vec3 ToVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
 
 /// Turns `rotation` towards the rotational part of `moment`, after Müller et al., "A Robust Method to Extract the
 /// Rotational Part of Deformations" (2016). Their step is replaced by Newton's where that is safe: theirs lags about
-/// the long axis of a limb, which would act as a brake on every spin.
-Quat TurnTowards(Quat rotation, const Mat3& moment) {
-    const Mat3 rest = moment * glm::transpose(glm::mat3_cast(rotation));
+/// the long axis of a limb, which would act as a brake on every spin. `axes` is `rotation` as a matrix.
+Quat TurnTowards(Quat rotation, const Mat3& axes, const Mat3& moment) {
+    const Mat3 rest = moment * glm::transpose(axes);
     const Vec3 torque{rest[1][2] - rest[2][1], rest[2][0] - rest[0][2], rest[0][1] - rest[1][0]};
     const float trace = rest[0][0] + rest[1][1] + rest[2][2];
     const Mat3 curvature = Mat3(trace * 1.001f) - (rest + glm::transpose(rest)) * 0.5f;
@@ -38,14 +38,16 @@ Quat TurnTowards(Quat rotation, const Mat3& moment) {
 
 ShapeMatching::ShapeMatching(const std::vector<std::vector<int>>& particles) {
     std::vector<int> crowding;
+    std::vector<Member> all;
     for (const std::vector<int>& cluster : particles) {
-        clusters.push_back({.first = static_cast<int>(members.size()), .count = static_cast<int>(cluster.size())});
+        clusters.push_back({.first = static_cast<int>(all.size()), .count = static_cast<int>(cluster.size())});
         for (const int particle : cluster) {
-            members.push_back({Vec3(0.0f), 1.0f, particle});
+            all.push_back({Vec3(0.0f), 1.0f, particle});
             if (particle >= std::ssize(crowding)) crowding.resize(particle + 1);
             crowding[particle]++;
         }
     }
+    members = std::make_shared<const std::vector<Member>>(std::move(all));
     for (Cluster& cluster : clusters) {
         for (const Member& member : MembersOf(cluster)) {
             cluster.say = std::min(cluster.say, 1.0f / static_cast<float>(crowding[member.particle]));
@@ -55,13 +57,14 @@ ShapeMatching::ShapeMatching(const std::vector<std::vector<int>>& particles) {
 }
 
 std::span<const ShapeMatching::Member> ShapeMatching::MembersOf(const Cluster& cluster) const {
-    return std::span(members).subspan(cluster.first, cluster.count);
+    return std::span(*members).subspan(cluster.first, cluster.count);
 }
 
 void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const float> masses) {
+    auto fresh = std::make_shared<std::vector<Member>>(*members);
     for (Cluster& cluster : clusters) {
         cluster = {.first = cluster.first, .count = cluster.count, .say = cluster.say};
-        const std::span<Member> own = std::span(members).subspan(cluster.first, cluster.count);
+        const std::span<Member> own = std::span(*fresh).subspan(cluster.first, cluster.count);
         // Summed from one of its own particles, which keeps the digits when the body is far from the origin.
         const Vec3 anchor(positions[own.front().particle]);
         Vec3 centre(0.0f);
@@ -83,6 +86,7 @@ void ShapeMatching::SetRest(std::span<const Vec4> positions, std::span<const flo
         cluster.restCentre = anchor + centre;
         cluster.centre = Vec4(cluster.restCentre, 0.0f);
     }
+    members = std::move(fresh);
 }
 
 void ShapeMatching::Fit(Cluster& cluster, std::span<const Vec4> positions) const {
@@ -99,11 +103,12 @@ void ShapeMatching::Fit(Cluster& cluster, std::span<const Vec4> positions) const
     }
     Add(cluster.centre, sum / cluster.mass);
     const Mat3 moment(ToVec3(x), ToVec3(y), ToVec3(z));
-    cluster.rotation = TurnTowards(cluster.rotation, moment);
+    cluster.rotation = TurnTowards(cluster.rotation, cluster.axes, moment);
+    cluster.axes = glm::mat3_cast(cluster.rotation);
 
     // The squared distances between particles and goals follow from the sums above. The stiffness depends on them,
     // and would pump energy into a quiver if they were a pass old.
-    const Mat3 axes = glm::mat3_cast(cluster.rotation);
+    const Mat3& axes = cluster.axes;
     const Lanes spread = squares - sum * sum / cluster.mass;
     const float overlap = glm::dot(axes[0], moment[0]) + glm::dot(axes[1], moment[1]) + glm::dot(axes[2], moment[2]);
     const float error = spread[0] + spread[1] + spread[2] + cluster.restSpread - 2.0f * overlap;
@@ -123,8 +128,7 @@ void ShapeMatching::Project(std::span<Vec4> positions, const Elasticity& elastic
     for (Cluster& cluster : clusters) Fit(cluster, positions);
     for (Cluster& cluster : clusters) {
         const float stiffness = StiffnessOf(cluster, elasticity, dt);
-        const Mat3 axes = glm::mat3_cast(cluster.rotation);
-        const Lanes x = ToLanes(axes[0]), y = ToLanes(axes[1]), z = ToLanes(axes[2]);
+        const Lanes x = ToLanes(cluster.axes[0]), y = ToLanes(cluster.axes[1]), z = ToLanes(cluster.axes[2]);
         const Lanes centre = ToLanes(cluster.centre);
         for (const Member& member : MembersOf(cluster)) {
             const Lanes goal = x * member.offset.x + y * member.offset.y + z * member.offset.z;
@@ -148,7 +152,7 @@ Mat4 ShapeMatching::Deformation(int index, std::span<const Vec4> positions) cons
         moment += glm::outerProduct(weighted, member.offset);
     }
     centre = Vec3(cluster.centre) + centre / cluster.mass;
-    const Mat3 turned = glm::mat3_cast(TurnTowards(cluster.rotation, moment));
+    const Mat3 turned = glm::mat3_cast(TurnTowards(cluster.rotation, cluster.axes, moment));
     const Mat3 linear = (moment + turned * cluster.rigidity) * cluster.restInverse;
     Mat4 result(linear);
     result[3] = Vec4(centre - linear * cluster.restCentre, 1.0f);

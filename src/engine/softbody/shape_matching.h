@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Elasticity {
     float healingTime = 0.35f;   // ...and firms up again within these seconds
     float tearStrain =
         0.08f;  // beyond this mean distance from its shape it stiffens sharply, so that no blow pulls the body apart
+
+    bool operator==(const Elasticity&) const = default;
 
     REFLECT_RECORD(stiffness, bruiseSpeed, bruisedShare, healingTime, tearStrain)
 };
@@ -56,6 +59,7 @@ private:
         Mat3 restInverse{1.0f};  // of the rest moment with the rigidity on its diagonal
         Vec4 centre{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Mat3 axes{1.0f};  // the rotation as a matrix
         float strain = 0.0f;
         float strainGrowth = 0.0f;  // in the last pass
         float bruise = 0.0f;        // 0 is sound, 1 fully slack
@@ -65,7 +69,8 @@ private:
     void Fit(Cluster& cluster, std::span<const Vec4> positions) const;
     float StiffnessOf(Cluster& cluster, const Elasticity& elasticity, float dt) const;
 
-    std::vector<Member> members;
+    // Copies share them, as only a new rest form changes them.
+    std::shared_ptr<const std::vector<Member>> members;
     std::vector<Cluster> clusters;
     std::vector<Vec4> corrections;
 };
