@@ -1,12 +1,15 @@
 #include "server/store.h"
 
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
+#include <system_error>
 #include <tuple>
 #include <unordered_map>
 
@@ -149,10 +152,12 @@ public:
                         3, nullptr),
               PGRES_COMMAND_OK);
         if (PQsetnonblocking(postgres, 1) != 0 || PQenterPipelineMode(postgres) != 1) Fail();
-        socket.assign(PQsocket(postgres));
+        // The loop watches a copy of libpq's socket. libpq closes its own as soon as it finds the connection lost, and
+        // the number may then go to another descriptor, which the loop would mistake for this one.
+        const int watched = dup(PQsocket(postgres));
+        if (watched < 0) throw std::system_error(errno, std::generic_category(), "can't watch the database's socket");
+        socket.assign(watched);
     }
-
-    ~Pipeline() { socket.release(); }  // libpq closes it
 
     bool IsBroken() const { return isBroken; }
 
@@ -229,6 +234,10 @@ private:
             }
             TakeAnswers();
             if (waiting.empty()) break;
+            if (PQstatus(connection.get()) == CONNECTION_BAD) {
+                Break();
+                break;
+            }
             if (HasUnread()) continue;
             const auto [error] = co_await socket.async_wait(asio::posix::descriptor_base::wait_read,
                                                             asio::as_tuple(asio::use_awaitable));
@@ -238,9 +247,9 @@ private:
     }
 
     /// libpq reads only what its buffer holds, and the descriptor's next wake is for bytes that come after the rest.
-    bool HasUnread() const {
+    bool HasUnread() {
         int count = 0;
-        if (ioctl(PQsocket(connection.get()), FIONREAD, &count) == 0 && count > 0) return true;
+        if (ioctl(socket.native_handle(), FIONREAD, &count) == 0 && count > 0) return true;
         auto* const tls = static_cast<SSL*>(PQsslStruct(connection.get(), "OpenSSL"));
         return tls && SSL_pending(tls) > 0;
     }
@@ -302,6 +311,8 @@ private:
         isBroken = true;
         const auto error = std::make_exception_ptr(LostConnection());
         while (!waiting.empty()) Complete(error, {});
+        boost::system::error_code ignored;
+        socket.cancel(ignored);  // what waits on it ends
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
