@@ -105,7 +105,12 @@ void AimTable::Report(const Row& row) {
     }
     if (aim.IsRatio()) remark = fmt::format("{:<7}{} ", remark, Amount(shown, aim.unit));
     if (aim.figure == "clock") {
-        remark = fmt::format("{:<7}({} over all cores)", remark, Amount(row.figures.at("processor") * 1e3, "ms"));
+        const auto thread = row.figures.find("game thread");
+        const std::string ownShare = thread == row.figures.end() ? ""
+                                                                 : fmt::format(", {} of it on the game's thread",
+                                                                               Amount(thread->second * 1e3, "ms"));
+        remark = fmt::format("{:<7}({} over all cores{})", remark, Amount(row.figures.at("processor") * 1e3, "ms"),
+                             ownShare);
     }
     PrintRow(what, aim.IsRatio() ? Amount(value, aim.ratioUnit) : Amount(shown, aim.unit), Describe(aim), remark);
 }
