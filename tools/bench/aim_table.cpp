@@ -106,8 +106,13 @@ void AimTable::Report(const Row& row) {
     if (aim.IsRatio()) remark = fmt::format("{:<7}{} ", remark, Amount(shown, aim.unit));
     if (aim.figure == "clock") {
         const double second = aim.unit == "us" ? 1e6 : 1e3;
-        remark =
-            fmt::format("{:<7}({} over all cores)", remark, Amount(row.figures.at("processor") * second, aim.unit));
+        const auto thread = row.figures.find("game thread");
+        const std::string ownShare =
+            thread == row.figures.end()
+                ? ""
+                : fmt::format(", {} of it on the game's thread", Amount(thread->second * second, aim.unit));
+        remark = fmt::format("{:<7}({} over all cores{})", remark,
+                             Amount(row.figures.at("processor") * second, aim.unit), ownShare);
     }
     PrintRow(what, aim.IsRatio() ? Amount(value, aim.ratioUnit) : Amount(shown, aim.unit), Describe(aim), remark);
 }

@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <ctime>
+
 #include "bench/scripted_game.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
@@ -20,14 +22,24 @@ constexpr int Medium = 1;
 constexpr int ArenaCount = 13;
 constexpr std::array MenuTabs{"Level", "Sponkler", "Armory", "Achievements", "Shop", "Settings"};
 
-/// Whole frames, each waited for, once the shaders, pictures and coarser meshes are there.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
+
+/// Whole frames, each waited for, once the shaders, pictures and coarser meshes are there. Where the processor draws,
+/// the game's thread also shades the vertices and sorts the triangles into tiles for the drawing threads, so its own
+/// time is counted apart: a frame waits for it whatever the number of cores.
 void DrawFrames(benchmark::State& state) {
     for (int frame = 0; frame < WarmingFrames; ++frame) World::Step(true);
     glFinish();
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         World::Step(true);
         glFinish();
     }
+    state.counters["game thread"] = benchmark::Counter(ThreadSeconds() - start, benchmark::Counter::kAvgIterations);
 }
 
 /// The yardstick of drawing: a scene that is made here and never changes, drawn by the same renderer in the same run.

@@ -15,6 +15,8 @@ constexpr Vec3 StudioSun{-0.42f, 0.66f, -0.62f};  // towards it, as the camera s
 constexpr Vec3 Brightness{0.3f, 0.5f, 0.2f};
 constexpr float FarAway = 1e5f;
 constexpr float ToleranceInPixels = 0.8f;
+// A caster's outline reaches the picture only through the shadow map's texels, blurred by its filter and its biases.
+constexpr float ShadowToleranceInTexels = 2;
 // A new arena's coarser meshes are made over several pictures, so that none of them stalls.
 constexpr size_t MostTrianglesSimplified = 15'000;
 
@@ -155,7 +157,8 @@ ScenePainter::Choice ScenePainter::Choose(const MeshDraw& draw, float pixelWidth
     if (draw.geometry && !draw.geometryHasDetails) return whole();
     const Mat3 axes(draw.toWorld);
     const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    return {&draw, draw.mesh->DetailFor(ToleranceInPixels * pixelWidth / scale)};
+    const float tolerance = forShadow ? ShadowToleranceInTexels : ToleranceInPixels;
+    return {&draw, draw.mesh->DetailFor(tolerance * pixelWidth / scale)};
 }
 
 float ScenePainter::PixelWidthAt(const Bounds& bounds) const {

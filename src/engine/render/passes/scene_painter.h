@@ -56,7 +56,7 @@ private:
     void PaintTranslucent();
     void PaintFlat(const FlatDraw& flat);
 
-    /// With no more triangles than show where a pixel is that wide in the world.
+    /// With no more triangles than show where a pixel (or, for a shadow, a texel of its map) is that wide in the world.
     Choice Choose(const MeshDraw& draw, float pixelWidth, bool forShadow = false);
     float PixelWidthAt(const Bounds& bounds) const;
     /// Groups the chosen draws that can go in one call, the nearest groups first.
