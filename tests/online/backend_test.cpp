@@ -1,5 +1,7 @@
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -83,6 +85,7 @@ public:
         });
         server.set_keep_alive_max_count(1);  // a connection kept open would hold one of its few threads
         port = server.bind_to_any_port("127.0.0.1");
+        LengthenQueueOfConnections(port);
         listener = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -100,6 +103,26 @@ public:
     }
 
 private:
+    /// The library listens with a queue of five. A busy machine is slow to take them, so of 32 connections at once
+    /// some are turned away and retried a second later, and some of those run out of time. Listening again on the
+    /// same socket lengthens the queue.
+    static void LengthenQueueOfConnections(int port) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename().string());
+            sockaddr_in address{};
+            socklen_t size = sizeof address;
+            int listening = 0;
+            socklen_t flagSize = sizeof listening;
+            if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+                address.sin_family == AF_INET && ntohs(address.sin_port) == port &&
+                getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 && listening) {
+                ASSERT_EQ(listen(descriptor, 128), 0);
+                return;
+            }
+        }
+        FAIL() << "no socket listens on port " << port;
+    }
+
     httplib::Server server;
     int port = 0;
     std::atomic<int> writeStatus = 200;
