@@ -396,13 +396,18 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainAsSoon
     const std::string answer = fmt::format("{{\"{}\":{}}}", account.id, PlayerWith(5));
     httplib::Client client(server.Url());
     client.set_bearer_token_auth(account.token);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(client.Get(query)->body, answer);
+    // On the same connection throughout; none answered fails the test rather than ending it.
+    const auto answerOnIt = [&] {
+        const httplib::Result result = client.Get(query);
+        return result ? result->body : "no answer: " + httplib::to_string(result.error());
+    };
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(answerOnIt(), answer);
 
     postgres.Stop();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 503);
     postgres.Start();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).body, answer);
-    EXPECT_EQ(client.Get(query)->body, answer);
+    EXPECT_EQ(answerOnIt(), answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),
