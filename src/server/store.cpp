@@ -146,6 +146,7 @@ public:
         for (const char* setting : {"SET client_min_messages = WARNING", "SET plan_cache_mode = force_generic_plan"}) {
             Check(PQexec(postgres, setting), PGRES_COMMAND_OK);
         }
+        // `Prepared::queryPlayers` in libpq's own placeholders, so that both stores answer alike.
         Check(PQprepare(postgres, QueryName,
                         "SELECT id, record FROM players WHERE rating BETWEEN $1::integer AND $2::integer "
                         "ORDER BY rating DESC, id DESC LIMIT $3::integer",
