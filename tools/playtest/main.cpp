@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     program.add_option("--seed", seed, "The seed of all randomness")->capture_default_str();
     program.add_option("--clock", clock, "The date and time at the start")->capture_default_str();
     program.add_option("--set", overrides, "Overrides a field of content as it loads")
-        ->type_name("Component.field=VALUE")
+        ->type_name("Type.field=VALUE")
         ->allow_extra_args(false);
     bool hasWindow = false;
     program.add_flag("--window", hasWindow, "Show what `draw` draws in a real window");
