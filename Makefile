@@ -1,15 +1,17 @@
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
+# What the game needs to be built and played. The server, the tests and the style need the other groups besides.
+GAME_PACKAGES := build game baking
 
-.PHONY: run build test bench format check-style packages configure
+.PHONY: run build test bench format check-style packages game-packages style-packages configure configure-all
 
 run: configure
 	@echo "Building the game and baking its content"
 	@cmake --build --preset $(PRESET) --target sponkler content
 	@$(BIN)/sponkler $(ARGS)
 
-build: configure
+build: configure-all
 	@echo "Building everything and baking the content"
 	@cmake --build --preset $(PRESET)
 
@@ -21,10 +23,10 @@ bench: build
 	@echo "Running the benchmarks"
 	@$(BIN)/sponkler-bench $(ARGS)
 
-format: packages
+format: style-packages
 	@clang-format-19 -i $(SOURCES)
 
-check-style: packages
+check-style: style-packages
 	@echo "Checking the formatting and the floors"
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	@tools/check_floors
@@ -32,5 +34,15 @@ check-style: packages
 packages:
 	@tools/install_packages packages.txt
 
-configure: packages
+game-packages:
+	@tools/install_packages packages.txt $(GAME_PACKAGES)
+
+style-packages:
+	@tools/install_packages packages.txt style
+
+configure: game-packages
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+
+# Configured by `make run` alone, the build has the game but not the server and the tests.
+configure-all: packages
+	@grep -qx 'SPONKLER_WHOLE:INTERNAL=ON' build/$(PRESET)/CMakeCache.txt 2>/dev/null || cmake --preset $(PRESET)

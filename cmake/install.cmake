@@ -1,5 +1,8 @@
 # The game finds its content at ../share/sponkler from the program, so an installed tree can be moved.
-install(TARGETS sponkler sponkler-server DESTINATION bin)
+install(TARGETS sponkler DESTINATION bin)
+if(TARGET sponkler-server)
+    install(TARGETS sponkler-server DESTINATION bin)
+endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share/sponkler DESTINATION share)
 
 # The packages whose work is in the baked content: the typeface, the icons, the flags and the music's instruments.

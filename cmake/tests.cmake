@@ -7,3 +7,5 @@ gtest_discover_tests(sponkler-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 
 add_test(NAME Install.PlaysFromItsPrefix
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
+add_test(NAME Packages.MakeRunInstallsWhatPlayingNeedsAndMakeTestAll
+         COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packages_test ${PROJECT_SOURCE_DIR})

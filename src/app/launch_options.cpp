@@ -58,16 +58,19 @@ void CheckScene(const std::string& scene, bool development) {
 }  // namespace
 
 std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv) {
-    program.add_option("--data-dir", dataFolder, "Where the progress is saved")->type_name("DIR");
+    program.add_option("--data-dir", dataFolder, "Where the progress is saved")
+        ->type_name("DIR")
+        ->default_str(dataFolderUnlessGiven.empty() ? Files::DataFolder().string() : dataFolderUnlessGiven);
     program
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { ReadSize(text, width, height); }, "The size of the picture")
-        ->type_name("WxH");
+        ->type_name("WxH")
+        ->default_str(fmt::format("{}x{}", width, height));
     program.add_flag("--fullscreen", fullscreen, "Fill the screen");
     program.add_option("--server", server, "The player server to use")->type_name("URL");
     program.add_flag("--offline", offline, "Act as if there were no network");
     program.add_flag("--dev", development, "Make this a development run");
-    program.add_option("--scene", scene, "Start one scene alone")->type_name("NAME");
+    program.add_option("--scene", scene, "Start one scene alone")->type_name("NAME")->capture_default_str();
     program.add_option("--content", contentFolders, "A folder of content that goes before the game's own")
         ->type_name("DIR")
         ->allow_extra_args(false)

@@ -23,6 +23,8 @@ struct LaunchOptions {
     bool development = false;
     std::string scene = "BootLoader";
     std::vector<std::string> contentFolders;
+    /// What the help says of a missing `--data-dir`; the game's data folder unless set.
+    std::string dataFolderUnlessGiven;
 
     /// Adds these options to the program's own and reads them all. Gives the exit code when the program should end
     /// here, after saying why.

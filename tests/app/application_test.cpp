@@ -76,6 +76,17 @@ protected:
         return UIFacade::Navigator().Sections().front()->Sections().at(index + 1)->IsLocked();
     }
 
+    /// Game seconds from the report that the language falls back to the end of the load.
+    Routine TimeTheLoadAfterAFallback(float& seconds) const {
+        co_await Until([this] { return HasLogged("fallbacking to en"); });
+        const float reported = Time::Now();
+        co_await Until([] {
+            const Ref<ApplicationStateMachine> application = Scenes::Find<ApplicationStateMachine>();
+            return application && application->Blackboard().IsInitialized;
+        });
+        seconds = Time::Now() - reported;
+    }
+
     Ref<Unlockables> campaign;
     Ref<ApplicationStateMachine> application;
 };
@@ -178,11 +189,16 @@ TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
     EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);
 }
 
+// The load then holds for a second, in English.
 TEST_F(ApplicationTest, ASavedLanguageWithoutTextsIsReportedAndReplacedByEnglish) {
     Preferences::Set("Language", "ja");
+    float held = -1;
+    Start(TimeTheLoadAfterAFallback(held));
     Launch(0, 0);
     EXPECT_TRUE(HasLogged("Language ja is not available, fallbacking to en"));
     EXPECT_EQ(Preferences::Get("Language"), "en");
+    EXPECT_GE(held, 1);
+    EXPECT_LT(held, 1.2f);
 }
 
 TEST_F(ApplicationTest, ANewLoadingModeCancelsAPendingHide) {

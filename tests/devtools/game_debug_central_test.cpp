@@ -1,3 +1,4 @@
+#include "devtools/overlays/stats_overlay.h"
 #include "engine/core/log.h"
 #include "engine/core/probe.h"
 #include "engine/device/host.h"
@@ -75,6 +76,35 @@ TEST_F(DeveloperTools, StateMachineDebugShowsTheStateOfEachBotAndNothingForThePl
     EXPECT_EQ(overlays(), 0);
     ASSERT_TRUE(Tap("on"));
     EXPECT_EQ(overlays(), 1);
+}
+
+TEST_F(DeveloperTools, TheStatsSwitchFlipsTheOverlayThatWasThereWhenTheMenuOpenedFirst) {
+    Host::SetDevelopment(true);
+    const Ref<StatsOverlay> own = Spawn("extends: ui/debug_menu")->GetComponent<StatsOverlay>();
+    PressD();
+    ASSERT_TRUE(Tap("Misc"));
+    PressD();
+    const Ref<StatsOverlay> scenes = Spawn("components: {StatsOverlay: {}}")->GetComponent<StatsOverlay>();
+    own->SetEnabled(true);  // as by another hand, while the switch still shows "off"
+
+    PressD();
+    ASSERT_TRUE(Tap("Misc"));
+    const auto switchStats = [](const char* side) {
+        // The tab's fourth switch, after those of the states, the recording and the arena's name.
+        std::vector<Probe::Button> buttons = Probe::Take().buttons;
+        std::erase_if(buttons, [&](const Probe::Button& button) { return button.text != side; });
+        ASSERT_EQ(buttons.size(), 4u);
+        Input::Feed::Press(0, buttons.back().position);
+        RunFrames(3);
+        Input::Feed::Lift(0);
+        RunSeconds(0.5f);
+    };
+    switchStats("on");
+    EXPECT_FALSE(own->IsEnabled());
+    EXPECT_TRUE(scenes->IsEnabled()) << "an overlay that came later keeps its state";
+    switchStats("off");
+    EXPECT_TRUE(own->IsEnabled());
+    EXPECT_TRUE(scenes->IsEnabled());
 }
 
 /// The lines of a table, and of each line its cells; every cell must end in a tab.

@@ -31,6 +31,30 @@ TEST_P(Script, PlaysToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Short, Script, testing::ValuesIn(ScriptsIn("tests/play")), ScriptName);
 INSTANTIATE_TEST_SUITE_P(Long, Script, testing::ValuesIn(ScriptsIn("tests/play/long")), ScriptName);
 
+// The guide has a line for each option of the game and of the tool, and gives the default that the help gives.
+TEST(PlaytestTool, ItsGuideNamesEveryOptionAndItsDefault) {
+    const std::string guide = *Files::Read(ProjectPath("docs/playtest.md"));
+    for (const char* program : {"sponkler", "sponkler-playtest"}) {
+        const ProgramRun help = RunProgram(program, {"--help"});
+        ASSERT_EQ(help.exitCode, 0) << program;
+        for (const std::string& line : Split(help.out, '\n')) {
+            const size_t start = line.find("--");
+            if (start == std::string::npos || line.find_first_not_of(" -h,") < start) continue;
+            const std::string option = line.substr(start, line.find_first_of(" =", start) - start);
+            size_t named = guide.find("`" + option);
+            while (named != std::string::npos && std::string_view("` ").find(guide[named + option.size() + 1]) > 1)
+                named = guide.find("`" + option, named + 1);
+            ASSERT_NE(named, std::string::npos) << option << " of " << program << " isn't in docs/playtest.md";
+            const size_t row = guide.rfind('\n', named);
+            const size_t rowEnd = guide.find('\n', named);
+            const size_t equals = line.find('=', start);
+            if (equals == std::string::npos || program == std::string("sponkler")) continue;  // the game's data folder
+            const std::string given = line.substr(equals + 1, line.find(' ', equals) - equals - 1);
+            EXPECT_NE(guide.substr(row, rowEnd - row).find(given), std::string::npos) << option << " " << given;
+        }
+    }
+}
+
 TEST(PlaytestTool, TellsAWrongScriptFromAFailedOne) {
     const TemporaryFolder content;
     const Path scene = content.GetPath() / "scenes/Empty.yaml";

@@ -69,15 +69,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> overrides;
     std::string file;
     CLI::App program("Plays the game by a script, without a window.", "sponkler-playtest");
-    program.add_option("--seed", seed, "The seed of all randomness");
+    program.add_option("--seed", seed, "The seed of all randomness")->capture_default_str();
     program.add_option("--clock", clock, "The date and time at the start")->capture_default_str();
     program.add_option("--set", overrides, "Overrides a field of content as it loads")
-        ->type_name("Component.field=VALUE")
+        ->type_name("Type.field=VALUE")
         ->allow_extra_args(false);
     bool hasWindow = false;
     program.add_flag("--window", hasWindow, "Show what `draw` draws in a real window");
     program.add_option("script", file, "The script's file, or - for standard input")->required();
     Tolvik::LaunchOptions options;
+    options.dataFolderUnlessGiven = "a new temporary folder";
     if (const std::optional<int> exitCode = options.Parse(program, argc, argv)) return *exitCode;
 
     std::vector<Line> script;

@@ -80,8 +80,11 @@ CommandGroup CreateMiscGroup() {
                        {Toggle("State Machine Debug", false, ShowStateMachines),
                         Toggle("Player Recording Debug", false, ShowPlayerRecording),
                         Toggle("Show Arena Name", false, ShowArenaName)}};
+    // It switches the overlay that was there when the tab was made, whatever the switch shows.
     if (const Ref<StatsOverlay> stats = Scenes::Find<StatsOverlay>()) {
-        group.commands.push_back(Toggle("Stats Overlay", stats->IsEnabled(), EnableAll<StatsOverlay>));
+        group.commands.push_back(Toggle("Stats Overlay", stats->IsEnabled(), [stats](bool) {
+            if (stats) stats->SetEnabled(!stats->IsEnabled());
+        }));
     }
     return group;
 }

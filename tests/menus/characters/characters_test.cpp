@@ -1,3 +1,7 @@
+#include "engine/audio/audio_manager.h"
+#include "engine/core/probe.h"
+#include "engine/device/input.h"
+#include "menus/characters/character_grid.h"
 #include "menus/characters/damage_chart.h"
 #include "menus/characters/idle_bonus.h"
 #include "menus/menu_playtest.h"
@@ -7,6 +11,7 @@ namespace Brennik::Tolvik {
 namespace {
 
 using CharacterMenus = MenuPlaytest;
+using CharacterTiles = WorldTest;
 
 TEST_F(CharacterMenus, TheExactPriceBuysACharacterAndTheNextTryLeadsToTheShopsGift) {
     StartWith(R"("consumables": {"coins": 250})");
@@ -33,6 +38,34 @@ TEST_F(CharacterMenus, OnlyOwnedCharactersCanBeChosenAndTheLinkGivesTheDragon) {
     EXPECT_EQ(Saved("collectables", "unlockedSponklers"), "[0,3,4]");
     EXPECT_EQ(Saved("collectables", "selectedSponkler"), "0");
     EXPECT_EQ(Saved("profile", "colorMode"), "1");
+}
+
+// Tapping a tile chooses its character with a sound, but only an owned one that isn't chosen yet.
+TEST_F(CharacterTiles, OnlyAnOwnedTileThatIsNotChosenAnswersATap) {
+    Scenes::Load("Audio");
+    for (const auto& [state, answers] :
+         {std::pair{SponklerState::Locked, false}, std::pair{SponklerState::Chosen, false},
+          std::pair{SponklerState::Unlocked, true}}) {
+        const Ref<Object> canvas = Spawn("{extends: ui/kit/canvas, children: {Tile: {extends: ui/characters/tile}}}");
+        const Ref<SponklerCharacterWidget> tile = canvas->GetInChildren<SponklerCharacterWidget>();
+        tile->SetData(Sponkler::Witch);
+        tile->SetState(state);
+        std::vector<Sponkler> chosen;
+        tile->OnSponklerSelect.Add(this, [&](Sponkler sponkler) { chosen.push_back(sponkler); });
+        RunFrames(2);
+
+        const std::vector<Probe::Button> buttons = Probe::Take().buttons;
+        const auto button = std::ranges::find(buttons, "Witch", &Probe::Button::name);
+        ASSERT_NE(button, buttons.end()) << NameOf(state);
+        Input::Feed::Press(0, button->position);
+        RunFrames(2);
+        Input::Feed::Lift(0);
+        RunFrames(2);
+        EXPECT_EQ(chosen, answers ? std::vector{Sponkler::Witch} : std::vector<Sponkler>{}) << NameOf(state);
+        EXPECT_EQ(AudioManager::Instance()->Voices().empty(), !answers) << NameOf(state);
+        Destroy(canvas);
+        RunSeconds(2);  // till the sound is over
+    }
 }
 
 TEST_F(CharacterMenus, AWeekOfClaimsEndsInACharacterAndAMissedDayStartsOver) {

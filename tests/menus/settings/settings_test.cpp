@@ -1,4 +1,8 @@
+#include "engine/canvas/text_field.h"
+#include "engine/core/probe.h"
+#include "engine/device/input.h"
 #include "menus/menu_playtest.h"
+#include "menus/settings/name_dialog.h"
 
 namespace Brennik {
 namespace {
@@ -62,6 +66,44 @@ TEST_F(SettingsMenus, TheSettingsWorkWhileADuelIsPaused) {
          Taps({"Confirm", "SettingsMisc", "Sound on", "Close", "Resume"}));
     EXPECT_EQ(Saved("profile", "name"), R"("Calamity")");
     EXPECT_EQ(Saved("settings", "audioMode"), "0");
+}
+
+using NameDialog = WorldTest;
+
+// The flags cover the name's field, so what it gets meanwhile isn't checked; once they are down again, it is.
+TEST_F(NameDialog, TheNameIsCheckedWhileTheFlagsAreDownAlone) {
+    using namespace Tolvik;
+    Spawn("extends: ui/settings/name_dialog");
+    UpdatePlayerNamePresenter dialog("Kid", "SE");
+    const RoutineHandle prompt = Start(dialog.PromptSequence());
+    const Ref<UpdatePlayerNamePresenterView> view = Scenes::Find<UpdatePlayerNamePresenterView>();
+    const Ref<TextField> field = view->Owner()->GetInChildren<TextField>();
+    const auto tap = [](std::string_view name) {
+        const auto find = [&] {
+            const std::vector<Probe::Button> buttons = Probe::Take().buttons;
+            const auto button = std::ranges::find_if(
+                buttons, [&](const Probe::Button& button) { return button.name == name || button.text == name; });
+            return button == buttons.end() ? std::optional<Vec2>() : button->position;
+        };
+        ASSERT_TRUE(RunUntil([&] { return find().has_value(); }, 5)) << name;
+        Input::Feed::Press(0, *find());
+        RunFrames(2);
+        Input::Feed::Lift(0);
+        RunSeconds(0.5f);
+    };
+
+    tap("Flag");
+    ASSERT_TRUE(RunUntil([&] { return view->IsChoosingFlag(); }));
+    field->SetText("Billy<");
+    RunFrames(2);
+    EXPECT_EQ(field->Text(), "Billy<");
+
+    tap("AT");
+    ASSERT_TRUE(RunUntil([&] { return !view->IsChoosingFlag(); }));
+    field->SetText("Calamity<");
+    RunFrames(2);
+    EXPECT_EQ(field->Text(), "Calamity");
+    EXPECT_TRUE(prompt.IsRunning()) << "a pick leaves the dialog open";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/content.h"
 #include "modes/skillshot/skeet_blackboard.h"
 #include "progression/player_progress_stub.h"
+#include "props/targets/spawn_target.h"
+#include "stage/pose/pose_controllable.h"
 #include "support/world_test.h"
 #include "weapons/aim/aim_guide.h"
 
@@ -205,6 +207,31 @@ TEST_F(SkeetMode, ShotsAreLimitedAPauseHoldsTheClockAndARestartRewardsNothing) {
     EXPECT_NEAR(counters.Time(), time, 0.2f);
     Press("Restart");
     EXPECT_EQ(events, "retry end");
+}
+
+// A level's own pose target holds the pose whatever the level spawns; without one, the pose turns to what is spawned.
+// The balloon floats where the aim is and the mark far below, so that the balloon would win if both were offered.
+TEST_F(SkeetMode, ALevelsOwnPoseTargetIsTheOnlyOneThePoseFollows) {
+    constexpr std::string_view Level = R"({{extends: missions/kit/level, with: {{title: First Clays,
+        hud: {{targets: false}}, success: Time >= 2}}, children: {{Spawners: {{children: {{Party: {{
+        extends: targets/spawners/placed, children: {{Pink: {{extends: targets/balloon, position: [4, 1.6, 0]}}}}}}}}}}{}}}}})";
+    Content::AddText("posed", fmt::format(Level, ", Mark: {position: [12, -4, 0], components: {PoseTarget: {}}}"));
+    Content::AddText("unposed", fmt::format(Level, ""));
+    Begin(GameMode::SkillShot, "posed, unposed");
+    const PoseTargetSelector& selector = machine->Blackboard().poseTargetSelector;
+    const auto aimsAt = [&](const Vec3& place) { return glm::distance(selector.Position(), place) < 0.01f; };
+
+    Draw();
+    const Vec3 mark = Scenes::Find<PoseTarget>()->Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        ASSERT_TRUE(aimsAt(mark)) << frame;
+    }
+    PassOverlay("MISSION 1 OF 2");
+    Draw();
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::Find<PoseTarget>());
+    EXPECT_TRUE(aimsAt(Scenes::Find<SpawnTarget>()->Owner()->Position()));
 }
 
 TEST_F(SkeetMode, ACardWithoutMissionsEnds) {

@@ -12,7 +12,7 @@
 
 namespace Brennik::Tolvik {
 
-/// The player opposite a dummy, with controls that throw the two at each other.
+/// The player opposite a dummy, with buttons that throw the two at each other, once or every few seconds.
 class AbstractAimingWorkbench : public AbstractWorkbench {
 public:
     Routine Setup() override {
@@ -34,15 +34,8 @@ public:
         guiReady = true;
     }
 
-    std::vector<WorkbenchAction> Actions() override {
-        return {
-            {Key::Space, [this] { StartDuel(); }, "Start duel"},
-            {Key::R, [this] { ResetPlayer(); }, "Reset Player Positions"},
-            {Key::B, [this] { Ballistics(); }, "Ballistic"},
-            {Key::Q, [this] { AimAtEachOther(false); }, "Unassign weapon target"},
-            {Key::A, [this] { AimAtEachOther(true); }, "Assign weapon target"},
-        };
-    }
+    // Its keys are offered inside an editor alone, and the game runs in none: the buttons are the only way to act.
+    std::vector<WorkbenchAction> Actions() override { return {}; }
 
 private:
     enum class Mode { NotSelected, Auto, Manual };
@@ -114,11 +107,6 @@ private:
             player->GetSoftbodyController()->ResetBody();
             player->ChangeState(Character::CharacterState::Enter);
         }
-    }
-
-    void AimAtEachOther(bool aim) {
-        Player1()->SetTarget(aim ? Player2()->PoseAimTarget() : nullptr);
-        Player2()->SetTarget(aim ? Player1()->PoseAimTarget() : nullptr);
     }
 
     Ref<DuelCamera> cam;
