@@ -29,6 +29,13 @@ bool IsQuitRequested();
 
 /// Runs frames in the open window, sixty to the second, until quitting is requested.
 void Run();
+/// The pictures a second that `Run` aims at. Frames stay sixty to the second, so below that a picture shows several,
+/// as many as come nearest to the rate; 0 or less asks for none in particular, which is a picture a frame, as is any
+/// rate above sixty.
+void SetTargetFrameRate(int picturesPerSecond);
+int TargetFrameRate();
+/// The frames that each picture shows while the machine keeps up.
+int FramesPerPicture();
 /// Gives the last notices and ends the world.
 void Shutdown();
 
