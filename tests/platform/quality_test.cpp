@@ -49,7 +49,8 @@ TEST_F(QualityTest, ALevelsFrameRateIsWhatTheFramesArePacedBy) {
     const std::pair<int, int> framesPerPicture[]{{30, 2}, {20, 3}, {60, 1}, {45, 1}, {144, 1}, {-1, 1}, {30, 2}};
     for (const auto& [rate, frames] : framesPerPicture) {
         QualitySettingsHelper::ApplyExtraQualitySettings({.targetFrameRate = rate});
-        EXPECT_EQ(Host::FramesPerPicture(), frames) << rate;
+        Host::FramePacer pacer({});
+        for (int picture = 0; picture < 3; ++picture) EXPECT_EQ(pacer.TakeFramesDue(pacer.WakeTime()), frames) << rate;
     }
     QualitySettingsHelper::ChangeQualitySettings(0, extra);
     EXPECT_EQ(Host::TargetFrameRate(), extra->GetQualityData(0).targetFrameRate);

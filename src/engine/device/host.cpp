@@ -93,18 +93,24 @@ int FramesPerPicture() {
     return std::clamp(int(std::lround(1 / Time::FrameStep / float(state.targetFrameRate))), 1, MostFramesPerPicture);
 }
 
+FramePacer::Clock::time_point FramePacer::WakeTime() const {
+    return nextFrame + (FramesPerPicture() - 1) * FramePeriod - FramePeriod / 4;
+}
+
+int FramePacer::TakeFramesDue(Clock::time_point now) {
+    const int late = int(std::max(now - nextFrame, Clock::duration{}) / FramePeriod);
+    const int due = std::max(FramesPerPicture(), 1 + late);
+    nextFrame += due * FramePeriod;
+    return due;
+}
+
 void Run() {
-    Clock::time_point nextFrame = Clock::now();
+    FramePacer pacer(Clock::now());
     while (!state.quitRequested) {
-        const int framesPerPicture = FramesPerPicture();
-        // The last frame of this picture is due then. Waking a little early lets the display's own rhythm set the pace
-        // when that is near enough to ours.
-        std::this_thread::sleep_until(nextFrame + (framesPerPicture - 1) * FramePeriod - FramePeriod / 4);
+        std::this_thread::sleep_until(pacer.WakeTime());
         Window::PumpEvents();
-        const int late = int(std::max(Clock::now() - nextFrame, Clock::duration{}) / FramePeriod);
-        const int due = std::max(framesPerPicture, 1 + late);
+        const int due = pacer.TakeFramesDue(Clock::now());
         for (int left = std::min(due, MostFramesPerPicture); left > 0; --left) World::Step(left == 1);
-        nextFrame += due * FramePeriod;
         Window::Present();
     }
 }

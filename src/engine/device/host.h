@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/event.h"
@@ -36,6 +37,23 @@ void SetTargetFrameRate(int picturesPerSecond);
 int TargetFrameRate();
 /// The frames that each picture shows while the machine keeps up.
 int FramesPerPicture();
+
+/// When `Run` makes the next picture, and how many frames go into it, by the clock that it is given.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FramePacer(Clock::time_point start) : nextFrame(start) {}
+
+    /// A little before the last frame of the next picture is due, which lets the display's own rhythm set the pace
+    /// when that is near enough to ours.
+    Clock::time_point WakeTime() const;
+    /// The frames of a picture made now: as many as a picture shows, or more when it is late. They then count as run.
+    int TakeFramesDue(Clock::time_point now);
+
+private:
+    Clock::time_point nextFrame;
+};
 /// Gives the last notices and ends the world.
 void Shutdown();
 
