@@ -1,4 +1,6 @@
 #include "app/screens/splash.h"
+#include "engine/canvas/group.h"
+#include "framework/scenes/scene_helper.h"
 #include "hud/feedback/feedback.h"
 #include "support/world_test.h"
 #include "ui/covers/transition.h"
@@ -34,6 +36,28 @@ TEST_F(Splash, ItsStepsEndOnTheNextFrameWithoutTheirWidgets) {
     CustomSplashPresenter presenter;
     EXPECT_FALSE(HasLogged("no view for"));
     ExpectEachStepEndsOnTheNextFrame(presenter);
+}
+
+TEST_F(Splash, TheGameLogoStaysWhileTheInterfaceLoadsAndGoesSoonAfter) {
+    const auto alpha = [](std::string_view logo) {
+        const Ref<Object> widget = Scenes::FindObject(logo);
+        return widget ? widget->GetComponent<Group>()->Alpha() : 0.0f;
+    };
+    Scenes::Load("BootLoader");
+    ASSERT_TRUE(RunUntil([&] { return alpha("Studio") == 1; }));
+    const float studio = Time::RealNow();
+    ASSERT_TRUE(RunUntil([] { return Helpers::SceneHelper::IsLoaded("Application-UI"); }));
+    const float loaded = Time::RealNow();
+    EXPECT_EQ(alpha("Game"), 1);
+    ASSERT_TRUE(RunUntil([] { return !Helpers::SceneHelper::IsLoaded("Splash"); }));
+    const float ended = Time::RealNow();
+
+    // Each logo stays 3 s; the studio's fades out, the loading screen fades in and a scene loads in 0.1 s each.
+    EXPECT_NEAR(loaded - studio, 6.3f, 0.1f);
+    // The loading screen lingers 1 s and fades out, then the game's logo and the splash fade, 0.1 s each.
+    EXPECT_NEAR(ended - loaded, 1.3f, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return HasLogged("Load time: "); }, 1));
+    EXPECT_NEAR(Time::RealNow(), ended, 0.05f);
 }
 
 TEST_F(Splash, AMissingViewIsReportedUnderThePresentersOwnName) {

@@ -1,3 +1,7 @@
+#include "engine/canvas/button.h"
+#include "engine/device/host.h"
+#include "engine/scene/scene.h"
+#include "stage/camera/duel_camera.h"
 #include "support/world_test.h"
 
 namespace Brennik {
@@ -124,6 +128,22 @@ TEST(Workbenches, AreExercisedByTheirLegendAndTheirButtons) {
          {std::pair{"WorkbenchProps", "key [Alpha5] Character fall"}, std::pair{"WorkbenchMatCaps", "Game Textures"}}) {
         const ProgramRun run = RunPlaytest({"--dev", "--scene", scene}, "exercise");
         EXPECT_NE(run.out.find(pressed), std::string::npos) << run.out;
+    }
+}
+
+class DomeCameraWorkbench : public WorldTest {
+protected:
+    DomeCameraWorkbench() { Host::SetDevelopment(true); }
+};
+
+TEST_F(DomeCameraWorkbench, ItsButtonsChangeTheCameraAngleAsItsKeysDo) {
+    Scenes::Load("WorkbenchDomeCamera");
+    RunSeconds(1);
+    const Ref<Tolvik::DuelCamera> camera = Scenes::Find<Tolvik::DuelCamera>();
+    for (const auto& [button, angle] : {std::pair{"Set Establishing", Tolvik::DuelCameraAngle::Establishing},
+                                        std::pair{"Set Default", Tolvik::DuelCameraAngle::Gameplay}}) {
+        Scenes::FindObject(button)->GetComponent<Button>()->OnClick();
+        EXPECT_EQ(camera->ActiveVirtualCamera(), angle) << button;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/device/host.h"
 #include "engine/device/window.h"
 #include "platform/quality/memory.h"
 #include "platform/quality/quality_chooser.h"
@@ -42,6 +43,28 @@ TEST_F(QualityTest, ALevelSetsTheRendererAndOnlyChangesOfResolutionAreAnnounced)
     QualitySettingsHelper::ChangeQualitySettings(7, extra);
     EXPECT_EQ(QualityLevels::Get().Current(), 3);
     EXPECT_EQ(widths, std::vector({800, 1000, 1600}));
+}
+
+TEST_F(QualityTest, ALevelsFrameRateIsWhatTheFramesArePacedBy) {
+    const std::pair<int, int> framesPerPicture[]{{30, 2}, {20, 3}, {60, 1}, {45, 1}, {144, 1}, {-1, 1}, {30, 2}};
+    for (const auto& [rate, frames] : framesPerPicture) {
+        QualitySettingsHelper::ApplyExtraQualitySettings({.targetFrameRate = rate});
+        Host::FramePacer pacer({});
+        for (int picture = 0; picture < 3; ++picture) EXPECT_EQ(pacer.TakeFramesDue(pacer.WakeTime()), frames) << rate;
+    }
+    QualitySettingsHelper::ChangeQualitySettings(0, extra);
+    EXPECT_EQ(Host::TargetFrameRate(), extra->GetQualityData(0).targetFrameRate);
+    QualitySettingsHelper::ChangeQualitySettings(0, {});
+    EXPECT_EQ(Host::FramesPerPicture(), 1);
+    EXPECT_TRUE(HasLogged("Extra quality settings data are missing."));
+}
+
+TEST_F(QualityTest, TheInterfaceIsMatchedToTheShapeOfTheNativeScreenAndNotToTheWindow) {
+    // Small enough not to count as a tablet on a desktop's 96 dots per inch.
+    Screen::Resize(300, 540);
+    EXPECT_EQ(ScreenUtils::ComputeUiScreenSizeMatching(), 0);
+    Screen::Resize(540, 300);
+    EXPECT_EQ(ScreenUtils::ComputeUiScreenSizeMatching(), 0);
 }
 
 TEST_F(QualityTest, TheNativeSizeIsTakenOnceAndTheResolutionFollowsTheWindow) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/canvas/button.h"
 #include "engine/core/time.h"
 #include "engine/device/input.h"
@@ -98,6 +100,20 @@ TEST_F(ToolkitTest, APulseAndAShakeStartAgainFromHowTheyWereMadeWheneverTheyAreE
         for (const Ref<Object>& it : {shaken, pulsed}) it->SetActive(true);
         EXPECT_EQ(shaken->LocalPosition(), Vec3(40, 30, 0));
         EXPECT_EQ(pulsed->LocalScale(), Vec3(1.5f));
+    }
+}
+
+TEST_F(ToolkitTest, WhatCallsForAttentionOnTheScreensTrembles) {
+    for (const auto& [screen, shaken] :
+         {std::pair{"ui/level/level_up", "Hourglass"}, std::pair{"ui/shop/gift_tile", "Floating/Picture"},
+          std::pair{"ui/duel/medkit_offer", "Purchase"}}) {
+        const Ref<Object> it = Place(fmt::format("{{extends: {}}}", screen))->Find(shaken);
+        std::set<std::pair<float, float>> places;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            places.emplace(it->LocalPosition().x, it->LocalPosition().y);
+        }
+        EXPECT_GT(places.size(), 20) << screen;
     }
 }
 

@@ -29,14 +29,18 @@ void Button::OnClick() {
 }
 
 void Button::OnValidate() {
-    if (!command.empty() && !Types::IsCommand(command)) {
+    if (command.empty()) return;
+    if (!Types::IsCommand(command)) {
         throw ContentError(fmt::format("the button '{}' has the unknown command '{}'", Name(), command));
+    }
+    if (!Types::TakesArgument(command, argument)) {
+        throw ContentError(fmt::format("the button '{}' gives its command '{}' the wrong argument", Name(), command));
     }
 }
 
 void Button::RunCommand() {
     for (const Ref<Component>& component : (target ? target : Owner())->GetAllInParents<Component>()) {
-        if (Types::RunCommand(*component, command)) return;
+        if (Types::RunCommand(*component, command, argument)) return;
     }
     Log::Missing("receiver of the command", command);
 }

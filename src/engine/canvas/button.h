@@ -25,6 +25,7 @@ private:
     void SpringTo(float scale);
 
     std::string command;   // a registered command, run on the nearest component that has it...
+    Node argument;         // ...with this, if it takes one...
     Ref<Object> target;    // ...from this object upwards, or else from its own
     float squash = 0.08f;  // the share of its size that it loses under a finger
 
@@ -32,7 +33,7 @@ private:
     float springTo = 1;
     double springStart = 0;
 
-    REFLECT(Button, PointerTarget, command, target, squash)
+    REFLECT(Button, PointerTarget, command, argument, target, squash)
 };
 
 }  // namespace Brennik::Engine

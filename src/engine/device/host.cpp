@@ -30,7 +30,10 @@ struct State {
     bool quitting = false;
     bool trimmingHeld = false;
     double lastTrim = 0;
+    int targetFrameRate = -1;
 } state;
+
+const PhaseHook forgetRate{Phase::Reset, [] { state.targetFrameRate = -1; }};
 
 void Raise(const Event<bool>& event, bool value) {
     Log::Guarded("a focus notice", [&] { event(value); });
@@ -82,15 +85,32 @@ void TrimHeapNowAndThen() {
     malloc_trim(0);
 }
 
+void SetTargetFrameRate(int picturesPerSecond) { state.targetFrameRate = picturesPerSecond; }
+int TargetFrameRate() { return state.targetFrameRate; }
+
+int FramesPerPicture() {
+    if (state.targetFrameRate <= 0) return 1;
+    return std::clamp(int(std::lround(1 / Time::FrameStep / float(state.targetFrameRate))), 1, MostFramesPerPicture);
+}
+
+FramePacer::Clock::time_point FramePacer::WakeTime() const {
+    return nextFrame + (FramesPerPicture() - 1) * FramePeriod - FramePeriod / 4;
+}
+
+int FramePacer::TakeFramesDue(Clock::time_point now) {
+    const int late = int(std::max(now - nextFrame, Clock::duration{}) / FramePeriod);
+    const int due = std::max(FramesPerPicture(), 1 + late);
+    nextFrame += due * FramePeriod;
+    return due;
+}
+
 void Run() {
-    Clock::time_point nextFrame = Clock::now();
+    FramePacer pacer(Clock::now());
     while (!state.quitRequested) {
-        // Waking a little early lets the display's own rhythm set the pace when that is near enough to ours.
-        std::this_thread::sleep_until(nextFrame - FramePeriod / 4);
+        std::this_thread::sleep_until(pacer.WakeTime());
         Window::PumpEvents();
-        const int due = 1 + int(std::max(Clock::now() - nextFrame, Clock::duration{}) / FramePeriod);
+        const int due = pacer.TakeFramesDue(Clock::now());
         for (int left = std::min(due, MostFramesPerPicture); left > 0; --left) World::Step(left == 1);
-        nextFrame += due * FramePeriod;
         Window::Present();
     }
 }

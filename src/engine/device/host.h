@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/event.h"
@@ -29,6 +30,30 @@ bool IsQuitRequested();
 
 /// Runs frames in the open window, sixty to the second, until quitting is requested.
 void Run();
+/// The pictures a second that `Run` aims at. Frames stay sixty to the second, so below that a picture shows several,
+/// as many as come nearest to the rate; 0 or less asks for none in particular, which is a picture a frame, as is any
+/// rate above sixty.
+void SetTargetFrameRate(int picturesPerSecond);
+int TargetFrameRate();
+/// The frames that each picture shows while the machine keeps up.
+int FramesPerPicture();
+
+/// When `Run` makes the next picture, and how many frames go into it, by the clock that it is given.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FramePacer(Clock::time_point start) : nextFrame(start) {}
+
+    /// A little before the last frame of the next picture is due, which lets the display's own rhythm set the pace
+    /// when that is near enough to ours.
+    Clock::time_point WakeTime() const;
+    /// The frames of a picture made now: as many as a picture shows, or more when it is late. They then count as run.
+    int TakeFramesDue(Clock::time_point now);
+
+private:
+    Clock::time_point nextFrame;
+};
 /// Gives the last notices and ends the world.
 void Shutdown();
 

@@ -102,7 +102,7 @@ void Clip::AddCue(float time, const Node& call) {
     const size_t dot = text.rfind('.');
     const bool hasPath = dot != std::string::npos;
     const std::string command = hasPath ? text.substr(dot + 1) : text;
-    if (!Types::IsCommand(command)) call.Fail(fmt::format("unknown command '{}'", command));
+    if (!Types::TakesArgument(command, {})) call.Fail(fmt::format("unknown command '{}'", command));
     cues.push_back({time, hasPath ? text.substr(0, dot) : ".", command, call});
     length = std::max(length, time);
 }

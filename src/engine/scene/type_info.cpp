@@ -11,8 +11,13 @@ auto& Registered() {
     return types;
 }
 
+struct Command {
+    bool (*run)(Tracked& target, const Node& argument);
+    bool (*fits)(const Node& argument);
+};
+
 auto& Commands() {
-    static std::multimap<std::string, bool (*)(Tracked&), std::less<>> commands;
+    static std::multimap<std::string, Command, std::less<>> commands;
     return commands;
 }
 
@@ -36,16 +41,21 @@ std::vector<std::string> Names() {
     return names;
 }
 
-bool RegisterCommand(std::string_view name, bool (*run)(Tracked&)) {
-    Commands().emplace(name, run);
+bool RegisterCommand(std::string_view name, bool (*run)(Tracked&, const Node&), bool (*fits)(const Node&)) {
+    Commands().emplace(name, Command{run, fits});
     return true;
 }
 
 bool IsCommand(std::string_view name) { return Commands().contains(name); }
 
-bool RunCommand(Tracked& target, std::string_view name) {
+bool TakesArgument(std::string_view name, const Node& argument) {
     const auto [first, last] = Commands().equal_range(name);
-    return std::any_of(first, last, [&](const auto& command) { return command.second(target); });
+    return std::any_of(first, last, [&](const auto& command) { return command.second.fits(argument); });
+}
+
+bool RunCommand(Tracked& target, std::string_view name, const Node& argument) {
+    const auto [first, last] = Commands().equal_range(name);
+    return std::any_of(first, last, [&](const auto& command) { return command.second.run(target, argument); });
 }
 
 }  // namespace Brennik::Engine::Types

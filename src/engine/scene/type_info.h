@@ -15,14 +15,20 @@
     [[maybe_unused]] static const bool BRENNIK_JOIN(registered, __COUNTER__) = \
         ::Brennik::Engine::Types::Register(::Brennik::Engine::TypeOf<Type>());
 
-/// In the same place: lets content (a button, a clip's event) call a public method without arguments by its name.
-#define REGISTER_COMMAND(Type, Method)                                                              \
-    [[maybe_unused]] static const bool BRENNIK_JOIN(registered, __COUNTER__) =                      \
-        ::Brennik::Engine::Types::RegisterCommand(#Method, [](::Brennik::Engine::Tracked& target) { \
-            auto* typed = dynamic_cast<Type*>(&target);                                             \
-            if (typed) typed->Method();                                                             \
-            return typed != nullptr;                                                                \
-        });
+/// In the same place: lets content (a button, a clip's event) call a public method by its name. The method takes no
+/// argument, or one that content writes beside the name, read as the parameter's type.
+#define REGISTER_COMMAND(Type, Method)                                                             \
+    [[maybe_unused]] static const bool BRENNIK_JOIN(registered, __COUNTER__) =                     \
+        ::Brennik::Engine::Types::RegisterCommand(                                                 \
+            #Method,                                                                               \
+            [](::Brennik::Engine::Tracked& target, const ::Brennik::Engine::Node& argument) {      \
+                auto* typed = dynamic_cast<Type*>(&target);                                        \
+                if (typed) ::Brennik::Engine::Types::CallCommand(*typed, &Type::Method, argument); \
+                return typed != nullptr;                                                           \
+            },                                                                                     \
+            [](const ::Brennik::Engine::Node& argument) {                                          \
+                return ::Brennik::Engine::Types::FitsCommand(&Type::Method, argument);             \
+            });
 
 namespace Brennik::Engine {
 
@@ -72,10 +78,36 @@ bool Register(const TypeInfo& type);
 const TypeInfo* Find(std::string_view name);
 std::vector<std::string> Names();
 
-bool RegisterCommand(std::string_view name, bool (*run)(Tracked& target));
+bool RegisterCommand(std::string_view name, bool (*run)(Tracked& target, const Node& argument),
+                     bool (*fits)(const Node& argument));
 bool IsCommand(std::string_view name);
+/// Whether a command of that name takes the argument, which is null for none.
+bool TakesArgument(std::string_view name, const Node& argument);
 /// False when the target has no such command.
-bool RunCommand(Tracked& target, std::string_view name);
+bool RunCommand(Tracked& target, std::string_view name, const Node& argument = {});
+
+template <class T, class Owner, class Result>
+void CallCommand(T& target, Result (Owner::*method)(), const Node&) {
+    (target.*method)();
+}
+template <class T, class Owner, class Result, class Argument>
+void CallCommand(T& target, Result (Owner::*method)(Argument), const Node& argument) {
+    (target.*method)(FromNode<std::remove_cvref_t<Argument>>(argument));
+}
+
+template <class Owner, class Result>
+bool FitsCommand(Result (Owner::*)(), const Node& argument) {
+    return argument.IsNull();
+}
+template <class Owner, class Result, class Argument>
+bool FitsCommand(Result (Owner::*)(Argument), const Node& argument) {
+    try {
+        FromNode<std::remove_cvref_t<Argument>>(argument);
+        return !argument.IsNull();
+    } catch (const ContentError&) {
+        return false;
+    }
+}
 }  // namespace Types
 
 }  // namespace Brennik::Engine

@@ -1,6 +1,7 @@
 #include "platform/quality/quality_settings.h"
 
 #include "engine/core/time.h"
+#include "engine/device/host.h"
 #include "platform/quality/screen_utils.h"
 
 namespace Brennik::Quality {
@@ -33,8 +34,9 @@ void QualitySettingsHelper::ChangeQualitySettings(int index, Ref<const ExtraQual
 }
 
 void QualitySettingsHelper::ApplyExtraQualitySettings(const QualityData& data) {
-    Time::SetFixedDelta(data.fixedTimestep);
-    Time::SetMaxDelta(data.maximumAllowedTimestep);
+    if (Host::TargetFrameRate() != data.targetFrameRate) Host::SetTargetFrameRate(data.targetFrameRate);
+    if (!Approximately(Time::FixedDelta(), data.fixedTimestep)) Time::SetFixedDelta(data.fixedTimestep);
+    if (!Approximately(Time::MaxDelta(), data.maximumAllowedTimestep)) Time::SetMaxDelta(data.maximumAllowedTimestep);
     ScreenUtils::SetScaledScreenResolution(data.resolutionScaling);
 }
 

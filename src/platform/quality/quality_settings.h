@@ -34,7 +34,8 @@ private:
     REFLECT(QualityLevels, Asset, levels)
 };
 
-/// What a quality level sets besides. Frames always run at 60 Hz, which the game's per-frame factors are tuned to.
+/// What a quality level sets besides. `targetFrameRate` is of pictures: frames always run at 60 Hz, which the game's
+/// per-frame factors are tuned to, so a lower rate shows several in each picture, and -1 asks for none in particular.
 struct QualityData {
     int targetFrameRate = -1;
     float resolutionScaling = 1;

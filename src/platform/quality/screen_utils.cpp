@@ -61,7 +61,8 @@ glm::ivec2 ComputeExactAspectRatio(int width, int height) {
 }
 
 float ComputeUiScreenSizeMatching() {
-    const float ratio = Screen::Size().y / Screen::Size().x;
+    const glm::vec2 screen = NativeScreenSize();
+    const float ratio = screen.y / screen.x;
     return !IsTablet() && ratio >= 1.65f && ratio < 1.85f ? 0 : 1;
 }
 

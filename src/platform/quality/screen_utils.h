@@ -22,7 +22,7 @@ glm::ivec2 NativeScreenSize();
 bool IsTablet();
 /// In lowest terms; 0 : 0 for no size.
 glm::ivec2 ComputeExactAspectRatio(int width, int height);
-/// 1 where the interface should be scaled to the screen's height, 0 for its width.
+/// 1 where the interface should be scaled to the screen's height, 0 for its width, by the native screen's shape.
 float ComputeUiScreenSizeMatching();
 
 float ScreenResolutionScale();

@@ -15,13 +15,17 @@ constexpr std::string_view PlayButton = R"(Play: {components: {Box: {size: 200},
                                                   children: {Words: {components: {Label: {text: <b>Go</b>}}}}})";
 using Texts = std::vector<std::string>;
 
+ENUMERATION(Chime, Single, Double)
+
 class Doorbell : public Component {
 public:
     void RingDoorbell() { ++rings; }
+    void Ring(Chime chime) { rings += chime == Chime::Double ? 2 : 1; }
 
     int rings = 0;
 };
 REGISTER_COMMAND(Doorbell, RingDoorbell)
+REGISTER_COMMAND(Doorbell, Ring)
 
 class CanvasPointers : public CanvasFixture {
 protected:
@@ -61,7 +65,14 @@ TEST_F(CanvasPointers, AButtonRunsItsCommandOnAComponentAboveIt) {
     const Ref<Doorbell> bell = Show("Ring: {components: {Button: {command: RingDoorbell}}}")->AddComponent<Doorbell>();
     Tap(Middle);
     EXPECT_EQ(bell->rings, 1);
-    EXPECT_THROW(Show("Ring: {components: {Button: {command: RingDorbell}}}"), ContentError);
+    const Ref<Doorbell> twice =
+        Show("Ring: {components: {Button: {command: Ring, argument: Double}}}")->AddComponent<Doorbell>();
+    Tap(Middle);
+    EXPECT_EQ(twice->rings, 2);
+    for (const char* wrong : {"command: RingDorbell", "command: Ring", "command: Ring, argument: Thrice",
+                              "command: RingDoorbell, argument: Double"}) {
+        EXPECT_THROW(Show(fmt::format("Ring: {{components: {{Button: {{{}}}}}}}", wrong)), ContentError) << wrong;
+    }
 }
 
 TEST_F(CanvasPointers, GroupsSwallowOrPassTaps) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/time.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
@@ -45,6 +46,18 @@ TEST_F(DeviceTest, MouseAndSpaceBarAreTwoFingersUntilFocusIsLost) {
     Host::SetFocus(true);
     EXPECT_EQ(Phases(2), "Canceled Canceled ||");
     EXPECT_FALSE(Input::AnyHeld());
+}
+
+TEST_F(DeviceTest, ALatePictureRunsTheFramesThatItMissedAndTheNextIsOnTimeAgain) {
+    const auto frame =
+        std::chrono::duration_cast<Host::FramePacer::Clock::duration>(std::chrono::duration<float>(Time::FrameStep));
+    for (const auto& [rate, shown] : {std::pair{-1, 1}, std::pair{30, 2}}) {
+        Host::SetTargetFrameRate(rate);
+        Host::FramePacer pacer({});
+        EXPECT_EQ(pacer.TakeFramesDue(pacer.WakeTime()), shown) << rate;
+        EXPECT_EQ(pacer.TakeFramesDue(pacer.WakeTime() + frame * 5 / 2), shown + 2) << rate;
+        EXPECT_EQ(pacer.TakeFramesDue(pacer.WakeTime()), shown) << rate;
+    }
 }
 
 TEST_F(DeviceTest, TheIdentifierOfASaveIsFoundAgainWhenThePreferencesAreGarbage) {
