@@ -62,7 +62,8 @@ constexpr std::string_view TemporarySuffix = ".tmp";
 class DiskLayer final : public Files::FileLayer {
 public:
     void Write(const Path& file, std::string_view bytes, unsigned mode) override {
-        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC, mode).WriteAll(bytes);
+        // Never through a link, nor waiting for a pipe, that a temporary file's name was given to.
+        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, mode).WriteAll(bytes);
     }
     void Flush(const Path& fileOrFolder) override { Descriptor(fileOrFolder, O_RDONLY).Flush(); }
     void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }
@@ -74,11 +75,8 @@ Files::FileLayer*& CurrentLayer() {
     return layer;
 }
 
-void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
-    // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
-    std::error_code absent;
-    if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
-    if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
+/// Puts a new file in the place of whatever is at `path`.
+void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
     const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
@@ -93,6 +91,14 @@ void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) 
         throw;
     }
     if (flush) layer.Flush(folder);
+}
+
+void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
+    // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
+    std::error_code absent;
+    if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
+    if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
+    ReplaceEntry(path, bytes, mode, flush);
 }
 
 Path DefaultDataFolder() {
@@ -118,7 +124,7 @@ Node ReadPreferences() {
 
 void WritePreferences(const Node& preferences) {
     try {
-        Files::WriteSafely(PreferencesPath(), ToJsonText(preferences));
+        Files::WriteRecord(PreferencesPath(), ToJsonText(preferences));
     } catch (const std::system_error& error) {
         Log::Error("Could not save the preferences: {}", error.what());
     }
@@ -138,7 +144,7 @@ std::optional<std::string> Files::Read(const Path& path) {
 std::optional<std::string> Files::ReadRecord(const Path& path, size_t limit) {
     try {
         // Without waiting, which opening a pipe would do until something writes to it.
-        const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
         if (file.RegularSize().value_or(SIZE_MAX) > limit) return std::nullopt;
         std::string bytes = file.ReadAll(limit);
         if (bytes.size() > limit) return std::nullopt;
@@ -160,6 +166,35 @@ void Files::WriteSafely(const Path& path, std::string_view bytes, Access access)
 }
 
 void Files::Write(const Path& path, std::string_view bytes) { Replace(path, bytes, 0666, false); }
+
+void Files::WriteRecord(const Path& path, std::string_view bytes, Access access) {
+    if (IsPresent(path) && !IsRegularFile(path)) {
+        const Path copy = SetAside(path);
+        Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
+                     copy.filename().string());
+    }
+    ReplaceEntry(path, bytes, access == Access::OwnerOnly ? 0600 : 0666, true);
+}
+
+Path Files::SetAside(const Path& path) {
+    for (int number = 1;; ++number) {
+        const Path copy = path.parent_path() /
+                          fmt::format("{}_damaged_{}{}", path.stem().string(), number, path.extension().string());
+        if (IsPresent(copy)) continue;
+        std::filesystem::rename(path, copy);
+        return copy;
+    }
+}
+
+bool Files::IsPresent(const Path& path) {
+    std::error_code ignored;
+    return exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool Files::IsRegularFile(const Path& path) {
+    std::error_code ignored;
+    return is_regular_file(std::filesystem::symlink_status(path, ignored));
+}
 
 void Files::RemoveLeftovers(const Path& path) {
     const std::string prefix = path.filename().string() + ".";
