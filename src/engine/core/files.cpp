@@ -1,11 +1,13 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -99,6 +101,44 @@ void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) 
     if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
     if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
     ReplaceEntry(path, bytes, mode, flush);
+}
+
+// Each temporary folder has a lock file beside it, which its maker holds for as long as the folder lives: the lock is
+// let go however the maker ends, and the folder of a lock that can be taken was left behind.
+constexpr std::string_view TemporaryPrefix = "sponkler-";
+constexpr std::string_view LockSuffix = ".lock";
+
+Path LockOf(const Path& folder) { return folder.string() + std::string(LockSuffix); }
+
+/// Removes what makers of temporary folders that ended without removing them left, never a folder whose maker still
+/// runs nor another user's.
+void RemoveStaleTemporaryFolders(const Path& temporary) {
+    std::vector<Path> locks;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(temporary, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == TemporaryPrefix.size() + 6 + LockSuffix.size() && name.starts_with(TemporaryPrefix) &&
+            name.ends_with(LockSuffix)) {
+            locks.push_back(entry->path());
+        }
+    }
+    for (const Path& lockPath : locks) {
+        const int lock = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (lock < 0) continue;
+        struct stat status{};
+        if (fstat(lock, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            const std::string name = lockPath.string();
+            const Path folder = name.substr(0, name.size() - LockSuffix.size());
+            std::error_code ignored;
+            if (is_directory(std::filesystem::symlink_status(folder, ignored))) {
+                std::filesystem::remove_all(folder, ignored);
+            }
+            unlink(lockPath.c_str());
+        }
+        close(lock);
+    }
 }
 
 Path DefaultDataFolder() {
@@ -216,14 +256,34 @@ void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder)
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "sponkler-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-    path = name;
+    const Path temporary = std::filesystem::temp_directory_path();
+    static std::once_flag swept;
+    std::call_once(swept, [&] { RemoveStaleTemporaryFolders(temporary); });
+    for (;;) {
+        std::string name = (temporary / fmt::format("{}XXXXXX{}", TemporaryPrefix, LockSuffix)).string();
+        lock = mkostemps(name.data(), int(LockSuffix.size()), O_CLOEXEC);
+        if (lock < 0) throw std::system_error(errno, std::generic_category(), name);
+        // A sweep that took the lock in the moment before this did has deleted it: then another name is needed.
+        struct stat status{};
+        if (flock(lock, LOCK_EX) == 0 && fstat(lock, &status) == 0 && status.st_nlink > 0) {
+            path = name.substr(0, name.size() - LockSuffix.size());
+            if (mkdir(path.c_str(), 0700) == 0) return;
+            const int error = errno;
+            unlink(name.c_str());
+            close(lock);
+            // A folder of that name that a program without locks left.
+            if (error != EEXIST) throw std::system_error(error, std::generic_category(), path.string());
+            continue;
+        }
+        close(lock);
+    }
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+    unlink(LockOf(path).c_str());
+    close(lock);
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) {

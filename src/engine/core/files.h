@@ -67,7 +67,8 @@ Path ProgramFolder();
 
 }  // namespace Files
 
-/// A new folder that is removed with everything in it.
+/// A new folder in the system's temporary folder, removed with everything in it when this goes. One that a program
+/// left because it ended first (killed, or aborted) is removed when the next one is made.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -78,6 +79,7 @@ public:
 
 private:
     Path path;
+    int lock = -1;
 };
 
 /// Small settings that live outside the saved progress. Each change is written at once.
