@@ -36,7 +36,7 @@ void ProtectSave() {
     static const TemporaryFolder copy;
     std::error_code absent;
     for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder(), absent)) {
-        if (entry.is_regular_file()) std::filesystem::copy(entry, copy.GetPath(), absent);
+        if (Files::IsRegularFile(entry.path())) std::filesystem::copy(entry, copy.GetPath(), absent);
     }
     Files::SetDataFolder(copy.GetPath());
 }

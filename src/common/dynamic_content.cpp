@@ -139,11 +139,18 @@ bool Parse(std::string_view text, std::vector<Number>& value, size_t minimumCoun
     return true;
 }
 
-/// Whether a number, or each of a list's, lies within the key's range. Texts have none.
+/// Whether a number, or each of a list's, lies within the key's range, both ends included. The ends are read from
+/// their text as the value was, so that "0.01" at an end of a float's range is the same float on both sides. Texts
+/// have no range.
 template <class T>
-bool IsInRange(const T& value, const std::array<double, 2>& range) {
+bool IsInRange(const T& value, const Node& range) {
     if constexpr (std::is_arithmetic_v<T>) {
-        return double(value) >= range[0] && double(value) <= range[1];
+        T low{}, high{};
+        if (!range.IsList() || range.Size() != 2 || !Parse(range.At(0).AsText(), low) ||
+            !Parse(range.At(1).AsText(), high)) {
+            range.Fail("expected a range of two numbers");
+        }
+        return value >= low && value <= high;
     } else if constexpr (requires { value.front() + 0; } && !std::is_same_v<T, std::string>) {
         return std::ranges::all_of(value, [&](auto each) { return IsInRange(each, range); });
     } else {
@@ -162,9 +169,9 @@ void Apply(const Node& values) {
             return Log::Warning("Ignored the remote value of {}", key);
         }
         if (const Node* entry = Table().Find(key)) {
-            if (const auto range = FromNode<std::array<double, 2>>((*entry)["range"]); !IsInRange(value, range)) {
+            if (const Node& range = (*entry)["range"]; !IsInRange(value, range)) {
                 return Log::Warning("Ignored the remote value of {}: {} is outside {} to {}", key, node->AsText(),
-                                    range[0], range[1]);
+                                    range.At(0).AsText(), range.At(1).AsText());
             }
         }
         field = std::move(value);

@@ -106,10 +106,8 @@ void PlayerProgressStorage::Validate() {
 
 void PlayerProgressStorage::Save() {
     Storage::Save();
-    const SaveTrouble now = TroubleOf(LastWriteError());
-    const bool changed = (now == SaveTrouble::None) != (trouble == SaveTrouble::None);
-    trouble = now;
-    if (changed) SavingChanged(now);
+    // A new reason is news too: a full disk that was emptied may be followed by a folder that was made read-only.
+    if (const SaveTrouble now = TroubleOf(LastWriteError()); now != trouble) SavingChanged(trouble = now);
 }
 
 void PlayerProgressStorage::RepairCounts() {

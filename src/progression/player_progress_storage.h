@@ -65,7 +65,8 @@ public:
     using Storage::Save;
     SaveTrouble Trouble() const { return trouble; }
 
-    /// Once when saves stop reaching the disk, with the reason, and with `None` once they do again.
+    /// Once when saves stop reaching the disk, with the reason, again whenever the reason changes, and with `None` once
+    /// they reach it again.
     static inline Event<SaveTrouble> SavingChanged;
 
 private:

@@ -184,6 +184,54 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 1200);
 }
 
+/// The disk, except that each write fails with the error given, if any.
+class FailingDisk final : public Files::FileLayer {
+public:
+    FailingDisk() { Files::SetLayer(this); }
+    ~FailingDisk() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        if (error) throw std::system_error(error, std::generic_category(), file.string());
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+    int error = 0;
+};
+
+TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
+    Launch(0, 0);
+    std::vector<SaveTrouble> changes;
+    PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
+    const auto shows = [](std::string_view words) {
+        return std::ranges::any_of(Probe::Take().texts, [&](const std::string& text) {
+            return Unicode::ToLower(text).find(Unicode::ToLower(words)) != std::string::npos;
+        });
+    };
+    FailingDisk disk;
+    const auto saveAndTell = [&](int error, std::string_view words) {
+        disk.error = error;
+        Progress().Consumable()->Collect(ConsumableTypes::Coins, 1);
+        Progress().Save();
+        RunFrames();
+        const bool told = shows(words);
+        RunSeconds(10);
+        return told;
+    };
+
+    EXPECT_TRUE(saveAndTell(ENOSPC, "The disk is full"));
+    EXPECT_FALSE(saveAndTell(ENOSPC, "Progress not saved"));
+    EXPECT_TRUE(saveAndTell(EROFS, "can't be written"));
+    EXPECT_FALSE(saveAndTell(EACCES, "Progress not saved"));
+    EXPECT_TRUE(saveAndTell(EIO, "refused"));
+    EXPECT_TRUE(saveAndTell(0, "Saving works again"));
+    EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::ReadOnly, SaveTrouble::Refused,
+                                              SaveTrouble::None));
+    EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 206);
+}
+
 TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {
     Launch(0, 0, [](IPlayerProgress& saved) { saved.Settings()->SetQuality(1); });
     EXPECT_EQ(Quality::QualityLevels::Get().Current(), 1);

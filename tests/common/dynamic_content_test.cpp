@@ -1,5 +1,7 @@
 #include "common/dynamic_content.h"
 
+#include <set>
+
 #include "common/remote_config.h"
 #include "common/tuning_records.h"
 #include "engine/scene/content.h"
@@ -94,6 +96,27 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
     DynamicContent::FetchFromRemote();
     EXPECT_EQ(DynamicContent::CoinRewardDuelWin(), 0);
     EXPECT_EQ(DynamicContent::MedkitSize(), 1);
+}
+
+TEST_F(Tuning, EachEndOfEachRangeIsWithinIt) {
+    const std::set<std::string> lists{"timer_countdown_time", "rank_total_percentage",
+                                      "matchmaking_offline_delay_time_seconds"};
+    const Node& table = Content::Read("online/tuning");
+    for (int i = 0; i < table.Size(); ++i) {
+        const std::string& key = table.Keys()[i];
+        const std::vector<Node>& range = table.At(i)["range"].Items();
+        for (const Node& end : {range.at(1), range.at(0)}) {
+            const std::string value = lists.contains(key) ? end.AsText() + "," + end.AsText() : end.AsText();
+            RemoteConfigLocator::SetService(std::make_shared<FixedConfig>(fmt::format(R"({{"{}":"{}"}})", key, value)));
+            DynamicContent::FetchFromRemote();
+            EXPECT_FALSE(HasLogged("Ignored the remote value of " + key)) << key << " = " << value;
+        }
+    }
+    // The lower ends came last.
+    EXPECT_FLOAT_EQ(DynamicContent::GetRandomizedOpponentHealth(100), 1);
+    EXPECT_EQ(DynamicContent::GetTimerCountDownTimeForLevel(2), 0.01f);
+    EXPECT_EQ(DynamicContent::MedkitTime(), 0.5f);
+    EXPECT_EQ(DynamicContent::MedkitCost(), 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 namespace Brennik::Tolvik {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Ledger {
     int count = 0;
@@ -54,8 +58,8 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     Files::Write(File("_backup"), R"({"count":7})");
     // JSON that doesn't hold the record is as damaged as text that isn't JSON: reading it would drop the count.
     const std::vector<std::string> damaged{
-        "{\"count\":8",   "{\"count\":8", "other garbage", R"({"count":"8"})", R"({"count":8,"filler":{}})", "{}",
-        R"({"total":8})", "[8]"};
+        "{\"count\":8", "{\"count\":8",   "other garbage", R"({"count":"8"})",  R"({"count":8,"filler":{}})",
+        "{}",           R"({"total":8})", "[8]",           R"({"count":null})", R"({"count":8,"filler":null})"};
     for (const std::string& text : damaged) {
         Files::Write(File(), text);
         Storage<Ledger> store("ledger");
@@ -66,28 +70,107 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     EXPECT_EQ(Files::Read(File("_damaged_1")), "{\"count\":8");
     EXPECT_EQ(Files::Read(File("_damaged_2")), "other garbage");
     EXPECT_EQ(Files::Read(File("_damaged_7")), "[8]");
+    EXPECT_EQ(Files::Read(File("_damaged_9")), R"({"count":8,"filler":null})");
 }
 
-TEST_F(Store, DamageAfterASaveLosesNothingBeforeIt) {
-    const auto damage = [] { Files::Write(File(), R"({"count":)"); };
-    {
-        // The first run has no backup.
-        Storage<Ledger> store("ledger");
-        store.Save({1});
-        store.Save({2});
-    }
-    damage();
+TEST_F(Store, AMissingFileIsTakenBackFromTheNewestCopy) {
+    Storage<Ledger>("ledger").Save({1});
+    Storage<Ledger>("ledger").Save({2});  // the backup holds 1, the last save 2
+    std::filesystem::remove(File());
     EXPECT_EQ(CountAtNextStart(), 2);
-    Storage<Ledger>("ledger").Save({3});
-    {
-        // A later one has a backup as old as its start.
-        Storage<Ledger> store("ledger");
-        store.Save({4});
-        store.Save({5});
+    EXPECT_TRUE(HasLogged("ledger.json is missing: took back ledger_saved.json"));
+    // Starting without saving, again and again, overwrites no copy.
+    EXPECT_EQ(CountAtNextStart(), 2);
+    EXPECT_EQ(Files::Read(File("_saved")), R"({"count":2,"filler":""})");
+    EXPECT_EQ(Files::Read(File("_backup")), R"({"count":1,"filler":""})");
+
+    // A backup newer than the last save, as when a save reached the file but not its copy.
+    std::filesystem::last_write_time(File("_saved"), std::filesystem::last_write_time(File("_backup")) - 1h);
+    EXPECT_EQ(CountAtNextStart(), 1);
+    std::filesystem::remove(File("_saved"));
+    EXPECT_EQ(CountAtNextStart(), 1);
+    // A damaged copy is no copy.
+    Files::Write(File("_backup"), R"({"count":null})");
+    EXPECT_EQ(CountAtNextStart(), 0);
+}
+
+/// What a careless user or a tool may leave in the place of a file of the game's.
+enum class Stranger { LinkToAFile, LinkToNothing, Pipe, Folder };
+constexpr std::array Strangers{Stranger::LinkToAFile, Stranger::LinkToNothing, Stranger::Pipe, Stranger::Folder};
+
+/// Puts one in the place of `file`, a link pointing at `target`, and gives the reader of a pipe, which keeps a write
+/// that opens the pipe from waiting for ever.
+int PutInPlace(Stranger stranger, const Path& file, const Path& target) {
+    std::filesystem::remove(file);
+    switch (stranger) {
+        case Stranger::LinkToAFile: std::filesystem::create_symlink(target, file); break;
+        case Stranger::LinkToNothing: std::filesystem::create_symlink(target.string() + ".absent", file); break;
+        case Stranger::Pipe: EXPECT_EQ(mkfifo(file.c_str(), 0600), 0); return open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        case Stranger::Folder: std::filesystem::create_directory(file); break;
     }
-    damage();
-    EXPECT_EQ(CountAtNextStart(), 5);
-    EXPECT_EQ(Files::Read(File("_backup")), R"({"count":3,"filler":""})");
+    return -1;
+}
+
+/// The names of what was set aside as damaged, each of which isn't a regular file.
+std::vector<std::string> StrangersSetAside() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+        if (entry.path().filename().string().find("_damaged_") == std::string::npos) continue;
+        names.push_back(entry.path().filename().string());
+        EXPECT_FALSE(Files::IsRegularFile(entry.path())) << names.back();
+    }
+    return names;
+}
+
+TEST_F(Store, OnlyRegularFilesAreTheStoresOwn) {
+    const TemporaryFolder outside;
+    const Path target = outside.GetPath() / "someone else's.json";
+    const std::string theirs = R"({"count":99,"filler":"not the game's"})";
+    for (const std::string_view suffix : {"", "_saved", "_backup"}) {
+        for (const Stranger stranger : Strangers) {
+            SCOPED_TRACE(fmt::format("{} in the place of ledger{}.json", int(stranger), suffix));
+            Files::SetDataFolder(outside.GetPath() / fmt::format("data{}{}", suffix, int(stranger)));
+            Files::Write(target, theirs);
+            Storage<Ledger>("ledger").Save({1});
+            Storage<Ledger>("ledger").Save({2});
+            const int reader = PutInPlace(stranger, File(suffix), target);
+
+            Storage<Ledger> store("ledger");
+            EXPECT_EQ(store.Load().count, 2);
+            EXPECT_TRUE(store.Save({3}));
+            EXPECT_EQ(CountAtNextStart(), 3);
+            if (reader >= 0) close(reader);
+
+            EXPECT_EQ(Files::Read(target), theirs);
+            EXPECT_FALSE(Files::IsPresent(target.string() + ".absent"));
+            for (const std::string_view each : {"", "_saved", "_backup"}) {
+                EXPECT_TRUE(Files::IsRegularFile(File(each))) << each;
+            }
+            EXPECT_EQ(StrangersSetAside().size(), 1);
+        }
+    }
+}
+
+TEST_F(Store, ThePreferencesAreOnlyEverARegularFile) {
+    const TemporaryFolder outside;
+    const Path target = outside.GetPath() / "someone else's.json";
+    const std::string theirs = R"({"language":"sv"})";
+    for (const Stranger stranger : Strangers) {
+        SCOPED_TRACE(int(stranger));
+        Files::SetDataFolder(outside.GetPath() / fmt::format("data{}", int(stranger)));
+        Files::Write(target, theirs);
+        Preferences::Set("language", "fr");
+        const int reader = PutInPlace(stranger, Files::DataFolder() / "preferences.json", target);
+        EXPECT_EQ(Preferences::Get("language"), std::nullopt);
+        Preferences::Set("language", "de");
+        if (reader >= 0) close(reader);
+
+        EXPECT_EQ(Preferences::Get("language"), "de");
+        EXPECT_EQ(Files::Read(target), theirs);
+        EXPECT_FALSE(Files::IsPresent(target.string() + ".absent"));
+        EXPECT_TRUE(Files::IsRegularFile(Files::DataFolder() / "preferences.json"));
+        EXPECT_THAT(StrangersSetAside(), testing::ElementsAre("preferences_damaged_1.json"));
+    }
 }
 
 /// The disk, with a note of each step of a safe write.

@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "common/dynamic_content.h"
@@ -192,6 +195,53 @@ TEST_F(BackendTest, AUserIsKeptAcrossRunsAndAWriteAcrossAnOutage) {
     SignIn();
     EXPECT_FALSE(hasOwnRecord());
     EXPECT_EQ(Query().at(id).name, "Happy Hippogriff");
+}
+
+TEST_F(BackendTest, ADamagedAccountFileIsKeptAsideAndAStrangerInItsPlaceIsNeverWrittenThrough) {
+    MockServer server;
+    const TemporaryFolder outside;
+    const Path target = outside.GetPath() / "someone else's";
+    const std::vector<std::string> damaged{"", R"({"userId":"me","token":)", R"({"userId":null,"token":"t"})",
+                                           R"({"userId":"me","token":"t","queuedWrites":[1]})"};
+    enum Stranger { Link = 100, Pipe, Folder };
+    std::vector<int> cases(damaged.size());
+    std::iota(cases.begin(), cases.end(), 0);
+    cases.insert(cases.end(), {Link, Pipe, Folder});
+    for (const int each : cases) {
+        SCOPED_TRACE(each);
+        Files::SetDataFolder(outside.GetPath() / fmt::format("data{}", each));
+        Launch(server.Url());
+        SignIn();
+        const Path file = AccountFile();
+        ASSERT_FALSE(file.empty());
+        fs::remove(file);
+        Files::Write(target, "not the game's");
+        fs::permissions(target, fs::perms(0644));
+        int reader = -1;
+        if (each == Link) {
+            fs::create_symlink(target, file);
+        } else if (each == Pipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);  // so that a write that opens it doesn't wait
+        } else if (each == Folder) {
+            fs::create_directory(file);
+        } else {
+            Files::Write(file, damaged[each]);
+        }
+
+        Launch(server.Url());
+        SignIn();
+        if (reader >= 0) close(reader);
+        EXPECT_EQ(Auth().GetAuthUser().userId, "me");
+        EXPECT_EQ(Files::Read(target), "not the game's");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+        EXPECT_TRUE(Files::IsRegularFile(file));
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        const Path kept = file.parent_path() / (file.stem().string() + "_damaged_1.json");
+        EXPECT_TRUE(Files::IsPresent(kept));
+        if (each < int(damaged.size())) EXPECT_EQ(Files::Read(kept), damaged[each]);
+    }
+    EXPECT_TRUE(HasLogged("is damaged: kept it as account-"));
 }
 
 TEST_F(BackendTest, AServerThatComesBackIsFoundUnasked) {

@@ -168,6 +168,27 @@ std::vector<Node> WithWrongKinds(const Node& node) {
     return variants;
 }
 
+/// Null in place of each value of the record, and of the first item of each list, one at a time: but for floats,
+/// whose writer gives null for a number that isn't finite.
+std::vector<Node> WithNulls(const Node& node) {
+    std::vector<Node> variants;
+    if (node.IsMap() || node.IsList()) {
+        for (int i = 0; i < (node.IsMap() ? node.Size() : std::min(node.Size(), 1)); ++i) {
+            const Node& item = node.At(i);
+            const bool isFloat = item.IsNumber() && item.AsText().find_first_of(".eE") != std::string::npos;
+            if (!isFloat && !item.IsNull()) {
+                variants.push_back(node);
+                variants.back().Items()[i] = Node();
+            }
+            for (Node& variant : WithNulls(item)) {
+                variants.push_back(node);
+                variants.back().Items()[i] = std::move(variant);
+            }
+        }
+    }
+    return variants;
+}
+
 TEST_F(SavedProgress, DamageAfterASaveLosesNothingBeforeIt) {
     // The first session, which has no backup yet.
     const auto play = [this] {
@@ -181,6 +202,7 @@ TEST_F(SavedProgress, DamageAfterASaveLosesNothingBeforeIt) {
     std::vector<std::string> damages{"{}", saved.substr(0, saved.size() / 2), saved.substr(0, saved.size() - 1),
                                      saved + std::string(Files::MostRecordBytes, ' ')};
     for (const Node& variant : WithWrongKinds(ParseJson(saved).value())) damages.push_back(ToJsonText(variant));
+    for (const Node& variant : WithNulls(ParseJson(saved).value())) damages.push_back(ToJsonText(variant));
     // After the texts, two things that can't be read at all: a pipe, and a link to a device.
     for (int i = 0; i < int(damages.size()) + 2; ++i) {
         const TemporaryFolder folder;
@@ -203,6 +225,37 @@ TEST_F(SavedProgress, DamageAfterASaveLosesNothingBeforeIt) {
         const Path kept = Files::DataFolder() / ("PlayerProgressStorage-" + Device::Identifier() + "_damaged_1.json");
         EXPECT_TRUE(exists(symlink_status(kept)));
     }
+}
+
+TEST_F(SavedProgress, AMissingSaveIsTakenBackFromTheNewestCopyAndNoCopyIsEverPoorer) {
+    const auto play = [this](int coins) {
+        auto progress = Boot();
+        progress->Consumable()->Collect(Coins, coins);
+        progress->CurrentLevel()->GameModes().GetGameModeByIndex(0)->CollectStars(1);
+        progress->Save();
+    };
+    const auto path = [](std::string_view suffix) {
+        return Files::DataFolder() / fmt::format("PlayerProgressStorage-{}{}.json", Device::Identifier(), suffix);
+    };
+    const auto coinsIn = [&](std::string_view suffix) {
+        return ParseJson(Files::Read(path(suffix)).value()).value()["consumables"]["coins"].AsInt();
+    };
+    play(1000);
+    play(598);  // 1,798 coins and 2 stars; the backup has 1,200 and 1
+    for (const bool isLastSaveGone : {false, true}) {
+        SCOPED_TRACE(isLastSaveGone);
+        std::filesystem::remove(path(""));
+        if (isLastSaveGone) std::filesystem::remove(path("_saved"));
+        for (int start = 0; start < 2; ++start) {
+            const auto progress = Boot();
+            EXPECT_EQ(progress->Consumable()->GetValue(Coins), 1798);
+            EXPECT_EQ(progress->StarsTotal(), 2);
+            EXPECT_EQ(coinsIn(""), 1798);
+            EXPECT_EQ(coinsIn("_saved"), 1798);
+            EXPECT_EQ(coinsIn("_backup"), isLastSaveGone || start > 0 ? 1798 : 1200);
+        }
+    }
+    EXPECT_TRUE(HasLogged(".json is missing: took back PlayerProgressStorage-"));
 }
 
 TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const TemporaryFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.GetPath();
+    std::optional<TemporaryFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath();
     return Play(options, script, seed) ? 0 : 1;
 }

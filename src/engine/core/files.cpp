@@ -1,11 +1,13 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -62,7 +64,8 @@ constexpr std::string_view TemporarySuffix = ".tmp";
 class DiskLayer final : public Files::FileLayer {
 public:
     void Write(const Path& file, std::string_view bytes, unsigned mode) override {
-        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC, mode).WriteAll(bytes);
+        // Never through a link, nor waiting for a pipe, that a temporary file's name was given to.
+        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, mode).WriteAll(bytes);
     }
     void Flush(const Path& fileOrFolder) override { Descriptor(fileOrFolder, O_RDONLY).Flush(); }
     void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }
@@ -74,11 +77,8 @@ Files::FileLayer*& CurrentLayer() {
     return layer;
 }
 
-void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
-    // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
-    std::error_code absent;
-    if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
-    if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
+/// Puts a new file in the place of whatever is at `path`.
+void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     const Path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
     const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
@@ -93,6 +93,52 @@ void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) 
         throw;
     }
     if (flush) layer.Flush(folder);
+}
+
+void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
+    // Renaming would put a file in the place of a device, a pipe or a link, such as /dev/null or /dev/stdout.
+    std::error_code absent;
+    if (is_other(path, absent)) return Descriptor(path, O_WRONLY).WriteAll(bytes);
+    if (is_symlink(path, absent) && exists(path, absent)) return Replace(canonical(path), bytes, mode, flush);
+    ReplaceEntry(path, bytes, mode, flush);
+}
+
+// Each temporary folder has a lock file beside it, which its maker holds for as long as the folder lives: the lock is
+// let go however the maker ends, and the folder of a lock that can be taken was left behind.
+constexpr std::string_view TemporaryPrefix = "sponkler-";
+constexpr std::string_view LockSuffix = ".lock";
+
+Path LockOf(const Path& folder) { return folder.string() + std::string(LockSuffix); }
+
+/// Removes what makers of temporary folders that ended without removing them left, never a folder whose maker still
+/// runs nor another user's.
+void RemoveStaleTemporaryFolders(const Path& temporary) {
+    std::vector<Path> locks;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(temporary, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == TemporaryPrefix.size() + 6 + LockSuffix.size() && name.starts_with(TemporaryPrefix) &&
+            name.ends_with(LockSuffix)) {
+            locks.push_back(entry->path());
+        }
+    }
+    for (const Path& lockPath : locks) {
+        const int lock = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (lock < 0) continue;
+        struct stat status{};
+        if (fstat(lock, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+            flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            const std::string name = lockPath.string();
+            const Path folder = name.substr(0, name.size() - LockSuffix.size());
+            std::error_code ignored;
+            if (is_directory(std::filesystem::symlink_status(folder, ignored))) {
+                std::filesystem::remove_all(folder, ignored);
+            }
+            unlink(lockPath.c_str());
+        }
+        close(lock);
+    }
 }
 
 Path DefaultDataFolder() {
@@ -118,7 +164,7 @@ Node ReadPreferences() {
 
 void WritePreferences(const Node& preferences) {
     try {
-        Files::WriteSafely(PreferencesPath(), ToJsonText(preferences));
+        Files::WriteRecord(PreferencesPath(), ToJsonText(preferences));
     } catch (const std::system_error& error) {
         Log::Error("Could not save the preferences: {}", error.what());
     }
@@ -138,7 +184,7 @@ std::optional<std::string> Files::Read(const Path& path) {
 std::optional<std::string> Files::ReadRecord(const Path& path, size_t limit) {
     try {
         // Without waiting, which opening a pipe would do until something writes to it.
-        const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
         if (file.RegularSize().value_or(SIZE_MAX) > limit) return std::nullopt;
         std::string bytes = file.ReadAll(limit);
         if (bytes.size() > limit) return std::nullopt;
@@ -161,6 +207,35 @@ void Files::WriteSafely(const Path& path, std::string_view bytes, Access access)
 
 void Files::Write(const Path& path, std::string_view bytes) { Replace(path, bytes, 0666, false); }
 
+void Files::WriteRecord(const Path& path, std::string_view bytes, Access access) {
+    if (IsPresent(path) && !IsRegularFile(path)) {
+        const Path copy = SetAside(path);
+        Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
+                     copy.filename().string());
+    }
+    ReplaceEntry(path, bytes, access == Access::OwnerOnly ? 0600 : 0666, true);
+}
+
+Path Files::SetAside(const Path& path) {
+    for (int number = 1;; ++number) {
+        const Path copy = path.parent_path() /
+                          fmt::format("{}_damaged_{}{}", path.stem().string(), number, path.extension().string());
+        if (IsPresent(copy)) continue;
+        std::filesystem::rename(path, copy);
+        return copy;
+    }
+}
+
+bool Files::IsPresent(const Path& path) {
+    std::error_code ignored;
+    return exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool Files::IsRegularFile(const Path& path) {
+    std::error_code ignored;
+    return is_regular_file(std::filesystem::symlink_status(path, ignored));
+}
+
 void Files::RemoveLeftovers(const Path& path) {
     const std::string prefix = path.filename().string() + ".";
     std::error_code error;
@@ -181,14 +256,34 @@ void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder)
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "sponkler-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-    path = name;
+    const Path temporary = std::filesystem::temp_directory_path();
+    static std::once_flag swept;
+    std::call_once(swept, [&] { RemoveStaleTemporaryFolders(temporary); });
+    for (;;) {
+        std::string name = (temporary / fmt::format("{}XXXXXX{}", TemporaryPrefix, LockSuffix)).string();
+        lock = mkostemps(name.data(), int(LockSuffix.size()), O_CLOEXEC);
+        if (lock < 0) throw std::system_error(errno, std::generic_category(), name);
+        // A sweep that took the lock in the moment before this did has deleted it: then another name is needed.
+        struct stat status{};
+        if (flock(lock, LOCK_EX) == 0 && fstat(lock, &status) == 0 && status.st_nlink > 0) {
+            path = name.substr(0, name.size() - LockSuffix.size());
+            if (mkdir(path.c_str(), 0700) == 0) return;
+            const int error = errno;
+            unlink(name.c_str());
+            close(lock);
+            // A folder of that name that a program without locks left.
+            if (error != EEXIST) throw std::system_error(error, std::generic_category(), path.string());
+            continue;
+        }
+        close(lock);
+    }
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+    unlink(LockOf(path).c_str());
+    close(lock);
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) {

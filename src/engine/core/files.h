@@ -19,7 +19,8 @@ std::optional<std::string> Read(const Path& path);
 /// Far more than any record of the player's.
 inline constexpr size_t MostRecordBytes = 16 << 20;
 /// For the data folder, which anyone may have put anything in: none also for what is not a regular file (a pipe, a
-/// device, a link to one) and for a file of more than `limit` bytes, neither of which is read at all.
+/// device, a link, even to a file) and for a file of more than `limit` bytes, none of which is read at all. The folder
+/// itself may be reached through a link.
 std::optional<std::string> ReadRecord(const Path& path, size_t limit = MostRecordBytes);
 
 enum class Access { Everyone, OwnerOnly };
@@ -27,6 +28,16 @@ enum class Access { Everyone, OwnerOnly };
 /// Writes a temporary file, flushes it to disk and renames it, so that the old or the new content survives whatever
 /// happens. Makes the folder if need be. Throws `std::system_error`.
 void WriteSafely(const Path& path, std::string_view bytes, Access access = Access::Everyone);
+/// For the data folder: the same, but what stands in the file's place and is not a regular file (a link, a pipe, a
+/// device, a folder) is set aside first, and never written through.
+void WriteRecord(const Path& path, std::string_view bytes, Access access = Access::Everyone);
+/// Moves what is at `path` to the first free name `<stem>_damaged_<n><extension>` beside it, and gives that name.
+/// Throws `std::system_error`.
+Path SetAside(const Path& path);
+/// Whether something is at `path`, which may be a link to nothing.
+bool IsPresent(const Path& path);
+/// Whether a regular file is at `path` itself, not at the end of a link.
+bool IsRegularFile(const Path& path);
 /// Deletes the temporary files that writes of `path` which were cut short have left beside it.
 void RemoveLeftovers(const Path& path);
 /// For what can be made again: no flush. Makes the folder if need be. Throws `std::system_error`.
@@ -56,7 +67,8 @@ Path ProgramFolder();
 
 }  // namespace Files
 
-/// A new folder that is removed with everything in it.
+/// A new folder in the system's temporary folder, removed with everything in it when this goes. One that a program
+/// left because it ended first (killed, or aborted) is removed when the next one is made.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -67,6 +79,7 @@ public:
 
 private:
     Path path;
+    int lock = -1;
 };
 
 /// Small settings that live outside the saved progress. Each change is written at once.

@@ -29,11 +29,15 @@ Node VectorNode(const Vector& vector) {
 
 bool Field::Read(const Node& node, const ReadContext& context) const {
     try {
-        if (!node.IsNull()) codec->read(value, node, context);
+        if (!node.IsNull()) {
+            codec->read(value, node, context);
+        } else if (!codec->takesNull) {
+            context.Misfit();
+        }
         return true;
     } catch (const ContentError&) {
         if (!context.lenient) throw;
-        if (context.misfits) ++*context.misfits;
+        context.Misfit();
         return false;
     }
 }

@@ -42,8 +42,13 @@ struct ReadContext {
     bool lenient = false;
     /// The object that paths to other objects start from, if any.
     Object* owner = nullptr;
-    /// Counts the values that a lenient read left out, if given.
+    /// Counts the values that a lenient read left out, if given, nulls in the place of values that can't be null
+    /// among them.
     int* misfits = nullptr;
+
+    void Misfit() const {
+        if (misfits) ++*misfits;
+    }
 };
 
 /// How one type is read, written and copied, with the type erased.
@@ -51,7 +56,18 @@ struct Codec {
     void (*read)(void* value, const Node& node, const ReadContext& context);
     Node (*write)(const void* value);
     void (*copy)(void* to, const void* from, const CopyMap& copies);
+    /// Whether null is one of the type's own values when written, rather than one of another kind.
+    bool takesNull;
 };
+
+/// Null is written for an empty optional, for a number that isn't finite and for a null node; it is never written
+/// for anything else.
+template <class T>
+inline constexpr bool TakesNull = std::is_floating_point_v<T> || std::is_same_v<T, Node>;
+template <class T>
+inline constexpr bool TakesNull<std::optional<T>> = true;
+template <class T>
+inline constexpr bool TakesNull<std::unique_ptr<T>> = true;
 
 /// Gives a type `Read`, and maybe `Write` and `Copy`. A type with `static T FromNode(const Node&)`, and maybe
 /// `Node ToNode() const`, needs no specialisation.
@@ -84,6 +100,7 @@ inline constexpr Codec CodecOf{
             *static_cast<T*>(to) = *static_cast<const T*>(from);
         }
     },
+    TakesNull<T>,
 };
 
 /// One reflected field of one instance.
@@ -96,7 +113,8 @@ struct Field {
     T* As() const {
         return codec == &CodecOf<T> ? static_cast<T*>(value) : nullptr;
     }
-    /// Null keeps the value. False when a lenient read met something that doesn't fit.
+    /// Null keeps the value, and is a misfit for a type that never writes it. False when a lenient read met something
+    /// that doesn't fit.
     bool Read(const Node& node, const ReadContext& context) const;
 };
 
@@ -245,7 +263,10 @@ struct ValueCodec<std::vector<T>> : ListCodec<std::vector<T>> {
         const std::vector<Node>& items = ListItems(node);
         list.clear();
         for (const Node& item : items) {
-            if (context.lenient && item.IsNull()) continue;
+            if (context.lenient && item.IsNull()) {
+                if (!CodecOf<T>.takesNull) context.Misfit();
+                continue;
+            }
             if (!Field{&list.emplace_back(), &CodecOf<T>}.Read(item, context)) list.pop_back();
         }
     }

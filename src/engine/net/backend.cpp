@@ -65,15 +65,33 @@ bool IsPlainWord(std::string_view text) {
     });
 }
 
+/// The account file's, or a new one. A damaged file is kept aside, for it may be the only record of who the player
+/// is on the server.
 Account& GetAccount() {
-    if (!state.account) FromJson(Files::ReadRecord(AccountPath()).value_or(""), state.account.emplace());
+    if (state.account) return *state.account;
+    const Path path = AccountPath();
+    const std::optional<Node> stored = ParseJson(Files::ReadRecord(path).value_or(""));
+    if (stored && stored->IsMap() && ReadsWhole<Account>(*stored)) {
+        ReadLeniently(state.account.emplace(), *stored);
+    } else {
+        state.account.emplace();
+        if (Files::IsPresent(path)) {
+            try {
+                Log::Warning("The account file {} is damaged: kept it as {}, and signing in anew",
+                             path.filename().string(), Files::SetAside(path).filename().string());
+            } catch (const std::system_error& error) {
+                Log::Error("Could not keep the damaged account file {}: {}", path.filename().string(),
+                           error.code().message());
+            }
+        }
+    }
     return *state.account;
 }
 
 void SaveAccount() {
     state.isAccountDirty = false;
     try {
-        Files::WriteSafely(AccountPath(), ToJson(GetAccount()), Files::Access::OwnerOnly);
+        Files::WriteRecord(AccountPath(), ToJson(GetAccount()), Files::Access::OwnerOnly);
     } catch (const std::system_error& error) {
         Log::Error("Could not save the account: {}", error.what());
     }

@@ -15,14 +15,9 @@ std::optional<Node> ParseRecord(const std::optional<std::string>& bytes) {
     return record;
 }
 
-bool IsPresent(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
-}
-
 std::error_code Write(const Path& path, std::string_view bytes) {
     try {
-        Files::WriteSafely(path, bytes);
+        Files::WriteRecord(path, bytes);
         return {};
     } catch (const std::system_error& error) {
         Log::Error("Could not write {}: {}", path.filename().string(), error.code().message());
@@ -37,6 +32,17 @@ PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string ke
     for (const std::string_view suffix : {std::string_view(), BackupSuffix, SavedSuffix}) {
         Files::RemoveLeftovers(PathWith(suffix));
     }
+    // Only regular files are the store's own: anything else in a copy's place goes out of the way.
+    for (const std::string_view suffix : {BackupSuffix, SavedSuffix}) {
+        const Path path = PathWith(suffix);
+        if (!Files::IsPresent(path) || Files::IsRegularFile(path)) continue;
+        try {
+            Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
+                         Files::SetAside(path).filename().string());
+        } catch (const std::system_error& error) {
+            Log::Error("Could not move {} aside: {}", path.filename().string(), error.code().message());
+        }
+    }
     if (!Exists()) return;
     const std::optional<std::string> bytes = Files::ReadRecord(StoragePath());
     if (SoundRecord(bytes)) {
@@ -47,17 +53,33 @@ PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string ke
     }
 }
 
-bool PersistentPathJsonStorage::Exists() const { return IsPresent(StoragePath()); }
+bool PersistentPathJsonStorage::Exists() const { return Files::IsPresent(StoragePath()); }
 
 Node PersistentPathJsonStorage::Load() const {
     const std::optional<std::string> bytes = Files::ReadRecord(StoragePath());
     if (std::optional<Node> record = SoundRecord(bytes)) return std::move(*record);
-    if (!damaged && !Exists()) return Node::Map();
-    Log::Warning("Could not load: {}", key);
+    std::optional<Node> copy;
+    std::string_view copySuffix;
+    std::filesystem::file_time_type copyTime;
+    // The newest sound copy, the last save's on a tie.
     for (const std::string_view suffix : {SavedSuffix, BackupSuffix}) {
-        if (std::optional<Node> record = SoundRecord(Files::ReadRecord(PathWith(suffix)))) return std::move(*record);
+        std::optional<Node> record = SoundRecord(Files::ReadRecord(PathWith(suffix)));
+        std::error_code unknown;
+        const auto time = std::filesystem::last_write_time(PathWith(suffix), unknown);
+        if (record && (!copy || time > copyTime)) {
+            copy = std::move(record);
+            copySuffix = suffix;
+            copyTime = time;
+        }
     }
-    return ParseRecord(bytes).value_or(Node::Map());
+    if (!damaged && !Exists()) {
+        // A file that the player or a tool deleted, while the copies hold the progress.
+        if (!copy) return Node::Map();
+        Log::Warning("{}.json is missing: took back {}{}.json", key, key, copySuffix);
+        return std::move(*copy);
+    }
+    Log::Warning("Could not load: {}", key);
+    return copy ? std::move(*copy) : ParseRecord(bytes).value_or(Node::Map());
 }
 
 bool PersistentPathJsonStorage::Save(const Node& record) {
@@ -92,7 +114,7 @@ void PersistentPathJsonStorage::KeepDamagedFile(const std::optional<std::string>
     Path copy;
     for (int number = 1;; ++number) {
         copy = PathWith(fmt::format("_damaged_{}", number));
-        if (!IsPresent(copy)) break;
+        if (!Files::IsPresent(copy)) break;
         if (bytes && Files::ReadRecord(copy) == bytes) return;
     }
     if (bytes && !Write(copy, *bytes)) return;

@@ -16,14 +16,16 @@ public:
     /// Whether a parsed file holds a record that can be kept. By default any JSON object does.
     using Judge = bool (*)(const Node& record);
 
-    /// Copies a sound file to `<key>_backup.json`, and a damaged one to `<key>_damaged_<n>.json`.
+    /// Copies a sound file to `<key>_backup.json`, and a damaged one to `<key>_damaged_<n>.json`. Only regular files
+    /// are the store's own: a link, a pipe, a device or a folder in the place of one is damage, and set aside.
     PersistentPathJsonStorage(Path folder, std::string key, Judge isSound = nullptr);
 
     const std::string& Key() const { return key; }
     Path StoragePath() const { return PathWith(""); }
     bool Exists() const;
 
-    /// The file's record. If it is damaged, that of the last save, else the backup's, else what can be kept of it.
+    /// The file's record. If it is damaged or missing, that of the newer of the last save and the backup, and
+    /// otherwise what can be kept of a damaged file, or a new record for a missing one.
     Node Load() const;
     /// False when it couldn't be written. Each completed save is also kept in `<key>_saved.json`, which outlives
     /// damage done to the file later.

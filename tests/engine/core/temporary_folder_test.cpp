@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "support/world_test.h"
+
+namespace Brennik {
+namespace {
+
+using TemporaryFolders = WorldTest;
+
+/// A child process that makes a temporary folder and waits to be killed. Gives its id and the folder's path.
+std::pair<pid_t, Path> MakeFolderInAChild() {
+    int pipe[2];
+    EXPECT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const TemporaryFolder folder;
+        const std::string path = folder.GetPath().string();
+        if (write(pipe[1], path.data(), path.size()) != ssize_t(path.size())) _exit(1);
+        close(pipe[1]);
+        for (;;) pause();
+    }
+    close(pipe[1]);
+    std::string path(4096, '\0');
+    path.resize(std::max<ssize_t>(read(pipe[0], path.data(), path.size()), 0));
+    close(pipe[0]);
+    return {child, path};
+}
+
+std::vector<std::string> Names(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST_F(TemporaryFolders, OneThatAKilledProgramLeftIsRemovedByTheNextStartAndNoOtherIs) {
+    const TemporaryFolder system;
+    const std::optional<std::string> usual =
+        std::getenv("TMPDIR") ? std::optional(std::getenv("TMPDIR")) : std::nullopt;
+    setenv("TMPDIR", system.GetPath().c_str(), 1);
+    const auto [killed, killedFolder] = MakeFolderInAChild();
+    const auto [running, runningFolder] = MakeFolderInAChild();
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    // As a version without locks left them: whether its maker still runs can't be told.
+    std::filesystem::create_directory(system.GetPath() / "sponkler-0ld123");
+
+    const bool leftBeforeTheStart = std::filesystem::exists(killedFolder);
+    const int exitCode = RunPlaytest({"--offline"}, "wait 0\n").exitCode;
+    const std::vector<std::string> left = Names(system.GetPath());
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    usual ? setenv("TMPDIR", usual->c_str(), 1) : unsetenv("TMPDIR");
+
+    EXPECT_TRUE(leftBeforeTheStart);
+    EXPECT_EQ(exitCode, 0);
+    const std::string own = runningFolder.filename().string();
+    EXPECT_THAT(left, testing::UnorderedElementsAre(own, own + ".lock", "sponkler-0ld123"));
+}
+
+}  // namespace
+}  // namespace Brennik
