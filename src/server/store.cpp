@@ -1,5 +1,6 @@
 #include "server/store.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -567,11 +568,16 @@ struct Store::Connections {
                     isAway = false;
                     retry = FirstRetry;
                     Hand(position);
+                    continue;
+                }
+                // Those that waited for this attempt fail. A refused connection costs nothing, and is tried again
+                // as soon as a request waits; while PostgreSQL doesn't answer at all, requests fail at once.
+                isAway = !wasRefused;
+                for (const auto& waiter : std::exchange(waiters, {})) Answer(waiter, Away(), 0);
+                if (wasRefused) {
+                    mending.wait_for(locked, stop, FirstRetry, [&] { return !waiters.empty(); });
                 } else {
-                    isAway = true;
-                    for (const auto& waiter : std::exchange(waiters, {})) Answer(waiter, Away(), 0);
-                    // A refused connection costs nothing, and the next may find PostgreSQL back.
-                    mending.wait_for(locked, stop, wasRefused ? FirstRetry : retry, [] { return false; });
+                    mending.wait_for(locked, stop, retry, [] { return false; });
                     retry = std::min(2 * retry, LongestRetry);
                 }
             }
@@ -623,7 +629,7 @@ private:
         {
             const std::lock_guard locked(lock);
             if (isAway) std::rethrow_exception(Away());
-            if (!free.empty()) co_return Pop();
+            if (const std::optional<size_t> position = TakeFree()) co_return *position;
         }
         const asio::any_io_executor loop = co_await asio::this_coro::executor;
         co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, size_t)>(
@@ -631,8 +637,9 @@ private:
                 const auto waiter = std::make_shared<Waiter>(std::move(answer), asio::steady_timer(loop, LeaseTime));
                 const std::lock_guard locked(lock);
                 if (isAway) return Answer(waiter, Away(), 0);
-                if (!free.empty()) return Answer(waiter, nullptr, Pop());  // given back meanwhile
+                if (const std::optional<size_t> position = TakeFree()) return Answer(waiter, nullptr, *position);
                 waiters.push_back(waiter);
+                mending.notify_one();
                 waiter->timeout.async_wait([this, waiter](boost::system::error_code error) {
                     if (error) return;
                     {
@@ -650,15 +657,31 @@ private:
 
     size_t TakeNow() {
         std::unique_lock locked(lock);
-        freed.wait(locked, [&] { return isAway || !free.empty(); });
-        if (isAway) std::rethrow_exception(Away());
-        return Pop();
+        for (;;) {
+            freed.wait(locked, [&] { return isAway || !free.empty(); });
+            if (isAway) std::rethrow_exception(Away());
+            if (const std::optional<size_t> position = TakeFree()) return *position;
+        }
     }
 
-    size_t Pop() {
-        const size_t position = free.back();
-        free.pop_back();
-        return position;
+    /// A free connection that PostgreSQL hasn't dropped meanwhile. The lock is held.
+    std::optional<size_t> TakeFree() {
+        while (!free.empty()) {
+            const size_t position = free.back();
+            free.pop_back();
+            if (!IsDropped(position)) return position;
+            broken.push_back(position);
+            mending.notify_one();
+        }
+        return std::nullopt;
+    }
+
+    /// PostgreSQL says nothing on an idle connection unless it ends it, as it does for each one when it stops.
+    bool IsDropped(size_t position) {
+        if (isSqlite) return false;
+        const auto* const backend = static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend());
+        pollfd idle{backend ? PQsocket(backend->conn_) : -1, POLLIN, 0};
+        return idle.fd < 0 || poll(&idle, 1, 0) != 0;
     }
 
     void GiveBack(size_t position, bool isLost) {

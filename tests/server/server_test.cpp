@@ -523,19 +523,22 @@ TEST(ServerPostgres, RoutesThatNeedNoDatabaseAnswerAtOnceWhileItHangsOrIsGone) {
     }
 }
 
-TEST(ServerPostgres, EveryQueryIsAnsweredAfterARestartDroppedItsConnection) {
+TEST(ServerPostgres, EveryRequestIsAnsweredAfterARestartDroppedItsConnection) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
     const Postgres postgres;
     ServerProcess server("{}", postgres.Address());
     const Account account = SignInAt(server.Url());
-    ASSERT_EQ(SendTo(server.Url(), "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(5)).status, 200);
+    const std::string record = "/v1/data/players/" + account.id;
+    ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status, 200);
     const std::string answer = fmt::format("{{\"{}\":{}}}", account.id, PlayerWith(5));
-    // Each on a connection of its own, and so on each of the server's threads in turn.
+    // Each on a connection of its own, and so on each of the server's threads in turn; and writes.
     const auto unanswered = [&] {
         int count = 0;
         for (int i = 0; i < 40; ++i) {
             count += SendTo(server.Url(), "GET", "/v1/data/players?min=0&max=9&last=5", account.token).body != answer;
         }
+        for (int i = 0; i < 10; ++i)
+            count += SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status != 200;
         return count;
     };
     for (const char* mode : {"fast", "immediate", "fast"}) {
