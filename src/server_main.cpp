@@ -15,7 +15,7 @@ std::unique_ptr<Server::Store> OpenStore(const std::string& database) {
     } catch (const std::exception& error) {
         // The driver quotes an address that it can't parse, password and all.
         const std::string reason =
-            std::regex_replace(error.what(), std::regex("postgresql://[^\\s\"]*"), "its address");
+            std::regex_replace(error.what(), std::regex("postgres(ql)?://[^\\s\"]*"), "its address");
         throw std::runtime_error("Can't open the database: " + reason.substr(0, reason.find('\n')));
     }
 }

@@ -37,8 +37,8 @@ bool IsPlayer(const Node& player) {
 
 bool IsUser(const Node& user) { return user.Size() == 1 && IsShortText(user["timestamp"]); }
 
-Node RecordOf(Store& store, Collection collection, const std::string& id) {
-    return ParseJson(store.GetRecord(collection, id).value_or("null")).value_or(Node());
+boost::asio::awaitable<Node> RecordOf(Store& store, Collection collection, const std::string& id) {
+    co_return ParseJson((co_await store.GetRecord(collection, id)).value_or("null")).value_or(Node());
 }
 
 const Node& Below(const Node& node, Steps steps) {
@@ -69,7 +69,7 @@ boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store)
     Require(last >= 1 && last <= LongestQuery, Refusal::BadRequest, "last is from 1 to 200");
     const int min = IntegerParameter(request, "min");
     const int max = IntegerParameter(request, "max");
-    const auto players = co_await store.QueryPlayersOnLoop(min, max, last);
+    const auto players = co_await store.QueryPlayers(min, max, last);
     std::string json = "{";
     json.reserve(std::accumulate(players.begin(), players.end(), size_t(2), [](size_t size, const auto& player) {
         return size + player.first.size() + player.second.size() + 4;
@@ -82,26 +82,27 @@ boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store)
     co_return Reply{std::move(json)};
 }
 
-Reply Write(const Request& request, Store& store, Collection collection, const std::string& id, Steps inside) {
-    const Node old = inside.empty() ? Node() : RecordOf(store, collection, id);
+boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collection collection, const std::string& id,
+                                    Steps inside) {
+    const Node old = inside.empty() ? Node() : co_await RecordOf(store, collection, id);
     const Node record = Replaced(old, inside, JsonBody(request));
     if (collection == Collection::Users) {
         Require(IsUser(record), Refusal::Forbidden, "that would leave no valid user record");
-        store.SetUser(id, ToJsonText(record));
+        co_await store.SetUser(id, ToJsonText(record));
     } else {
         Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
-        store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record));
+        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record));
     }
-    return {"true"};
+    co_return Reply{"true"};
 }
 
 }  // namespace
 
-Reply SignIn(Store& store) {
+boost::asio::awaitable<Reply> SignIn(Store& store) {
     const std::string id = RandomHex(12);
     const std::string token = RandomHex(32);
-    store.AddAccount(id, HashOfSecret(token));
-    return {ToJsonText(MapOf({{"id", id}, {"token", token}}))};
+    co_await store.AddAccount(id, HashOfSecret(token));
+    co_return Reply{ToJsonText(MapOf({{"id", id}, {"token", token}}))};
 }
 
 boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, const Config& config) {
@@ -109,7 +110,7 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     const bool isRead = request.method == "GET";
     if (isRead && steps.size() == 1 && steps[0] == "environment") co_return Reply{ToJsonText(config.environment)};
 
-    const std::optional<std::string> user = store.FindAccount(HashOfSecret(request.token));
+    const std::optional<std::string> user = co_await store.FindAccount(HashOfSecret(request.token));
     Require(user.has_value(), Refusal::Unauthorized, "sign in first");
     Require(!steps.empty() && (steps[0] == "users" || steps[0] == "players"), Refusal::Forbidden, "permission denied");
     const Collection collection = steps[0] == "users" ? Collection::Users : Collection::Players;
@@ -117,8 +118,8 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store);
 
     Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
-    if (!isRead) co_return Write(request, store, collection, *user, steps.subspan(2));
-    co_return Reply{ToJsonText(Below(RecordOf(store, collection, steps[1]), steps.subspan(2)))};
+    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2));
+    co_return Reply{ToJsonText(Below(co_await RecordOf(store, collection, steps[1]), steps.subspan(2)))};
 }
 
 }  // namespace Brennik::Server

@@ -35,14 +35,16 @@ void PlayerServer::Stop() { http->Stop(); }
 boost::asio::awaitable<Reply> PlayerServer::Route(const Request& request) {
     const std::vector<std::string>& steps = request.path;
     const std::string route = request.method + " /" + Join(steps, "/");
-    if (route == "POST /v1/sign-in") co_return SignIn(store);
-    if (route == "POST /v1/tuning") co_return GetTuning(request, store, config);
-    if (route == "POST /v1/events") co_return RecordEvent(request, store);
+    if (route == "POST /v1/sign-in") co_return co_await SignIn(store);
+    if (route == "POST /v1/tuning") co_return co_await GetTuning(request, store, config);
+    if (route == "POST /v1/events") co_return co_await RecordEvent(request, store);
     if (route == "POST /v1/privacy") co_return FindPrivacyPage(request);
     if (route == "GET /policy") co_return PolicyPage();
     if (route == "GET /rate") co_return RatePage();
-    if (route.starts_with("POST /v1/forms/") && steps.size() == 3) co_return RecordForm(request, store);
-    if (steps.size() == 2 && steps[0] == "privacy" && request.method != "PUT") co_return PrivacyPage(request, store);
+    if (route.starts_with("POST /v1/forms/") && steps.size() == 3) co_return co_await RecordForm(request, store);
+    if (steps.size() == 2 && steps[0] == "privacy" && request.method != "PUT") {
+        co_return co_await PrivacyPage(request, store);
+    }
     const bool isData = steps.size() >= 2 && steps[0] == "v1" && steps[1] == "data" && request.method != "POST";
     Require(isData, Refusal::NotFound, "no such route");
     co_return co_await AccessData(request, store, config);

@@ -32,12 +32,12 @@ Reply Page(std::string_view title, std::string_view html) {
 
 }  // namespace
 
-Reply GetTuning(const Request& request, Store& store, const Config& config) {
-    return {
-        ToJsonText(MapOf({{"values", config.tuning}, {"optedOut", store.HasOptedOut(PlayerOf(JsonBody(request)))}}))};
+boost::asio::awaitable<Reply> GetTuning(const Request& request, Store& store, const Config& config) {
+    const bool isOptedOut = co_await store.HasOptedOut(PlayerOf(JsonBody(request)));
+    co_return Reply{ToJsonText(MapOf({{"values", config.tuning}, {"optedOut", isOptedOut}}))};
 }
 
-Reply RecordEvent(const Request& request, Store& store) {
+boost::asio::awaitable<Reply> RecordEvent(const Request& request, Store& store) {
     const Node body = JsonBody(request);
     const Node& parameters = body["parameters"];
     const auto isScalar = [](const Node& value) { return !value.IsNull() && !value.IsList() && !value.IsMap(); };
@@ -46,11 +46,11 @@ Reply RecordEvent(const Request& request, Store& store) {
     Require(
         parameters.IsMap() && parameters.Size() <= MostParameters && std::ranges::all_of(parameters.Items(), isScalar),
         Refusal::BadRequest, "parameters are a small, flat map");
-    store.AddEvent(PlayerOf(body), body["name"].AsText(), ToJsonText(parameters));
-    return {"true"};
+    co_await store.AddEvent(PlayerOf(body), body["name"].AsText(), ToJsonText(parameters));
+    co_return Reply{"true"};
 }
 
-Reply RecordForm(const Request& request, Store& store) {
+boost::asio::awaitable<Reply> RecordForm(const Request& request, Store& store) {
     static const std::map<std::string, size_t> fieldCounts{{"device", 17}, {"frame-time", 11}, {"skill", 23}};
     const auto form = fieldCounts.find(request.path.back());
     Require(form != fieldCounts.end(), Refusal::NotFound, "no such form");
@@ -61,24 +61,24 @@ Reply RecordForm(const Request& request, Store& store) {
     };
     Require(fields.size() == form->second && std::ranges::all_of(fields, isEncoded), Refusal::BadRequest,
             "these are not the form's fields");
-    store.AddFormRow(form->first, request.body);
-    return {"true"};
+    co_await store.AddFormRow(form->first, request.body);
+    co_return Reply{"true"};
 }
 
 Reply FindPrivacyPage(const Request& request) {
     return {ToJsonText(MapOf({{"page", "/privacy/" + PlayerOf(JsonBody(request))}}))};
 }
 
-Reply PrivacyPage(const Request& request, Store& store) {
+boost::asio::awaitable<Reply> PrivacyPage(const Request& request, Store& store) {
     const std::string& player = request.path.back();
     Require(player.size() == HashLength && player.find_first_not_of("0123456789abcdef") == std::string::npos,
             Refusal::NotFound, "no such page");
-    if (request.method == "POST") store.OptOut(player);
-    return Page("Your data in Sponkler",
-                store.HasOptedOut(player)
-                    ? "<p>You have opted out. What your game had reported is deleted, and it reports no more.</p>"
-                    : "<p>Your game reports what you play and how far you get, under a random name.</p>"
-                      R"(<form method="post"><button>Opt out and delete my reports</button></form>)");
+    if (request.method == "POST") co_await store.OptOut(player);
+    co_return Page("Your data in Sponkler",
+                   co_await store.HasOptedOut(player)
+                       ? "<p>You have opted out. What your game had reported is deleted, and it reports no more.</p>"
+                       : "<p>Your game reports what you play and how far you get, under a random name.</p>"
+                         R"(<form method="post"><button>Opt out and delete my reports</button></form>)");
 }
 
 Reply PolicyPage() {

@@ -6,6 +6,11 @@
 #include <atomic>
 #include <thread>
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+
 #include "engine/core/strings.h"
 #include "online/backend/records.h"
 #include "server/store.h"
@@ -29,27 +34,37 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-/// A PostgreSQL of our own on a free loopback port, with its files in a temporary folder.
+/// A PostgreSQL of our own on a free loopback port, with its files in a temporary folder. With a password, it asks
+/// for it on loopback TCP.
 class Postgres {
 public:
     static bool IsInstalled() { return std::filesystem::exists(fmt::format("{}/pg_ctl", PostgresPrograms)); }
 
-    Postgres() {
+    explicit Postgres(std::string_view password = {}) {
         std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
-        Run("initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync");
+        Files::Write(folder.GetPath() / "password", password);
+        Run(password.empty() ? "initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync"
+                             : "initdb -D data -U sponkler --auth-local=trust --auth-host=scram-sha-256 "
+                               "--pwfile=password -E UTF8 --no-locale --no-sync");
         Start();
     }
     ~Postgres() { Stop(); }
 
-    void Start() const {
-        Run(fmt::format("pg_ctl start -w -D data -l log -o \"-k {} -c listen_addresses=127.0.0.1 -p {}\"",
-                        folder.GetPath().string(), port));
-    }
+    void Start() const { Run(fmt::format("pg_ctl start -w -D data -l log -o \"{}\"", Options())); }
     void Stop() const { Run("pg_ctl stop -D data -m immediate"); }
+    /// "fast" ends each connection with an error first; "immediate" just drops them.
+    void Restart(std::string_view mode) const {
+        Run(fmt::format("pg_ctl restart -w -D data -l log -m {} -o \"{}\"", mode, Options()));
+    }
 
+    int Port() const { return port; }
     std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
 
 private:
+    std::string Options() const {
+        return fmt::format("-k {} -c listen_addresses=127.0.0.1 -p {}", folder.GetPath().string(), port);
+    }
+
     void Run(std::string_view command) const {
         const std::string line = fmt::format("cd {} && {} {}/{} >/dev/null", folder.GetPath().string(),
                                              geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "",
@@ -408,6 +423,190 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainAsSoon
     postgres.Start();
     for (int i = 0; i < 16; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).body, answer);
     EXPECT_EQ(answerOnIt(), answer);
+}
+
+/// A listener in the database's place that takes connections and never answers.
+class Silent {
+public:
+    explicit Silent(int port) {
+        const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        const int one = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener, SOMAXCONN), 0);
+    }
+    Silent(const Silent&) = delete;
+    ~Silent() { close(listener); }
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+using Seconds = std::chrono::duration<double>;
+
+/// The longest that any of these requests for the policy took, each on a connection of its own, so that they go to
+/// each of the server's threads in turn. One that isn't answered in 5 s counts as 5 s.
+Seconds SlowestPolicy(const std::string& url, int count = 30) {
+    Seconds slowest{};
+    for (int i = 0; i < count; ++i) {
+        httplib::Client client(url);
+        client.set_read_timeout(5s);
+        const auto start = std::chrono::steady_clock::now();
+        const httplib::Result answer = client.Get("/policy");
+        const Seconds taken = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, answer && answer->status == 200 ? taken : std::max(taken, Seconds(5)));
+    }
+    return slowest;
+}
+
+TEST(ServerPostgres, RoutesThatNeedNoDatabaseAnswerAtOnceWhileItHangsOrIsGone) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    for (const bool isHung : {true, false}) {
+        SCOPED_TRACE(isHung ? "a database that never answers" : "a closed port");
+        const Postgres postgres;
+        ServerProcess server("{}", postgres.Address());
+        const Account account = SignInAt(server.Url());
+        const std::string record = "/v1/data/players/" + account.id;
+        ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status, 200);
+        const std::string query = "/v1/data/players?min=0&max=9&last=5";
+        for (int i = 0; i < 30; ++i) ASSERT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 200);
+        const Seconds usual = SlowestPolicy(server.Url());
+
+        postgres.Stop();
+        std::optional<Silent> silent;
+        if (isHung) silent.emplace(postgres.Port());
+        // Rating queries and writes, all at once, each waiting for its answer.
+        constexpr int Burst = 30;
+        std::array<int, Burst> statuses{};
+        std::array<Seconds, Burst> times{};
+        std::vector<std::jthread> burst;
+        for (int i = 0; i < Burst; ++i) {
+            burst.emplace_back([&, i] {
+                httplib::Client client(server.Url());
+                client.set_read_timeout(10s);
+                client.set_bearer_token_auth(account.token);
+                const auto start = std::chrono::steady_clock::now();
+                const httplib::Result answer =
+                    i % 3 == 0 ? client.Put(record, PlayerWith(6), "application/json") : client.Get(query);
+                times[i] = std::chrono::steady_clock::now() - start;
+                statuses[i] = answer ? answer->status : 0;
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        const Seconds meanwhile = SlowestPolicy(server.Url());
+        EXPECT_LT(meanwhile, usual + 1s) << "usually " << usual.count() << " s";
+        burst.clear();
+        for (int i = 0; i < Burst; ++i) {
+            EXPECT_EQ(statuses[i], 503) << i;
+            EXPECT_LT(times[i], 5s) << i;
+        }
+        // The next ones are refused at once.
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 503);
+        EXPECT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(6)).status, 503);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, usual + 1s);
+
+        // Within the longest wait between attempts to connect, both are answered again.
+        silent.reset();
+        postgres.Start();
+        const auto isAnswered = [&](const std::string& method, const std::string& body) {
+            for (int i = 0; i < 100; ++i, std::this_thread::sleep_for(100ms)) {
+                if (SendTo(server.Url(), method, method == "GET" ? query : record, account.token, body).status == 200) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(isAnswered("PUT", PlayerWith(7)));
+        EXPECT_TRUE(isAnswered("GET", ""));
+        EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(7));
+    }
+}
+
+TEST(ServerPostgres, EveryRequestIsAnsweredAfterARestartDroppedItsConnection) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    const std::string record = "/v1/data/players/" + account.id;
+    ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status, 200);
+    const std::string answer = fmt::format("{{\"{}\":{}}}", account.id, PlayerWith(5));
+    // Each on a connection of its own, and so on each of the server's threads in turn; and writes.
+    const auto unanswered = [&] {
+        int count = 0;
+        for (int i = 0; i < 40; ++i) {
+            count += SendTo(server.Url(), "GET", "/v1/data/players?min=0&max=9&last=5", account.token).body != answer;
+        }
+        for (int i = 0; i < 10; ++i)
+            count += SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status != 200;
+        return count;
+    };
+    for (const char* mode : {"fast", "immediate", "fast"}) {
+        ASSERT_EQ(unanswered(), 0);
+        postgres.Restart(mode);
+        EXPECT_EQ(unanswered(), 0) << mode;
+    }
+}
+
+TEST(ServerPostgres, TheAddressIsReadAsLibpqReadsIt) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const std::string password = "a b;c@d'e\\f=g%h";
+    const Postgres postgres(password);
+    std::string encoded;
+    for (const char letter : password) {
+        encoded += std::isalnum(static_cast<unsigned char>(letter)) ? std::string(1, letter)
+                                                                    : fmt::format("%{:02X}", int(letter));
+    }
+    for (const char* scheme : {"postgresql", "postgres"}) {
+        const ServerProcess server(
+            "{}", fmt::format("{}://sponkler:{}@127.0.0.1:{}/postgres", scheme, encoded, postgres.Port()));
+        EXPECT_EQ(SendTo(server.Url(), "POST", "/v1/sign-in").status, 200) << scheme;
+    }
+    // A wrong password is refused, and the reason doesn't show the address.
+    const std::string wrong = fmt::format("postgres://sponkler:{}x@127.0.0.1:{}/postgres", encoded, postgres.Port());
+    const ProgramRun refused = RunProgram("sponkler-server", {"--listen", "127.0.0.1:0", "--database", wrong});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.starts_with("Can't open the database")) << refused.err;
+    EXPECT_EQ(refused.err.find(encoded), std::string::npos) << refused.err;
+}
+
+TEST(ServerPostgres, ALoopGoesOnServingWhileEveryConnectionForWritesIsBusy) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    Server::Store store(postgres.Address());
+    store.Execute(R"(INSERT INTO users VALUES ('own', '{"timestamp":"t"}'))");
+    // Each of the store's connections waits a while for PostgreSQL.
+    std::vector<std::jthread> busy;
+    for (int i = 0; i < 8; ++i) busy.emplace_back([&] { store.Execute("SELECT 1 FROM pg_sleep(1.5)"); });
+    std::this_thread::sleep_for(300ms);
+
+    boost::asio::io_context loop;
+    std::optional<std::string> record;
+    bool isRead = false;
+    boost::asio::co_spawn(
+        loop,
+        [&]() -> boost::asio::awaitable<void> {
+            record = co_await store.GetRecord(Server::Collection::Users, "own");
+            isRead = true;
+        },
+        boost::asio::detached);
+    // Meanwhile the loop's other work goes on.
+    Seconds longestGap{};
+    auto last = std::chrono::steady_clock::now();
+    boost::asio::steady_timer tick(loop);
+    std::function<void()> next = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longestGap = std::max<Seconds>(longestGap, now - last);
+        last = now;
+        if (isRead) return;
+        tick.expires_after(10ms);
+        tick.async_wait([&](boost::system::error_code) { next(); });
+    };
+    next();
+    loop.run_for(10s);
+    EXPECT_TRUE(isRead);
+    EXPECT_EQ(record, R"({"timestamp":"t"})");
+    EXPECT_LT(longestGap, 500ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),

@@ -5,10 +5,23 @@
 #include <atomic>
 #include <thread>
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/use_future.hpp>
+
 #include "engine/core/files.h"
 
 namespace Brennik {
 namespace {
+
+/// Runs a call of the store to its end on a loop of its own, as the server's threads would.
+template <class Result>
+Result Wait(boost::asio::awaitable<Result> call) {
+    boost::asio::io_context loop;
+    std::future<Result> result = boost::asio::co_spawn(loop, std::move(call), boost::asio::use_future);
+    loop.run();
+    return result.get();
+}
 
 TEST(ServerStore, AnOptOutThatComesWhileAPlayersEventsAreStoredLeavesNoneOfThemBehind) {
     const TemporaryFolder folder;
@@ -24,19 +37,20 @@ TEST(ServerStore, AnOptOutThatComesWhileAPlayersEventsAreStoredLeavesNoneOfThemB
             std::atomic<bool> optedOut = false;
             std::thread reporter([&] {
                 for (int event = 0; event < 40 || !optedOut; ++event) {
-                    store.AddEvent(id, "player_rank", R"({"rank":3})");
+                    Wait(store.AddEvent(id, "player_rank", R"({"rank":3})"));
                 }
-                for (int event = 0; event < 5; ++event) store.AddEvent(id, "player_rank", R"({"rank":3})");
+                for (int event = 0; event < 5; ++event) Wait(store.AddEvent(id, "player_rank", R"({"rank":3})"));
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            store.OptOut(id);
+            Wait(store.OptOut(id));
             optedOut = true;
             reporter.join();
         });
     }
     for (std::thread& thread : threads) thread.join();
 
-    for (int player = 0; player < players; ++player) EXPECT_TRUE(store.HasOptedOut("player" + std::to_string(player)));
+    for (int player = 0; player < players; ++player)
+        EXPECT_TRUE(Wait(store.HasOptedOut("player" + std::to_string(player))));
     EXPECT_EQ(store.Execute("SELECT count(*) FROM events"), 0);
 }
 
