@@ -68,6 +68,12 @@ protected:
         return std::nullopt;
     }
     static bool Shows(std::string_view text) { return std::ranges::count(Probe::Take().texts, text) > 0; }
+    /// Whether some text on the screen holds these words, in any case.
+    static bool ShowsWords(std::string_view words) {
+        return std::ranges::any_of(Probe::Take().texts, [&](const std::string& text) {
+            return Unicode::ToLower(text).find(Unicode::ToLower(words)) != std::string::npos;
+        });
+    }
     static bool TapThroughRewards(const std::function<bool()>& isDone) {
         for (int taps = 0; taps < 150 && !isDone(); ++taps) Tap({4, 4});
         return isDone();
@@ -151,12 +157,7 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     Launch(0, 0);
     std::vector<SaveTrouble> changes;
     PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
-    const auto shows = [](std::string_view words) {
-        return std::ranges::any_of(Probe::Take().texts, [&](const std::string& text) {
-            return Unicode::ToLower(text).find(Unicode::ToLower(words)) != std::string::npos;
-        });
-    };
-    EXPECT_FALSE(shows("Progress not saved"));
+    EXPECT_FALSE(ShowsWords("Progress not saved"));
 
     // To the writer, a limit on file sizes looks like a disk that fills up.
     rlimit original{};
@@ -167,11 +168,11 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     Progress().Consumable()->Collect(ConsumableTypes::Coins, 1000);
     Progress().Save();
     RunFrames();
-    const bool toldOfTheFullDisk = shows("Progress not saved") && shows("The disk is full");
+    const bool toldOfTheFullDisk = ShowsWords("Progress not saved") && ShowsWords("The disk is full");
     RunSeconds(10);
     Progress().Save();
     RunFrames();
-    const bool toldAgain = shows("Progress not saved");
+    const bool toldAgain = ShowsWords("Progress not saved");
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, handler);
 
@@ -179,7 +180,7 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     EXPECT_FALSE(toldAgain);
     Progress().Save();
     RunFrames();
-    EXPECT_TRUE(shows("Progress saved") && shows("Saving works again"));
+    EXPECT_TRUE(ShowsWords("Progress saved") && ShowsWords("Saving works again"));
     EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::None));
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 1200);
 }
@@ -205,18 +206,13 @@ TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     Launch(0, 0);
     std::vector<SaveTrouble> changes;
     PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
-    const auto shows = [](std::string_view words) {
-        return std::ranges::any_of(Probe::Take().texts, [&](const std::string& text) {
-            return Unicode::ToLower(text).find(Unicode::ToLower(words)) != std::string::npos;
-        });
-    };
     FailingDisk disk;
     const auto saveAndTell = [&](int error, std::string_view words) {
         disk.error = error;
         Progress().Consumable()->Collect(ConsumableTypes::Coins, 1);
         Progress().Save();
         RunFrames();
-        const bool told = shows(words);
+        const bool told = ShowsWords(words);
         RunSeconds(10);
         return told;
     };
