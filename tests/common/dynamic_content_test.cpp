@@ -80,6 +80,7 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
     const Node& table = Content::Read("online/tuning");
     for (int i = 0; i < table.Size(); ++i) {
         const Node& entry = table.At(i);
+        if (!entry.Has("range")) continue;  // a text
         const auto range = FromNode<std::array<double, 2>>(entry["range"]);
         EXPECT_LE(range[0], range[1]) << table.Keys()[i];
         const Node& value = entry["default"];
