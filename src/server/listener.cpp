@@ -1,5 +1,6 @@
 #include "server/listener.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -27,15 +28,20 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t LargestRequest = 64 << 10;  // with its head, and the framing of its chunks
+constexpr size_t LargestHead = 32 << 10;
+constexpr size_t LongestLine = 8 << 10;  // of a head
 constexpr size_t LargestBody = 16 << 10;
 constexpr size_t LongestPath = 256;
 constexpr size_t MostRequests = 1000;  // on one connection
 constexpr size_t ReadSize = 4096;
-constexpr auto IdleTime = 2s;      // before the next request on a connection begins
-constexpr auto HeadTime = 5s;      // for a head, from the connection or from the request's first byte
-constexpr auto RequestTime = 10s;  // from its first byte to the answer's last
+constexpr size_t MostConnections = 4096;  // beyond them, new ones wait in the kernel's queue
+constexpr size_t TrimAfter = 128;         // connections gone since the last look
+constexpr auto IdleTime = 2s;             // before the next request on a connection begins
+constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
+constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
 constexpr auto LingerTime = 1s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
+constexpr auto TrimPause = 1s;
 /// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
 /// it, unless its answer awaits the database on the thread's event loop. One for each processor that the server may run
 /// on wakes the fewest, but a few are kept for a slow database.
@@ -89,6 +95,18 @@ const char* FramingFault(std::string_view head) {
     if (lengths > 1 || encodings > 1) return "Content-Length or Transfer-Encoding is given twice";
     if (lengths > 0 && encodings > 0) return "Content-Length and Transfer-Encoding are given together";
     return nullptr;
+}
+
+/// A head, finished or not, once it or one of its lines is larger than proxies commonly pass on.
+std::optional<Refusal> SizeFault(std::string_view head) {
+    if (head.size() > LargestHead) return Refusal(Refusal::HeadTooLarge, "the head is too large");
+    for (bool isFirst = true; !head.empty(); isFirst = false) {
+        const size_t length = std::min(head.find("\r\n"), head.size());
+        if (length > LongestLine && isFirst) return Refusal(Refusal::PathTooLong, "the request line is too long");
+        if (length > LongestLine) return Refusal(Refusal::HeadTooLarge, "a header is too long");
+        head.remove_prefix(std::min(head.size(), length + 2));
+    }
+    return std::nullopt;
 }
 
 std::string Decoded(std::string_view text, bool plusIsSpace) {
@@ -179,6 +197,8 @@ private:
 
     /// Answers one request, and tells whether the connection goes on.
     asio::awaitable<bool> Exchange(bool isFirst, bool isLast) {
+        // A connection that waits holds no more than the next read needs.
+        if (buffer.size() == 0 && buffer.capacity() > ReadSize) buffer.shrink_to_fit();
         Tcp().expires_after(isFirst ? HeadTime : IdleTime);
         if (buffer.size() == 0 && !co_await ReadSome()) co_return false;
         const Clock::time_point start = Clock::now();
@@ -188,10 +208,11 @@ private:
         size_t headSize = 0;
         for (size_t searched = 0; headSize == 0;) {
             const size_t end = Unread().find("\r\n\r\n", searched);
-            if (end != std::string_view::npos) {
-                headSize = end + 4;
-            } else if (buffer.size() >= LargestRequest) {
-                co_return co_await Refuse(Refusal::HeadTooLarge, "the head is too large");
+            const std::string_view head = Unread().substr(0, end == std::string_view::npos ? end : end + 4);
+            if (const std::optional<Refusal> fault = SizeFault(head)) {
+                co_return co_await Refuse(fault->status, fault->what());
+            } else if (end != std::string_view::npos) {
+                headSize = head.size();
             } else {
                 searched = std::max<size_t>(buffer.size(), 3) - 3;
                 if (!co_await ReadSome()) co_return false;
@@ -200,7 +221,7 @@ private:
         const std::string_view head = Unread().substr(0, headSize);
         if (const char* fault = FramingFault(head)) co_return co_await Refuse(Refusal::BadRequest, fault);
         http::request_parser<http::string_body> parser;
-        parser.header_limit(LargestRequest);
+        parser.header_limit(LargestHead);
         parser.body_limit(LargestBody);
         parser.eager(true);
         beast::error_code error;
@@ -243,8 +264,9 @@ private:
             const size_t count = buffer.size() == 0 ? 0 : parser.put(buffer.data(), error);
             buffer.consume(count);
             used += count;
-            Require(error != http::error::body_limit && used + buffer.size() <= LargestRequest, Refusal::TooLarge,
-                    "the body is too large");
+            Require(error != http::error::body_limit && used + buffer.size() <= LargestRequest &&
+                        buffer.size() <= LargestHead,
+                    Refusal::TooLarge, "the body is too large");
             Require(!error || error == http::error::need_more, Refusal::BadRequest, "the body is broken");
             if (!parser.is_done() && (count == 0 || buffer.size() == 0)) isOpen = co_await ReadSome();
         }
@@ -279,7 +301,7 @@ private:
 
     Stream stream;
     const Listener::Answer& answer;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{LargestHead + ReadSize};
     bool isOpen = true;
 };
 
@@ -307,10 +329,18 @@ struct Listener::Threads {
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> room;  // waited on by the acceptor while the connections are at their most
+    std::atomic<size_t> open = 0;
+    size_t mostOpen = 0;  // since the last look for memory to give back
     std::atomic<size_t> next = 0;
 
     asio::awaitable<void> Accept() {
         for (;;) {
+            if (open >= MostConnections) {
+                room->expires_at(asio::steady_timer::time_point::max());
+                co_await room->async_wait(Await);
+                continue;
+            }
             asio::io_context& context = *contexts[next++ % contexts.size()];
             auto [error, socket] = co_await acceptor->async_accept(context, Await);
             if (error == asio::error::operation_aborted) co_return;
@@ -320,7 +350,21 @@ struct Listener::Threads {
                 continue;
             }
             socket.set_option(tcp::no_delay(true), error);
-            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer), asio::detached);
+            mostOpen = std::max(mostOpen, ++open);
+            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer),
+                           [this](const std::exception_ptr&) {
+                               if (open-- == MostConnections) asio::post(*contexts[0], [this] { room->cancel(); });
+                           });
+        }
+    }
+
+    /// The allocator keeps what a burst of connections freed, so that is given back once many of them have gone.
+    asio::awaitable<void> GiveBackMemory() {
+        for (asio::steady_timer pause(*contexts[0]);;) {
+            pause.expires_after(TrimPause);
+            if (const auto [error] = co_await pause.async_wait(Await); error) co_return;
+            if (mostOpen >= open + TrimAfter) malloc_trim(0);
+            mostOpen = open;
         }
     }
 };
@@ -332,6 +376,7 @@ Listener::Listener(const Config& config, Answer answer) : threads(std::make_uniq
         threads->work.push_back(asio::make_work_guard(*threads->contexts.back()));
     }
     threads->acceptor.emplace(*threads->contexts[0]);
+    threads->room.emplace(*threads->contexts[0]);
     AllowAllFiles();
     if (config.certificate.empty()) return;
     try {
@@ -362,6 +407,7 @@ int Listener::Bind(const std::string& host, int port) {
         throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
     }
     asio::co_spawn(*threads->contexts[0], threads->Accept(), asio::detached);
+    asio::co_spawn(*threads->contexts[0], threads->GiveBackMemory(), asio::detached);
     return acceptor.local_endpoint().port();
 }
 
