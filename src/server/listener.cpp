@@ -109,13 +109,17 @@ std::optional<Refusal> SizeFault(std::string_view head) {
     return std::nullopt;
 }
 
+/// Throws a `Refusal` for a '%' without two hexadecimal digits after it.
 std::string Decoded(std::string_view text, bool plusIsSpace) {
     std::string decoded;
     decoded.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        unsigned value = 0;
-        const char* end = text.data() + i + 3;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(end - 2, end, value, 16).ptr == end) {
+        if (text[i] == '%') {
+            const std::string_view digits = text.substr(i + 1, 2);
+            unsigned value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+            Require(digits.size() == 2 && error == std::errc() && end == digits.data() + digits.size(),
+                    Refusal::BadRequest, "a % is not followed by two hexadecimal digits");
             decoded += char(value);
             i += 2;
         } else {
@@ -123,6 +127,27 @@ std::string Decoded(std::string_view text, bool plusIsSpace) {
         }
     }
     return decoded;
+}
+
+/// Whether this can be the host and port of an address, or is empty.
+bool IsAuthority(std::string_view text) {
+    return std::ranges::all_of(text, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) ||
+               std::string_view("-._~%!$&'()*+,;=:[]").find(letter) != std::string_view::npos;
+    });
+}
+
+/// The path and query of a target, which is either a path or an address with the server's scheme.
+std::string_view PathOf(std::string_view target) {
+    if (target.starts_with('/')) return target;
+    const size_t scheme = target.find("://");
+    Require(scheme != std::string_view::npos &&
+                (IsEqual(target.substr(0, scheme), "http") || IsEqual(target.substr(0, scheme), "https")),
+            Refusal::BadRequest, "the target is neither a path nor an address");
+    target.remove_prefix(scheme + 3);
+    const size_t path = std::min(target.find_first_of("/?"), target.size());
+    Require(path > 0 && IsAuthority(target.substr(0, path)), Refusal::BadRequest, "the target's host is broken");
+    return path == target.size() ? "/" : target.substr(path);
 }
 
 using Message = http::request<http::string_body>;
@@ -135,21 +160,30 @@ bool HasBody(const Message& message) {
 /// The request without its body; throws a `Refusal` for what no route takes.
 Request Translate(const Message& message) {
     const std::string_view method = View(message.method_string());
-    const std::string_view target = View(message.target());
-    const size_t mark = target.find('?');
-    const std::string path = Decoded(target.substr(0, mark), false);
     const std::string_view type = View(message[http::field::content_type]);
     Require(method == "GET" || method == "PUT" || method == "POST", Refusal::MethodNotAllowed,
             "only GET, PUT and POST are served");
-    Require(path.size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
+    const size_t hosts = message.count(http::field::host);
+    Require(hosts == 1 || (hosts == 0 && message.version() < 11), Refusal::BadRequest, "name the host once");
+    Require(IsAuthority(View(message[http::field::host])), Refusal::BadRequest, "the host is broken");
+    const std::string_view target = PathOf(View(message.target()));
+    const size_t mark = target.find('?');
+    Require(target.substr(0, mark).size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
     Require(!type.starts_with("multipart/") && message.count(http::field::content_encoding) == 0,
             Refusal::UnsupportedMediaType, "send the body as it is");
     Require(method != "GET" || !HasBody(message), Refusal::BadRequest, "a GET has no body");
-    Require(std::ranges::none_of(path, [](char letter) { return letter <= ' ' || letter > '~'; }), Refusal::BadRequest,
-            "the path is not plain text");
 
-    Request request{std::string(method), Split(path, '/')};
-    std::erase(request.path, "");
+    // Each step is decoded on its own, so that a proxy in front and the routes here see the same steps.
+    Request request{std::string(method)};
+    for (const std::string& step : Split(target.substr(0, mark), '/')) {
+        if (step.empty()) continue;
+        std::string decoded = Decoded(step, false);
+        Require(std::ranges::none_of(decoded, [](char letter) { return letter <= ' ' || letter > '~'; }),
+                Refusal::BadRequest, "the path is not plain text");
+        Require(decoded.find('/') == std::string::npos, Refusal::BadRequest, "a step of the path holds a slash");
+        Require(decoded != "." && decoded != "..", Refusal::BadRequest, "a step of the path is . or ..");
+        request.path.push_back(std::move(decoded));
+    }
     if (mark != std::string_view::npos) {
         for (const std::string& pair : Split(target.substr(mark + 1), '&')) {
             const size_t equals = pair.find('=');

@@ -163,5 +163,44 @@ TEST(ServerListener, MemoryThatABurstOfConnectionsTookIsGivenBackWhenTheyGo) {
     EXPECT_LE(after, idle + 16) << "idle " << idle << " MB, at the peak " << peak << " MB";
 }
 
+/// Each case is sent with `Connection: close`.
+TEST(ServerListener, ARequestNamesItsHostOnceAndItsPathIsDecodedStepByStep) {
+    const ServerProcess server;
+    const struct {
+        std::string request;
+        int status;
+    } cases[] = {
+        {"GET /v1/data/environment HTTP/1.1\r\nHost: a\r\n", 200},
+        {"GET /v1/data/environment HTTP/1.1\r\n", 400},
+        {"GET /v1/data/environment HTTP/1.1\r\nHost: a\r\nHost: a\r\n", 400},
+        {"GET /v1/data/environment HTTP/1.1\r\nHost: a/b\r\n", 400},
+        {"GET /v1/data/environment HTTP/1.0\r\n", 200},
+        {"GET /v1/data/environment HTTP/1.0\r\nHost: a\r\nHost: b\r\n", 400},
+        // The target may be a whole address, and the host of its own is not checked against the header's.
+        {"GET http://a/v1/data/environment HTTP/1.1\r\nHost: a\r\n", 200},
+        {"GET HTTPS://[::1]:8650/v1/data/environment?a=b HTTP/1.1\r\nHost: b\r\n", 200},
+        {"GET http://a HTTP/1.1\r\nHost: a\r\n", 404},
+        {"GET http:///v1/data/environment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET http://a@b/v1/data/environment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET ftp://a/v1/data/environment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET v1/data/environment HTTP/1.1\r\nHost: a\r\n", 400},
+        // Each step is decoded after the path is split, and none may hold a slash or stand for a folder.
+        {"GET /v1/%64ata/environment HTTP/1.1\r\nHost: a\r\n", 200},
+        {"GET /v1%2Fdata%2Fenvironment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data%2fenvironment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/players/../environment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/%2E/environment HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/environment% HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/environment%4 HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/environment%zz HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/players?min=%4 HTTP/1.1\r\nHost: a\r\n", 400},
+    };
+    for (const auto& [request, status] : cases) {
+        const std::string answer = Exchange(server.Url(), request + "Connection: close\r\n\r\n");
+        EXPECT_EQ(StatusOf(answer), status) << request << answer;
+        if (status == 200) EXPECT_TRUE(answer.ends_with("\r\n\r\n\"release\"")) << request << answer;
+    }
+}
+
 }  // namespace
 }  // namespace Brennik
