@@ -202,5 +202,68 @@ TEST(ServerListener, ARequestNamesItsHostOnceAndItsPathIsDecodedStepByStep) {
     }
 }
 
+// Each client sends its head over 4 s and then a byte of its body every quarter of a second. The clock runs from the
+// first byte, and starts again neither when the head is whole nor at any read.
+TEST(ServerListener, ARequestIsGivenTenSecondsFromItsFirstByteHoweverSlowlyItComes) {
+    constexpr size_t HeadSteps = 16;
+    constexpr auto Never = 15s;
+    const ServerProcess server;
+    const std::string head = "POST /v1/events HTTP/1.1\r\nHost: a\r\n";
+    const struct {
+        std::string head, bodyStep;
+    } requests[] = {
+        {head + "Content-Length: 1000\r\n\r\n", "{"},
+        {head + "Transfer-Encoding: chunked\r\n\r\n", "1\r\n{\r\n"},
+    };
+    std::vector<int> clients;
+    for (size_t i = 0; i < std::size(requests); ++i) clients.push_back(Connect(server.Url()));
+    std::vector<Clock::duration> held(clients.size(), Never);
+    const Clock::time_point start = Clock::now();
+    for (size_t step = 0; Clock::now() - start < Never; ++step) {
+        for (size_t i = 0; i < clients.size(); ++i) {
+            if (held[i] < Never) continue;
+            if (IsClosed(clients[i])) {
+                held[i] = Clock::now() - start;
+                continue;
+            }
+            const std::string_view whole = requests[i].head;
+            const auto part = [&](size_t end) { return end * whole.size() / HeadSteps; };
+            Send(clients[i], step < HeadSteps ? whole.substr(part(step), part(step + 1) - part(step))
+                                              : std::string_view(requests[i].bodyStep));
+        }
+        if (std::ranges::none_of(held, [&](auto time) { return time == Never; })) break;
+        std::this_thread::sleep_for(250ms);
+    }
+    for (size_t i = 0; i < clients.size(); ++i) {
+        EXPECT_GT(held[i], 8s) << i;
+        EXPECT_LT(held[i], 12s) << i;
+        EXPECT_EQ(ReadToEnd(clients[i]), "") << "a request cut short is not answered";
+        close(clients[i]);
+    }
+}
+
+TEST(ServerListener, AnIdleConnectionIsClosedWhenItsKeepAliveSaysSo) {
+    const ServerProcess server;
+    const int client = Connect(server.Url());
+    Send(client, "GET /policy HTTP/1.1\r\nHost: a\r\n\r\n");
+    std::string answer;
+    std::array<char, 4096> part{};
+    while (answer.find("</html>") == std::string::npos) {
+        const ssize_t count = recv(client, part.data(), part.size(), 0);
+        ASSERT_GT(count, 0) << answer;
+        answer.append(part.data(), count);
+    }
+    const Clock::time_point answered = Clock::now();
+    const size_t timeout = answer.find("\r\nKeep-Alive: timeout=");
+    ASSERT_NE(timeout, std::string::npos) << answer;
+    const auto promised = std::chrono::seconds(std::stoi(answer.substr(timeout + 22)));
+
+    while (!IsClosed(client) && Clock::now() - answered < promised + 5s) std::this_thread::sleep_for(50ms);
+    const Clock::duration idle = Clock::now() - answered;
+    EXPECT_GT(idle, promised / 2) << "closed long before the time promised";
+    EXPECT_LT(idle, promised + 1s) << "held longer than promised";
+    close(client);
+}
+
 }  // namespace
 }  // namespace Brennik
