@@ -129,13 +129,15 @@ std::string Decoded(std::string_view text, bool plusIsSpace) {
     return decoded;
 }
 
-/// Whether this can be the host and port of an address, or is empty.
-bool IsAuthority(std::string_view text) {
-    return std::ranges::all_of(text, [](char letter) {
-        return std::isalnum(static_cast<unsigned char>(letter)) ||
-               std::string_view("-._~%!$&'()*+,;=:[]").find(letter) != std::string_view::npos;
+/// Whether the text holds only letters, digits and these marks.
+bool IsMadeOf(std::string_view text, std::string_view marks) {
+    return std::ranges::all_of(text, [&](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || marks.find(letter) != std::string_view::npos;
     });
 }
+
+/// Whether this can be the host and port of an address, or is empty.
+bool IsAuthority(std::string_view text) { return IsMadeOf(text, "-._~%!$&'()*+,;=:[]"); }
 
 /// The path and query of a target, which is either a path or an address with the server's scheme.
 std::string_view PathOf(std::string_view target) {
@@ -167,6 +169,8 @@ Request Translate(const Message& message) {
     Require(hosts == 1 || (hosts == 0 && message.version() < 11), Refusal::BadRequest, "name the host once");
     Require(IsAuthority(View(message[http::field::host])), Refusal::BadRequest, "the host is broken");
     const std::string_view target = PathOf(View(message.target()));
+    Require(IsMadeOf(target, "-._~%!$&'()*+,;=:@/?"), Refusal::BadRequest,
+            "the target holds a letter that an address can't");
     const size_t mark = target.find('?');
     Require(target.substr(0, mark).size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
     Require(!type.starts_with("multipart/") && message.count(http::field::content_encoding) == 0,

@@ -195,6 +195,8 @@ TEST(ServerListener, ARequestNamesItsHostOnceAndItsPathIsDecodedStepByStep) {
         {"GET /v1/data/environment%4 HTTP/1.1\r\nHost: a\r\n", 400},
         {"GET /v1/data/environment%zz HTTP/1.1\r\nHost: a\r\n", 400},
         {"GET /v1/data/players?min=%4 HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/environment#a HTTP/1.1\r\nHost: a\r\n", 400},
+        {"GET /v1/data/players?min={1} HTTP/1.1\r\nHost: a\r\n", 400},
     };
     for (const auto& [request, status] : cases) {
         const std::string answer = Exchange(server.Url(), request + "Connection: close\r\n\r\n");
