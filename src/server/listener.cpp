@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/intrusive/list.hpp>
 
 #include "engine/core/strings.h"
 
@@ -34,7 +36,8 @@ constexpr size_t LargestBody = 16 << 10;
 constexpr size_t LongestPath = 256;
 constexpr size_t MostRequests = 1000;  // on one connection
 constexpr size_t ReadSize = 4096;
-constexpr size_t MostConnections = 4096;  // beyond them, new ones wait in the kernel's queue
+constexpr size_t MostConnections = 4096;  // beyond them, new ones wait in the kernel's queue for room
+constexpr size_t MostClosedForRoom = 32;  // of those that wait for a request, for one that comes beyond the most
 constexpr size_t TrimAfter = 128;         // connections gone since the last look
 constexpr auto IdleTime = 2s;             // before the next request on a connection begins
 constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
@@ -201,11 +204,37 @@ Request Translate(const Message& message) {
     return request;
 }
 
+/// A connection while it waits for a request with nothing of it read.
+struct Waiting {
+    boost::intrusive::list_member_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> hook;
+    beast::tcp_stream* tcp = nullptr;
+    bool isAskedToGo = false;
+};
+
+/// The connections of one thread that wait for a request, the longest waiting first.
+using WaitingList =
+    boost::intrusive::list<Waiting, boost::intrusive::member_hook<Waiting, decltype(Waiting::hook), &Waiting::hook>,
+                           boost::intrusive::constant_time_size<false>>;
+
+/// When no more connections may be open and another comes, those that have waited longest for a request make room for
+/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile stays.
+void AskLongestWaitingToGo(WaitingList& waiting, size_t count) {
+    for (; count > 0 && !waiting.empty(); --count) {
+        Waiting& longest = waiting.front();
+        waiting.pop_front();
+        longest.isAskedToGo = true;
+        longest.tcp->cancel();
+    }
+}
+
 /// One client's connection, plain or under TLS, from its first request to its close.
 template <class Stream>
 class Conversation {
 public:
-    Conversation(Stream stream, const Listener::Answer& answer) : stream(std::move(stream)), answer(answer) {}
+    Conversation(Stream stream, const Listener::Answer& answer, WaitingList& waitingList)
+        : stream(std::move(stream)), answer(answer), waitingList(waitingList) {
+        waiting.tcp = &Tcp();
+    }
 
     asio::awaitable<void> Hold() {
         if constexpr (IsTls) {
@@ -238,7 +267,15 @@ private:
         // A connection that waits holds no more than the next read needs.
         if (buffer.size() == 0 && buffer.capacity() > ReadSize) buffer.shrink_to_fit();
         Tcp().expires_after(isFirst ? HeadTime : IdleTime);
-        if (buffer.size() == 0 && !co_await ReadSome()) co_return false;
+        if (buffer.size() == 0) {
+            waiting.isAskedToGo = false;
+            waitingList.push_back(waiting);
+            const bool isRead = co_await ReadSome();
+            if (waiting.hook.is_linked()) waiting.hook.unlink();
+            // Nothing is left unread that closing at once could lose, and the room is needed now.
+            if (!isRead && waiting.isAskedToGo) Tcp().close();
+            if (!isRead) co_return false;
+        }
         const Clock::time_point start = Clock::now();
         if (!isFirst) Tcp().expires_at(start + HeadTime);
 
@@ -339,15 +376,18 @@ private:
 
     Stream stream;
     const Listener::Answer& answer;
+    WaitingList& waitingList;
+    Waiting waiting;
     beast::flat_buffer buffer{LargestHead + ReadSize};
     bool isOpen = true;
 };
 
-asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer) {
+asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer,
+                               WaitingList& waiting) {
     if (tls) {
-        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer).Hold();
+        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer, waiting).Hold();
     } else {
-        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer).Hold();
+        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer, waiting).Hold();
     }
 }
 
@@ -364,6 +404,7 @@ void AllowAllFiles() {
 struct Listener::Threads {
     Answer answer;
     std::optional<asio::ssl::context> tls;
+    std::deque<WaitingList> waiting;  // for each of the contexts
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::optional<tcp::acceptor> acceptor;
@@ -375,11 +416,20 @@ struct Listener::Threads {
     asio::awaitable<void> Accept() {
         for (;;) {
             if (open >= MostConnections) {
+                // Once another connection waits to be let in, idle ones make room, if there are any.
+                const auto [error] = co_await acceptor->async_wait(tcp::acceptor::wait_read, Await);
+                if (error == asio::error::operation_aborted) co_return;
+                if (open < MostConnections) continue;
+                const size_t each = std::max<size_t>(1, MostClosedForRoom / contexts.size());
+                for (size_t i = 0; i < contexts.size(); ++i) {
+                    asio::post(*contexts[i], [this, i, each] { AskLongestWaitingToGo(waiting[i], each); });
+                }
                 room->expires_at(asio::steady_timer::time_point::max());
                 co_await room->async_wait(Await);
                 continue;
             }
-            asio::io_context& context = *contexts[next++ % contexts.size()];
+            const size_t loop = next++ % contexts.size();
+            asio::io_context& context = *contexts[loop];
             auto [error, socket] = co_await acceptor->async_accept(context, Await);
             if (error == asio::error::operation_aborted) co_return;
             if (error) {
@@ -389,7 +439,7 @@ struct Listener::Threads {
             }
             socket.set_option(tcp::no_delay(true), error);
             mostOpen = std::max(mostOpen, ++open);
-            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer),
+            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer, waiting[loop]),
                            [this](const std::exception_ptr&) {
                                if (open-- == MostConnections) asio::post(*contexts[0], [this] { room->cancel(); });
                            });
@@ -411,6 +461,7 @@ Listener::Listener(const Config& config, Answer answer) : threads(std::make_uniq
     threads->answer = std::move(answer);
     for (size_t i = ThreadCount(); i > 0; --i) {
         threads->contexts.push_back(std::make_unique<asio::io_context>(1));
+        threads->waiting.emplace_back();
         threads->work.push_back(asio::make_work_guard(*threads->contexts.back()));
     }
     threads->acceptor.emplace(*threads->contexts[0]);

@@ -119,6 +119,22 @@ TEST(ServerListener, ConnectionsBeyondTheMostWaitUntilOthersGo) {
     std::ranges::for_each(held | std::views::drop(8), close);
 }
 
+TEST(ServerListener, ANewConnectionTakesThePlaceOfOneOfTheLongestWaitingForARequest) {
+    constexpr int Most = 4096;
+    if (!AllowFiles(Most + 100)) GTEST_SKIP() << "this process may not open " << Most << " connections";
+    const ServerProcess server;
+    std::vector<int> silent;
+    for (int i = 0; i < Most; ++i) silent.push_back(Connect(server.Url()));
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(StatusOf(Exchange(server.Url(), "GET /policy HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n")), 200);
+    EXPECT_LT(Clock::now() - start, 2s) << "it waited for the silent ones to run out of time";
+    const auto closed = std::ranges::count_if(silent, IsClosed);
+    EXPECT_GE(closed, 1);
+    EXPECT_LE(closed, 64) << "more were closed than made room";
+    EXPECT_EQ(std::ranges::count_if(silent | std::views::drop(Most / 2), IsClosed), 0) << "not the longest waiting";
+    std::ranges::for_each(silent, close);
+}
+
 /// The server's resident memory.
 long MegabytesOf(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
