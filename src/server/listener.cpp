@@ -217,13 +217,16 @@ using WaitingList =
                            boost::intrusive::constant_time_size<false>>;
 
 /// When no more connections may be open and another comes, those that have waited longest for a request make room for
-/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile stays.
+/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile, unread or read but
+/// not yet handed over, stays.
 void AskLongestWaitingToGo(WaitingList& waiting, size_t count) {
-    for (; count > 0 && !waiting.empty(); --count) {
+    while (count > 0 && !waiting.empty()) {
         Waiting& longest = waiting.front();
         waiting.pop_front();
+        if (beast::error_code error; longest.tcp->socket().available(error) > 0 || error) continue;
         longest.isAskedToGo = true;
         longest.tcp->cancel();
+        --count;
     }
 }
 
