@@ -168,7 +168,7 @@ void Apply(const Node& values) {
         if (!isScalar || !Parse(node->AsText(), value, limits...)) {
             return Log::Warning("Ignored the remote value of {}", key);
         }
-        if (const Node* entry = Table().Find(key)) {
+        if (const Node* entry = Table().Find(key); entry && entry->Has("range")) {
             if (const Node& range = (*entry)["range"]; !IsInRange(value, range)) {
                 return Log::Warning("Ignored the remote value of {}: {} is outside {} to {}", key, node->AsText(),
                                     range.At(0).AsText(), range.At(1).AsText());

@@ -1,10 +1,12 @@
 #include "server/listener.h"
 
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 
 #include <atomic>
 #include <charconv>
+#include <deque>
 #include <optional>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/intrusive/list.hpp>
 
 #include "engine/core/strings.h"
 
@@ -27,15 +30,21 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t LargestRequest = 64 << 10;  // with its head, and the framing of its chunks
+constexpr size_t LargestHead = 32 << 10;
+constexpr size_t LongestLine = 8 << 10;  // of a head
 constexpr size_t LargestBody = 16 << 10;
 constexpr size_t LongestPath = 256;
 constexpr size_t MostRequests = 1000;  // on one connection
 constexpr size_t ReadSize = 4096;
-constexpr auto IdleTime = 2s;      // before the next request on a connection begins
-constexpr auto HeadTime = 5s;      // for a head, from the connection or from the request's first byte
-constexpr auto RequestTime = 10s;  // from its first byte to the answer's last
+constexpr size_t MostConnections = 4096;  // beyond them, new ones wait in the kernel's queue for room
+constexpr size_t MostClosedForRoom = 32;  // of those that wait for a request, for one that comes beyond the most
+constexpr size_t TrimAfter = 128;         // connections gone since the last look
+constexpr auto IdleTime = 2s;             // before the next request on a connection begins
+constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
+constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
 constexpr auto LingerTime = 1s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
+constexpr auto TrimPause = 1s;
 /// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
 /// it, unless its answer awaits the database on the thread's event loop. One for each processor that the server may run
 /// on wakes the fewest, but a few are kept for a slow database.
@@ -91,13 +100,29 @@ const char* FramingFault(std::string_view head) {
     return nullptr;
 }
 
+/// A head, finished or not, once it or one of its lines is larger than proxies commonly pass on.
+std::optional<Refusal> SizeFault(std::string_view head) {
+    if (head.size() > LargestHead) return Refusal(Refusal::HeadTooLarge, "the head is too large");
+    for (bool isFirst = true; !head.empty(); isFirst = false) {
+        const size_t length = std::min(head.find("\r\n"), head.size());
+        if (length > LongestLine && isFirst) return Refusal(Refusal::PathTooLong, "the request line is too long");
+        if (length > LongestLine) return Refusal(Refusal::HeadTooLarge, "a header is too long");
+        head.remove_prefix(std::min(head.size(), length + 2));
+    }
+    return std::nullopt;
+}
+
+/// Throws a `Refusal` for a '%' without two hexadecimal digits after it.
 std::string Decoded(std::string_view text, bool plusIsSpace) {
     std::string decoded;
     decoded.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        unsigned value = 0;
-        const char* end = text.data() + i + 3;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(end - 2, end, value, 16).ptr == end) {
+        if (text[i] == '%') {
+            const std::string_view digits = text.substr(i + 1, 2);
+            unsigned value = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+            Require(digits.size() == 2 && error == std::errc() && end == digits.data() + digits.size(),
+                    Refusal::BadRequest, "a % is not followed by two hexadecimal digits");
             decoded += char(value);
             i += 2;
         } else {
@@ -105,6 +130,29 @@ std::string Decoded(std::string_view text, bool plusIsSpace) {
         }
     }
     return decoded;
+}
+
+/// Whether the text holds only letters, digits and these marks.
+bool IsMadeOf(std::string_view text, std::string_view marks) {
+    return std::ranges::all_of(text, [&](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || marks.find(letter) != std::string_view::npos;
+    });
+}
+
+/// Whether this can be the host and port of an address, or is empty.
+bool IsAuthority(std::string_view text) { return IsMadeOf(text, "-._~%!$&'()*+,;=:[]"); }
+
+/// The path and query of a target, which is either a path or an address with the server's scheme.
+std::string_view PathOf(std::string_view target) {
+    if (target.starts_with('/')) return target;
+    const size_t scheme = target.find("://");
+    Require(scheme != std::string_view::npos &&
+                (IsEqual(target.substr(0, scheme), "http") || IsEqual(target.substr(0, scheme), "https")),
+            Refusal::BadRequest, "the target is neither a path nor an address");
+    target.remove_prefix(scheme + 3);
+    const size_t path = std::min(target.find_first_of("/?"), target.size());
+    Require(path > 0 && IsAuthority(target.substr(0, path)), Refusal::BadRequest, "the target's host is broken");
+    return path == target.size() ? "/" : target.substr(path);
 }
 
 using Message = http::request<http::string_body>;
@@ -117,21 +165,32 @@ bool HasBody(const Message& message) {
 /// The request without its body; throws a `Refusal` for what no route takes.
 Request Translate(const Message& message) {
     const std::string_view method = View(message.method_string());
-    const std::string_view target = View(message.target());
-    const size_t mark = target.find('?');
-    const std::string path = Decoded(target.substr(0, mark), false);
     const std::string_view type = View(message[http::field::content_type]);
     Require(method == "GET" || method == "PUT" || method == "POST", Refusal::MethodNotAllowed,
             "only GET, PUT and POST are served");
-    Require(path.size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
+    const size_t hosts = message.count(http::field::host);
+    Require(hosts == 1 || (hosts == 0 && message.version() < 11), Refusal::BadRequest, "name the host once");
+    Require(IsAuthority(View(message[http::field::host])), Refusal::BadRequest, "the host is broken");
+    const std::string_view target = PathOf(View(message.target()));
+    Require(IsMadeOf(target, "-._~%!$&'()*+,;=:@/?"), Refusal::BadRequest,
+            "the target holds a letter that an address can't");
+    const size_t mark = target.find('?');
+    Require(target.substr(0, mark).size() <= LongestPath, Refusal::PathTooLong, "the path is too long");
     Require(!type.starts_with("multipart/") && message.count(http::field::content_encoding) == 0,
             Refusal::UnsupportedMediaType, "send the body as it is");
     Require(method != "GET" || !HasBody(message), Refusal::BadRequest, "a GET has no body");
-    Require(std::ranges::none_of(path, [](char letter) { return letter <= ' ' || letter > '~'; }), Refusal::BadRequest,
-            "the path is not plain text");
 
-    Request request{std::string(method), Split(path, '/')};
-    std::erase(request.path, "");
+    // Each step is decoded on its own, so that a proxy in front and the routes here see the same steps.
+    Request request{std::string(method)};
+    for (const std::string& step : Split(target.substr(0, mark), '/')) {
+        if (step.empty()) continue;
+        std::string decoded = Decoded(step, false);
+        Require(std::ranges::none_of(decoded, [](char letter) { return letter <= ' ' || letter > '~'; }),
+                Refusal::BadRequest, "the path is not plain text");
+        Require(decoded.find('/') == std::string::npos, Refusal::BadRequest, "a step of the path holds a slash");
+        Require(decoded != "." && decoded != "..", Refusal::BadRequest, "a step of the path is . or ..");
+        request.path.push_back(std::move(decoded));
+    }
     if (mark != std::string_view::npos) {
         for (const std::string& pair : Split(target.substr(mark + 1), '&')) {
             const size_t equals = pair.find('=');
@@ -145,11 +204,40 @@ Request Translate(const Message& message) {
     return request;
 }
 
+/// A connection while it waits for a request with nothing of it read.
+struct Waiting {
+    boost::intrusive::list_member_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> hook;
+    beast::tcp_stream* tcp = nullptr;
+    bool isAskedToGo = false;
+};
+
+/// The connections of one thread that wait for a request, the longest waiting first.
+using WaitingList =
+    boost::intrusive::list<Waiting, boost::intrusive::member_hook<Waiting, decltype(Waiting::hook), &Waiting::hook>,
+                           boost::intrusive::constant_time_size<false>>;
+
+/// When no more connections may be open and another comes, those that have waited longest for a request make room for
+/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile, unread or read but
+/// not yet handed over, stays.
+void AskLongestWaitingToGo(WaitingList& waiting, size_t count) {
+    while (count > 0 && !waiting.empty()) {
+        Waiting& longest = waiting.front();
+        waiting.pop_front();
+        if (beast::error_code error; longest.tcp->socket().available(error) > 0 || error) continue;
+        longest.isAskedToGo = true;
+        longest.tcp->cancel();
+        --count;
+    }
+}
+
 /// One client's connection, plain or under TLS, from its first request to its close.
 template <class Stream>
 class Conversation {
 public:
-    Conversation(Stream stream, const Listener::Answer& answer) : stream(std::move(stream)), answer(answer) {}
+    Conversation(Stream stream, const Listener::Answer& answer, WaitingList& waitingList)
+        : stream(std::move(stream)), answer(answer), waitingList(waitingList) {
+        waiting.tcp = &Tcp();
+    }
 
     asio::awaitable<void> Hold() {
         if constexpr (IsTls) {
@@ -179,8 +267,18 @@ private:
 
     /// Answers one request, and tells whether the connection goes on.
     asio::awaitable<bool> Exchange(bool isFirst, bool isLast) {
+        // A connection that waits holds no more than the next read needs.
+        if (buffer.size() == 0 && buffer.capacity() > ReadSize) buffer.shrink_to_fit();
         Tcp().expires_after(isFirst ? HeadTime : IdleTime);
-        if (buffer.size() == 0 && !co_await ReadSome()) co_return false;
+        if (buffer.size() == 0) {
+            waiting.isAskedToGo = false;
+            waitingList.push_back(waiting);
+            const bool isRead = co_await ReadSome();
+            if (waiting.hook.is_linked()) waiting.hook.unlink();
+            // Nothing is left unread that closing at once could lose, and the room is needed now.
+            if (!isRead && waiting.isAskedToGo) Tcp().close();
+            if (!isRead) co_return false;
+        }
         const Clock::time_point start = Clock::now();
         if (!isFirst) Tcp().expires_at(start + HeadTime);
 
@@ -188,10 +286,11 @@ private:
         size_t headSize = 0;
         for (size_t searched = 0; headSize == 0;) {
             const size_t end = Unread().find("\r\n\r\n", searched);
-            if (end != std::string_view::npos) {
-                headSize = end + 4;
-            } else if (buffer.size() >= LargestRequest) {
-                co_return co_await Refuse(Refusal::HeadTooLarge, "the head is too large");
+            const std::string_view head = Unread().substr(0, end == std::string_view::npos ? end : end + 4);
+            if (const std::optional<Refusal> fault = SizeFault(head)) {
+                co_return co_await Refuse(fault->status, fault->what());
+            } else if (end != std::string_view::npos) {
+                headSize = head.size();
             } else {
                 searched = std::max<size_t>(buffer.size(), 3) - 3;
                 if (!co_await ReadSome()) co_return false;
@@ -200,7 +299,7 @@ private:
         const std::string_view head = Unread().substr(0, headSize);
         if (const char* fault = FramingFault(head)) co_return co_await Refuse(Refusal::BadRequest, fault);
         http::request_parser<http::string_body> parser;
-        parser.header_limit(LargestRequest);
+        parser.header_limit(LargestHead);
         parser.body_limit(LargestBody);
         parser.eager(true);
         beast::error_code error;
@@ -243,8 +342,9 @@ private:
             const size_t count = buffer.size() == 0 ? 0 : parser.put(buffer.data(), error);
             buffer.consume(count);
             used += count;
-            Require(error != http::error::body_limit && used + buffer.size() <= LargestRequest, Refusal::TooLarge,
-                    "the body is too large");
+            Require(error != http::error::body_limit && used + buffer.size() <= LargestRequest &&
+                        buffer.size() <= LargestHead,
+                    Refusal::TooLarge, "the body is too large");
             Require(!error || error == http::error::need_more, Refusal::BadRequest, "the body is broken");
             if (!parser.is_done() && (count == 0 || buffer.size() == 0)) isOpen = co_await ReadSome();
         }
@@ -279,15 +379,18 @@ private:
 
     Stream stream;
     const Listener::Answer& answer;
-    beast::flat_buffer buffer;
+    WaitingList& waitingList;
+    Waiting waiting;
+    beast::flat_buffer buffer{LargestHead + ReadSize};
     bool isOpen = true;
 };
 
-asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer) {
+asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer,
+                               WaitingList& waiting) {
     if (tls) {
-        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer).Hold();
+        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer, waiting).Hold();
     } else {
-        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer).Hold();
+        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer, waiting).Hold();
     }
 }
 
@@ -304,14 +407,32 @@ void AllowAllFiles() {
 struct Listener::Threads {
     Answer answer;
     std::optional<asio::ssl::context> tls;
+    std::deque<WaitingList> waiting;  // for each of the contexts
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> room;  // waited on by the acceptor while the connections are at their most
+    std::atomic<size_t> open = 0;
+    size_t mostOpen = 0;  // since the last look for memory to give back
     std::atomic<size_t> next = 0;
 
     asio::awaitable<void> Accept() {
         for (;;) {
-            asio::io_context& context = *contexts[next++ % contexts.size()];
+            if (open >= MostConnections) {
+                // Once another connection waits to be let in, idle ones make room, if there are any.
+                const auto [error] = co_await acceptor->async_wait(tcp::acceptor::wait_read, Await);
+                if (error == asio::error::operation_aborted) co_return;
+                if (open < MostConnections) continue;
+                const size_t each = std::max<size_t>(1, MostClosedForRoom / contexts.size());
+                for (size_t i = 0; i < contexts.size(); ++i) {
+                    asio::post(*contexts[i], [this, i, each] { AskLongestWaitingToGo(waiting[i], each); });
+                }
+                room->expires_at(asio::steady_timer::time_point::max());
+                co_await room->async_wait(Await);
+                continue;
+            }
+            const size_t loop = next++ % contexts.size();
+            asio::io_context& context = *contexts[loop];
             auto [error, socket] = co_await acceptor->async_accept(context, Await);
             if (error == asio::error::operation_aborted) co_return;
             if (error) {
@@ -320,7 +441,21 @@ struct Listener::Threads {
                 continue;
             }
             socket.set_option(tcp::no_delay(true), error);
-            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer), asio::detached);
+            mostOpen = std::max(mostOpen, ++open);
+            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer, waiting[loop]),
+                           [this](const std::exception_ptr&) {
+                               if (open-- == MostConnections) asio::post(*contexts[0], [this] { room->cancel(); });
+                           });
+        }
+    }
+
+    /// The allocator keeps what a burst of connections freed, so that is given back once many of them have gone.
+    asio::awaitable<void> GiveBackMemory() {
+        for (asio::steady_timer pause(*contexts[0]);;) {
+            pause.expires_after(TrimPause);
+            if (const auto [error] = co_await pause.async_wait(Await); error) co_return;
+            if (mostOpen >= open + TrimAfter) malloc_trim(0);
+            mostOpen = open;
         }
     }
 };
@@ -329,9 +464,11 @@ Listener::Listener(const Config& config, Answer answer) : threads(std::make_uniq
     threads->answer = std::move(answer);
     for (size_t i = ThreadCount(); i > 0; --i) {
         threads->contexts.push_back(std::make_unique<asio::io_context>(1));
+        threads->waiting.emplace_back();
         threads->work.push_back(asio::make_work_guard(*threads->contexts.back()));
     }
     threads->acceptor.emplace(*threads->contexts[0]);
+    threads->room.emplace(*threads->contexts[0]);
     AllowAllFiles();
     if (config.certificate.empty()) return;
     try {
@@ -362,6 +499,7 @@ int Listener::Bind(const std::string& host, int port) {
         throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
     }
     asio::co_spawn(*threads->contexts[0], threads->Accept(), asio::detached);
+    asio::co_spawn(*threads->contexts[0], threads->GiveBackMemory(), asio::detached);
     return acceptor.local_endpoint().port();
 }
 

@@ -12,9 +12,10 @@
 namespace Brennik::Server {
 
 /// Takes connections, reads requests off them and writes the answers, over HTTP or over TLS when the configuration
-/// names a certificate. It waits for slow clients without holding a thread for them, and gives each request only so
-/// many bytes and seconds. It refuses a request whose framing a proxy in front could read differently, and ends the
-/// connection after any refusal.
+/// names a certificate. It waits for slow clients without holding a thread for them, gives each request only so many
+/// bytes and seconds, and holds only so many connections at once, closing idle ones for new ones or else leaving those
+/// in the kernel's queue. It refuses a request whose framing or path a proxy in front could read differently, and ends
+/// the connection after any refusal.
 class Listener {
 public:
     /// Runs on one of the listener's threads, and may block it for a while, or wait on its event loop. A `Refusal` it

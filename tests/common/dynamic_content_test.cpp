@@ -1,7 +1,5 @@
 #include "common/dynamic_content.h"
 
-#include <set>
-
 #include "common/remote_config.h"
 #include "common/tuning_records.h"
 #include "engine/scene/content.h"
@@ -82,6 +80,7 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
     const Node& table = Content::Read("online/tuning");
     for (int i = 0; i < table.Size(); ++i) {
         const Node& entry = table.At(i);
+        if (!entry.Has("range")) continue;  // a text
         const auto range = FromNode<std::array<double, 2>>(entry["range"]);
         EXPECT_LE(range[0], range[1]) << table.Keys()[i];
         const Node& value = entry["default"];
@@ -99,14 +98,15 @@ TEST_F(Tuning, AValueOutOfItsRangeIsRefusedAndTheDefaultKept) {
 }
 
 TEST_F(Tuning, EachEndOfEachRangeIsWithinIt) {
-    const std::set<std::string> lists{"timer_countdown_time", "rank_total_percentage",
-                                      "matchmaking_offline_delay_time_seconds"};
     const Node& table = Content::Read("online/tuning");
     for (int i = 0; i < table.Size(); ++i) {
         const std::string& key = table.Keys()[i];
-        const std::vector<Node>& range = table.At(i)["range"].Items();
+        const Node& entry = table.At(i);
+        if (!entry.Has("range")) continue;  // a text
+        const bool isList = entry["shape"].AsText().ends_with('s');
+        const std::vector<Node>& range = entry["range"].Items();
         for (const Node& end : {range.at(1), range.at(0)}) {
-            const std::string value = lists.contains(key) ? end.AsText() + "," + end.AsText() : end.AsText();
+            const std::string value = isList ? end.AsText() + "," + end.AsText() : end.AsText();
             RemoteConfigLocator::SetService(std::make_shared<FixedConfig>(fmt::format(R"({{"{}":"{}"}})", key, value)));
             DynamicContent::FetchFromRemote();
             EXPECT_FALSE(HasLogged("Ignored the remote value of " + key)) << key << " = " << value;

@@ -18,15 +18,42 @@ Config LoadConfig(const std::string& yaml) {
 TEST(ServerConfig, TuningThatTheGameWouldRefuseStopsTheStart) {
     const Config config = LoadConfig(
         "tuning: {coin_reward_duel_win: 0, medkit_healing_threshold: 1, timer_countdown_time: [1, 2.5], "
-        "languages: [en, de], environment: beta}");
+        "languages: [en, de], environment: beta, medkit_cost: 1e3, rank_total_percentage: [9, 8, 7, 6, 5, 4, 3, 2, "
+        "1, 0], daily_idle_bonus_per_sponkler_min: 50, opponent_max_health_percentage: 0.6}");
     EXPECT_EQ(config.tuning["timer_countdown_time"].AsText(), "1,2.5");
+    EXPECT_EQ(config.tuning["languages"].AsText(), "en,de");
+    EXPECT_EQ(ToJsonText(config.tuning["medkit_cost"]), "1000");
 
     const std::pair<const char*, const char*> refused[] = {
         {"coin_reward_duel_win: -1000", "coin_reward_duel_win must lie within 0 to 100000, not -1000"},
         {"coin_reward_tournament_win: -100000", "coin_reward_tournament_win must lie within 0 to 100000"},
         {"timer_countdown_time: [1, -2]", "timer_countdown_time must lie within 0.01 to 8760, not -2"},
         {"medkit_healing_threshold: 1.5", "medkit_healing_threshold must lie within 0 to 1"},
-        {"medkit_cost: lots", "medkit_cost takes numbers"},
+        {"medkit_cost: lots", "medkit_cost takes a whole number"},
+        // Each value has the shape that the game reads it as.
+        {"medkit_cost: [1, 2]", "medkit_cost takes a whole number"},
+        {"medkit_cost: 1.5", "medkit_cost takes a whole number"},
+        {"medkit_cost:", "medkit_cost takes a whole number"},
+        {"coin_reward_tournament_win: []", "coin_reward_tournament_win takes a whole number"},
+        {"medkit_time: {a: 1}", "medkit_time takes a number"},
+        {"timer_countdown_time: 4", "timer_countdown_time takes a list of numbers"},
+        {"timer_countdown_time: []", "timer_countdown_time takes a list of numbers, not 0"},
+        {"timer_countdown_time: [1, [2]]", "timer_countdown_time takes a list of numbers"},
+        {"rank_total_percentage: [13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1]",
+         "rank_total_percentage takes a list of 10 whole numbers, not 13"},
+        {"rank_total_percentage: [9, 8, 7, 6, 5, 4, 3, 2, 1, 0.5]", "rank_total_percentage takes a list of 10 whole"},
+        {"matchmaking_offline_delay_time_seconds: [5]", "matchmaking_offline_delay_time_seconds takes a list of 2"},
+        {"environment: [a, b]", "environment takes a text"},
+        {"languages: en", "languages takes a list of texts"},
+        {"languages: [en, 'de,fr']", "an entry of languages is empty, or holds a comma or a space"},
+        {"shop_group_filter: [a, '']", "an entry of shop_group_filter is empty"},
+        // A range's ends keep their order, against the game's own value of the other end.
+        {"daily_idle_bonus_per_sponkler_min: 60",
+         "daily_idle_bonus_per_sponkler_min (60) is above "
+         "daily_idle_bonus_per_sponkler_max (50)"},
+        {"{opponent_min_health_percentage: 1, opponent_max_health_percentage: 0.9}",
+         "opponent_min_health_percentage (1) is above opponent_max_health_percentage (0.9)"},
+        {"medkit_costs: 5", "unknown tuning key 'medkit_costs'; did you mean 'medkit_cost'?"},
     };
     for (const auto& [tuning, mistake] : refused) {
         try {

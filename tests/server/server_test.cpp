@@ -257,29 +257,31 @@ std::string Exchange(const std::string& url, std::string_view bytes) {
 
 TEST(ServerConnection, NoRequestGrowsWithoutEndOrSlipsAnotherIn) {
     const ServerProcess server;
-    const std::string signIn = "POST /v1/sign-in HTTP/1.1\r\n\r\n";
+    const std::string signIn = "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\n\r\n";
     const std::string carrying = fmt::format("Content-Length: {}\r\n\r\n{}", signIn.size(), signIn);
     std::string headers;
     for (int i = 0; i < 20'000; ++i) headers += "A: b\r\n";
     for (const std::string& request : {
              "GET /" + std::string(100'000, 'a'),
              "GET /policy HTTP/1.1\r\n" + headers + "\r\n",
-             "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0') + "\r\n\r\n",
-             "GET /policy HTTP/1.1\r\n" + carrying,
-             "DELETE /policy HTTP/1.1\r\n" + carrying,
+             "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100'000, '0') +
+                 "\r\n\r\n",
+             "GET /policy HTTP/1.1\r\nHost: a\r\n" + carrying,
+             "DELETE /policy HTTP/1.1\r\nHost: a\r\n" + carrying,
          }) {
         const std::string answer = Exchange(server.Url(), request);
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 4")) << request.substr(0, 40) << answer;
         EXPECT_FALSE(answer.ends_with("\r\n")) << "no reason: " << answer;
     }
     EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 0);
-    EXPECT_TRUE(Exchange(server.Url(), "GET /rate HTTP/1.1\r\nRange: bytes=0-,0-\r\nConnection: close\r\n\r\n")
-                    .starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(
+        Exchange(server.Url(), "GET /rate HTTP/1.1\r\nHost: a\r\nRange: bytes=0-,0-\r\nConnection: close\r\n\r\n")
+            .starts_with("HTTP/1.1 200"));
 }
 
 TEST(ServerConnection, AFramingThatAProxyCouldReadOtherwiseIsRefused) {
     const ServerProcess server;
-    const std::string hidden = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    const std::string hidden = "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n";
     const std::string length = std::to_string(hidden.size());
     const std::string lastChunk = "0\r\n\r\n";
     const struct {
@@ -296,7 +298,7 @@ TEST(ServerConnection, AFramingThatAProxyCouldReadOtherwiseIsRefused) {
     };
     for (const auto& [headers, body] : shapes) {
         const std::string answer =
-            Exchange(server.Url(), fmt::format("POST /v1/sign-in HTTP/1.1\r\n{}\r\n\r\n{}", headers, body));
+            Exchange(server.Url(), fmt::format("POST /v1/sign-in HTTP/1.1\r\nHost: a\r\n{}\r\n\r\n{}", headers, body));
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << headers << "\n" << answer;
         EXPECT_EQ(ReplaceAll(answer, "HTTP/1.1", "").size(), answer.size() - 8) << headers << "\n" << answer;
         EXPECT_TRUE(answer.ends_with("\n") && !answer.ends_with("\r\n")) << "no reason: " << answer;
@@ -304,10 +306,10 @@ TEST(ServerConnection, AFramingThatAProxyCouldReadOtherwiseIsRefused) {
     EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 0);
 
     const std::string chunked = fmt::format("{:x}\r\n{}\r\n{}", hidden.size(), hidden, lastChunk);
-    const std::string plain = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string plain = "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\nContent-Length: 2\r\n\r\n{}";
     const std::string answers =
-        Exchange(server.Url(), plain + "POST /v1/sign-in HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked +
-                                   plain + "GET /rate HTTP/1.1\r\nConnection: close\r\n\r\n");
+        Exchange(server.Url(), plain + "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                   chunked + plain + "GET /rate HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(ReplaceAll(answers, "HTTP/1.1 200", "").size(), answers.size() - 4 * 12) << answers;
     EXPECT_EQ(Server::Store(server.Database()).Execute("SELECT count(*) FROM accounts"), 3);
 }

@@ -19,6 +19,7 @@ public:
 
     const std::string& Url() const { return url; }
     const std::string& Database() const { return database; }
+    pid_t Process() const { return process; }
     void Kill();
     /// From now on it takes connections and never answers.
     void Freeze();
