@@ -19,39 +19,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// A client's socket, connected to the server.
-int Connect(const std::string& url) {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    const auto port = uint16_t(std::stoi(url.substr(url.rfind(':') + 1)));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    return client;
-}
-
-void Send(int client, std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
 /// Whether the server has hung up, without waiting.
 bool IsClosed(int client) {
     pollfd watched{client, POLLIN, 0};
     char letter = 0;
     return poll(&watched, 1, 0) > 0 && recv(client, &letter, 1, MSG_DONTWAIT | MSG_PEEK) <= 0;
-}
-
-/// All that comes before the server hangs up.
-std::string ReadToEnd(int client) {
-    std::string answer;
-    std::array<char, 4096> part{};
-    for (ssize_t count; (count = recv(client, part.data(), part.size(), 0)) > 0;) answer.append(part.data(), count);
-    return answer;
-}
-
-/// Sends these bytes as they are, and gives all that comes back before the server hangs up.
-std::string Exchange(const std::string& url, std::string_view bytes) {
-    const int client = Connect(url);
-    Send(client, bytes);
-    std::string answer = ReadToEnd(client);
-    close(client);
-    return answer;
 }
 
 /// The status of an answer, or 0 for none.

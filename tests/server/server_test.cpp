@@ -235,26 +235,6 @@ TEST_P(ServerTest, BadRequestsGetAReasonAndTheServerGoesOn) {
     EXPECT_EQ(RunProgram("sponkler-server", {"--listen", taken, "--database", server.Database()}).exitCode, 1);
 }
 
-/// A client's socket, connected to the server.
-int Connect(const std::string& url) {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    const auto port = uint16_t(std::stoi(url.substr(url.rfind(':') + 1)));
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    return client;
-}
-
-/// Sends these bytes as they are, and gives all that comes back before the server hangs up.
-std::string Exchange(const std::string& url, std::string_view bytes) {
-    const int client = Connect(url);
-    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    std::string answer;
-    std::array<char, 4096> part{};
-    for (ssize_t count; (count = recv(client, part.data(), part.size(), 0)) > 0;) answer.append(part.data(), count);
-    close(client);
-    return answer;
-}
-
 TEST(ServerConnection, NoRequestGrowsWithoutEndOrSlipsAnotherIn) {
     const ServerProcess server;
     const std::string signIn = "POST /v1/sign-in HTTP/1.1\r\nHost: a\r\n\r\n";

@@ -1,10 +1,14 @@
 #include "support/server_process.h"
 
+#include <arpa/inet.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <system_error>
 
 namespace Brennik {
 
@@ -44,6 +48,35 @@ void ServerProcess::Kill() {
     if (process <= 0) return;
     kill(process, SIGKILL);
     waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+int Connect(const std::string& url) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const auto port = uint16_t(std::stoi(url.substr(url.rfind(':') + 1)));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (client < 0 || connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        if (client >= 0) close(client);
+        throw std::system_error(error, std::generic_category(), "connecting to " + url);
+    }
+    return client;
+}
+
+void Send(int client, std::string_view bytes) { send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+std::string ReadToEnd(int client) {
+    std::string answer;
+    std::array<char, 4096> part{};
+    for (ssize_t count; (count = recv(client, part.data(), part.size(), 0)) > 0;) answer.append(part.data(), count);
+    return answer;
+}
+
+std::string Exchange(const std::string& url, std::string_view bytes) {
+    const int client = Connect(url);
+    Send(client, bytes);
+    std::string answer = ReadToEnd(client);
+    close(client);
+    return answer;
 }
 
 }  // namespace Brennik

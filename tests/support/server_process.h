@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/files.h"
@@ -32,5 +33,15 @@ private:
     std::string url;
     pid_t process = 0;
 };
+
+/// A raw client's socket, connected to the server at this address. Throws when it can't connect.
+int Connect(const std::string& url);
+/// Sends these bytes as they are.
+void Send(int client, std::string_view bytes);
+/// All that comes before the server hangs up.
+std::string ReadToEnd(int client);
+/// Sends these bytes as they are on a connection of their own, and gives all that comes back before the server hangs
+/// up.
+std::string Exchange(const std::string& url, std::string_view bytes);
 
 }  // namespace Brennik
