@@ -119,6 +119,23 @@ TEST_F(GameAudioTest, EveryKeyThatTheGameCanBuildHasASound) {
     EXPECT_LE(RecordPeak(0.5f), 1.0001f) << "all of them at once must not clip";
 }
 
+// Two shots, the hit that knocks out, its cries, the stinger and the crowd, all at once and close by. The limiter
+// would bring a louder mix down to full scale, so a peak below that is headroom of the mix's own.
+TEST_F(GameAudioTest, TheLoudestMomentOfADuelLeavesHeadroom) {
+    GameMusicPlayer::Instance()->OnEnterDuel();
+    LoadWeapon("crossbow");
+    LoadWeapon("ko_gun");
+    RecordPeak(1);
+    GameAudio::WeaponFire(WeaponName::Crossbow, WeaponSkin::Default, source);
+    GameAudio::WeaponFire(WeaponName::KOGun, WeaponSkin::Default, source);
+    GameAudio::PlayWeaponMaterialHit(WeaponName::Crossbow, MaterialType::Rubber, source->Position());
+    GameAudio::BodyHit(HitArea::Head, 100, 0, false, source);
+    GameAudio::CriticalHit();
+    GameAudio::PlayOneShot(Keys::UI::Stinger::DeathCamera);
+    GameAudio::PlayOneShot(GetSoundGroup(Keys::UI::Generic::Action::CrowdYay));
+    EXPECT_LT(RecordPeak(2), std::pow(10.0f, -1.0f / 20));
+}
+
 TEST_F(GameAudioTest, AnUnknownKeyIsReportedOnlyWhileThereIsAManager) {
     GameAudio::PlayOneShot("No Such Sound");
     EXPECT_EQ(TakeFailures().size(), 1u);
