@@ -114,12 +114,23 @@ TEST_F(DialogueTest, APauseHoldsAHintAndAnOldHandleLeavesTheNextBorrowerAlone) {
     EXPECT_THAT(Texts<AbstractHint>(), testing::UnorderedElementsAre("One", "Two"));
 }
 
-TEST_F(DialogueTest, AWideHintSlidesOntoTheScreen) {
-    target->SetPosition({Screen::Size().x - 90, 300, 0});
-    PointAt(target, "A rather long line of helpful advice");
-    RunFrames(3);
-    EXPECT_LE(Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect().max.x,
-              Screen::Size().x);
+TEST_F(DialogueTest, AWideHintSlidesOrWrapsOntoTheScreen) {
+    // Over its arrow it slides sideways; beside it, it can only grow narrower.
+    const float width = Screen::Size().x;
+    for (const auto [layout, x] : {std::pair(Layout::DownOverRight, width - 90),
+                                   {Layout::LeftUnder, width - 300},
+                                   {Layout::LeftOver, width - 300},
+                                   {Layout::RightOver, 300.f}}) {
+        target->SetPosition({x, 300, 0});
+        const HintHandle hint =
+            service->Hint(layout, Space::Canvas, target, {}, "A rather long line of helpful advice");
+        RunFrames(3);
+        const Rect rect = Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect();
+        EXPECT_GE(rect.min.x, 0) << NameOf(layout);
+        EXPECT_LE(rect.max.x, Screen::Size().x) << NameOf(layout);
+        EXPECT_THAT(Probe::Take().texts, testing::Contains(HasSubstr("helpful"))) << NameOf(layout);
+        hint.Hide();
+    }
 }
 
 TEST_F(DialogueTest, AClearedScoreReturnsToItsPoolAtRest) {

@@ -115,8 +115,18 @@ Routine HintWithArrow::Bob() {
     }
 }
 
+void HintWithArrow::OnCreate() {
+    AbstractHint::OnCreate();
+    if (narrowingBubble) designedWidth = narrowingBubble->MaxWidth();
+}
+
 bool HintWithArrow::Fit() {
-    if (!slidingBubble) return true;
+    if (slidingBubble) return Slide();
+    if (narrowingBubble) return Narrow();
+    return true;
+}
+
+bool HintWithArrow::Slide() {
     // The bubble hangs at its arrow by a corner. Sliding ends when the arrow is as near to the opposite one.
     const float scale = Canvas::ScaleFactor();
     const float inset = Box::Of(*container).Width() / 2;
@@ -131,6 +141,21 @@ bool HintWithArrow::Fit() {
     left = std::min(std::max(left, inset - width), -inset);
     slidingBubble->SetPosition({left - restLeft, slidingBubble->Position().y});
     return left >= safeLeft && left + width <= safeRight;
+}
+
+bool HintWithArrow::Narrow() {
+    // Its pivot stays where it is, whatever its width; the sides grow from it by their shares.
+    const float scale = Canvas::ScaleFactor();
+    const Rect rect = narrowingBubble->ScreenRect();
+    const float pivot = narrowingBubble->Pivot().x;
+    const float at = Lerp(rect.min.x, rect.max.x, pivot) / scale;
+    const float left = Screen::SafeArea().min.x / scale + screenMargin;
+    const float right = Screen::SafeArea().max.x / scale - screenMargin;
+    float room = std::numeric_limits<float>::max();
+    if (pivot > 0) room = std::min(room, (at - left) / pivot);
+    if (pivot < 1) room = std::min(room, (right - at) / (1 - pivot));
+    narrowingBubble->SetMaxWidth(std::clamp(room, narrowestBubble, std::max(designedWidth, narrowestBubble)));
+    return room >= narrowestBubble;
 }
 
 }  // namespace Brennik::Tolvik

@@ -98,14 +98,21 @@ private:
 /// A bubble that bobs over its arrow.
 class HintWithArrow : public AbstractHint {
 private:
+    void OnCreate() override;
     void OnShow() override { Start(Bob()); }
     bool Fit() override;
+    bool Slide();
+    bool Narrow();
     Routine Bob();
 
-    Ref<Box> slidingBubble;  // if given, it slides along its arrow to stay in the safe area
+    Ref<Box> slidingBubble;    // if given, it slides along its arrow to stay in the safe area
+    Ref<Box> narrowingBubble;  // if given, one beside its arrow, its words wrap narrower to stay in the safe area
     float screenMargin = 24;
+    float narrowestBubble = 320;  // any narrower, and it rather stays out of sight
 
-    REFLECT(HintWithArrow, AbstractHint, slidingBubble, screenMargin)
+    float designedWidth = 0;  // the narrowing bubble's widest
+
+    REFLECT(HintWithArrow, AbstractHint, slidingBubble, narrowingBubble, screenMargin, narrowestBubble)
 };
 
 /// The hints of one layout.
