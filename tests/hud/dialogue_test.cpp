@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/core/probe.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "platform/localization/game_localization.h"
@@ -68,6 +69,37 @@ TEST_F(DialogueTest, AHintFollowsItsTargetAndGoesWithIt) {
     EXPECT_FALSE(service->Hint(Layout(3), Space::Canvas, root, {}, "No such layout").IsVisible());
 }
 
+TEST_F(DialogueTest, AHintIsSeenOnlyWhileWhatItPointsAtIsAndWhileItHasRoomOnTheScreen) {
+    const Ref<Object> tile = Spawn(R"(extends: ui/kit/canvas
+children:
+  Window:
+    components: {Box: {size: [800, 400]}, Mask: {}}
+    children: {Tile: {components: {Box: {size: 100}}}})")
+                                 ->Find("Window/Tile");
+    const auto seen = [] { return std::ranges::count(Probe::Take().texts, "Here") == 1; };
+    const HintHandle hint = PointAt(tile, "Here");
+    RunFrames(2);
+    EXPECT_TRUE(seen());
+    for (const float x : {-500.f, 500.f}) {  // scrolled out of its window on either side
+        Box::Of(*tile).SetPosition({x, 0});
+        RunFrames(2);
+        EXPECT_FALSE(seen()) << x;
+        EXPECT_TRUE(hint.IsVisible()) << x;
+    }
+    Box::Of(*tile).SetPosition({0, 0});
+    RunFrames(2);
+    EXPECT_TRUE(seen());
+
+    // Off the screen, or so near its edge that the bubble can't slide far enough to stay on it.
+    const HintHandle left = service->Hint(Layout::DownOverLeft, Space::Canvas, target, {}, "Left");
+    for (const auto [x, shows] : {std::pair(-10.f, false), {5.f, false}, {400.f, true}}) {
+        target->SetPosition({x, 300, 0});
+        RunFrames(2);
+        EXPECT_EQ(std::ranges::count(Probe::Take().texts, "Left"), shows ? 1 : 0) << x;
+    }
+    EXPECT_TRUE(left.IsVisible());
+}
+
 TEST_F(DialogueTest, APauseHoldsAHintAndAnOldHandleLeavesTheNextBorrowerAlone) {
     const HintHandle old = PointAt(target, "Old", 1);
     Time::SetScale(0);
@@ -82,12 +114,23 @@ TEST_F(DialogueTest, APauseHoldsAHintAndAnOldHandleLeavesTheNextBorrowerAlone) {
     EXPECT_THAT(Texts<AbstractHint>(), testing::UnorderedElementsAre("One", "Two"));
 }
 
-TEST_F(DialogueTest, AWideHintSlidesOntoTheScreen) {
-    target->SetPosition({Screen::Size().x - 90, 300, 0});
-    PointAt(target, "A rather long line of helpful advice");
-    RunFrames(3);
-    EXPECT_LE(Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect().max.x,
-              Screen::Size().x);
+TEST_F(DialogueTest, AWideHintSlidesOrWrapsOntoTheScreen) {
+    // Over its arrow it slides sideways; beside it, it can only grow narrower.
+    const float width = Screen::Size().x;
+    for (const auto [layout, x] : {std::pair(Layout::DownOverRight, width - 90),
+                                   {Layout::LeftUnder, width - 300},
+                                   {Layout::LeftOver, width - 300},
+                                   {Layout::RightOver, 300.f}}) {
+        target->SetPosition({x, 300, 0});
+        const HintHandle hint =
+            service->Hint(layout, Space::Canvas, target, {}, "A rather long line of helpful advice");
+        RunFrames(3);
+        const Rect rect = Box::Of(*root->GetInChildren<AbstractHint>()->Owner()->Find("Bubble")).ScreenRect();
+        EXPECT_GE(rect.min.x, 0) << NameOf(layout);
+        EXPECT_LE(rect.max.x, Screen::Size().x) << NameOf(layout);
+        EXPECT_THAT(Probe::Take().texts, testing::Contains(HasSubstr("helpful"))) << NameOf(layout);
+        hint.Hide();
+    }
 }
 
 TEST_F(DialogueTest, AClearedScoreReturnsToItsPoolAtRest) {

@@ -46,6 +46,12 @@ void Box::SetSize(Vec2 value) {
     SetLength(1, value.y);
 }
 
+void Box::SetMaxWidth(float value) {
+    if (value == maxWidth) return;
+    maxWidth = value;
+    Invalidate();
+}
+
 void Box::SetLength(int axis, float length) {
     if (anchor && anchor->Stretches(axis) && length >= 0) {
         const float growth = length - Size()[axis];

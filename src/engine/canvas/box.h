@@ -31,6 +31,9 @@ public:
     void SetSize(Vec2 value);
     void SetWidth(float width) { SetLength(0, width); }
     void SetHeight(float height) { SetLength(1, height); }
+    /// Of an `auto` width, which a text then wraps to.
+    float MaxWidth() const { return maxWidth; }
+    void SetMaxWidth(float value);
 
     // These lay out whatever has changed first, so they are right at once, also in hidden trees.
     Vec2 Size() { return LocalRect().Size(); }

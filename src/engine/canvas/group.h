@@ -29,6 +29,9 @@ private:
 class Mask : public Element {
 public:
     float Radius() const { return radius; }
+    /// Whether the masks over the object, its own among them, leave this screen point open. Round corners count as
+    /// square ones. A canvas ends the search, since the masks around it don't cut it.
+    static bool Reveals(Object& object, Vec2 point);
 
 private:
     float radius = 0;  // of its corners

@@ -80,9 +80,15 @@ void TextField::Edit() {
 void TextField::Show() {
     if (!label) return;
     const bool lit = focused && std::fmod(Time::PreciseRealNow() - blinkStart, BlinkPeriod) < BlinkPeriod / 2;
+    const std::optional<int> shownCaret = lit ? std::optional(caret) : std::nullopt;
     label->SetText(text);
-    label->SetCaret(lit ? std::optional(caret) : std::nullopt);
-    if (placeholder) placeholder->SetActive(text.empty() && !focused);
+    if (!placeholder) return label->SetCaret(shownCaret);
+
+    // While it is empty the caret stands at the start of the placeholder, not in the middle of its words.
+    placeholder->SetActive(text.empty());
+    const Ref<Label> words = placeholder->GetComponent<Label>();
+    label->SetCaret(text.empty() && words ? std::nullopt : shownCaret);
+    if (words) words->SetCaret(text.empty() ? shownCaret : std::nullopt);
 }
 
 }  // namespace Brennik::Engine

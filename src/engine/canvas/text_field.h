@@ -37,7 +37,7 @@ private:
     void Show();
 
     Ref<Label> label;
-    Ref<Object> placeholder;  // active while it is empty and idle
+    Ref<Object> placeholder;  // active while it is empty, so that it says what to type beside the caret
     int limit = 64;           // characters
 
     std::string text;

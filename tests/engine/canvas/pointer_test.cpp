@@ -108,6 +108,29 @@ TEST_F(CanvasPointers, TheProbeReportsOverflowAndOnlyTypedOutText) {
     EXPECT_EQ(Probe::Take().overflows, Texts{"Übermä"});
 }
 
+TEST_F(CanvasPointers, ATextFieldSaysWhatToTypeWhileItIsEmptyFocusedOrNot) {
+    Show(R"(Name: {components: {Box: {size: [600, 100]}, Group: {}, TextField: {label: Words, placeholder: Empty}},
+                   children: {Empty: {components: {Label: {text: Your name}}}, Words: {components: {Label: {}}}}})");
+    const Ref<TextField> field = Get<TextField>("Name");
+    EXPECT_EQ(Probe::Take().texts, Texts{"Your name"});
+    Tap(Middle);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(Probe::Take().texts, Texts{"Your name"});
+    Input::Feed::Type("Jo");
+    RunFrames();
+    EXPECT_EQ(Probe::Take().texts, Texts{"Jo"});
+    for (int strike = 0; strike < 2; ++strike) {
+        Input::Feed::KeyDown(Key::Backspace);
+        RunFrames();
+        Input::Feed::KeyUp(Key::Backspace);
+        RunFrames();
+    }
+    EXPECT_EQ(Probe::Take().texts, Texts{"Your name"});
+    field->SetFocused(false);
+    field->SetText("Bo");
+    EXPECT_EQ(Probe::Take().texts, Texts{"Bo"});
+}
+
 TEST_F(CanvasPointers, AScrollViewTakesDragsFromButtonsGlidesAndRestsAtItsEnd) {
     Show(R"(View: {components: {Box: {size: [600, 200]}, Mask: {}, ScrollView: {content: Strip, horizontal: true}},
                    children: {Strip: {components: {Box: {anchor: Left, size: [1000, 200]}, Button: {}}}}})");

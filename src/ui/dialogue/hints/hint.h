@@ -32,7 +32,8 @@ private:
     Ref<AbstractHint> hint;
 };
 
-/// A pooled text that points at something and follows it. It is visible exactly while its object is active.
+/// A pooled text that points at something and follows it. It is visible exactly while its object is active; while what
+/// it points at is masked off or beyond the safe area, or it finds no room there, it is only kept out of sight.
 class AbstractHint : public Component {
 public:
     /// Where its arrow points, and then which way the bubble extends.
@@ -58,10 +59,13 @@ public:
     void SetPool(Ref<HintPool> value);
 
     void OnCreate() override;
+    void OnLateUpdate() override;
     void OnDisable() override { showing.reset(); }
 
 protected:
     virtual void OnShow() = 0;
+    /// Lays the bubble out around the point that it has followed; false when it can't keep to the safe area there.
+    virtual bool Fit() { return true; }
     /// Waits in game time, and then fades in real time.
     Routine Fade(float from, float to, float duration, float delay = 0);
 
@@ -70,6 +74,7 @@ protected:
 private:
     Routine Follow(Request request);
     Routine AutoHide(float seconds);
+    void SetOpacity(float value);
 
     Ref<Label> textField;
 
@@ -77,6 +82,9 @@ private:
     Ref<HintPool> pool;
     Vec3 containerOriginPosition{0.0f};
     std::optional<Tracked> showing;  // the life that handles share
+    float opacity = 0;               // as its fades leave it
+    bool pointInSight = true;
+    bool inSight = true;
 
     REFLECT(AbstractHint, Component, container, textField)
 };
@@ -89,17 +97,22 @@ private:
 
 /// A bubble that bobs over its arrow.
 class HintWithArrow : public AbstractHint {
-public:
-    void OnLateUpdate() override;
-
 private:
+    void OnCreate() override;
     void OnShow() override { Start(Bob()); }
+    bool Fit() override;
+    bool Slide();
+    bool Narrow();
     Routine Bob();
 
-    Ref<Box> slidingBubble;  // if given, it slides along its arrow to stay on the screen
+    Ref<Box> slidingBubble;    // if given, it slides along its arrow to stay in the safe area
+    Ref<Box> narrowingBubble;  // if given, one beside its arrow, its words wrap narrower to stay in the safe area
     float screenMargin = 24;
+    float narrowestBubble = 320;  // any narrower, and it rather stays out of sight
 
-    REFLECT(HintWithArrow, AbstractHint, slidingBubble, screenMargin)
+    float designedWidth = 0;  // the narrowing bubble's widest
+
+    REFLECT(HintWithArrow, AbstractHint, slidingBubble, narrowingBubble, screenMargin, narrowestBubble)
 };
 
 /// The hints of one layout.
