@@ -77,29 +77,22 @@ std::map<std::string, std::pair<size_t, int64_t>> Contents(const Path& folder) {
     return contents;
 }
 
-bool HasProgress(const Path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("PlayerProgressStorage-")) return true;
-    }
-    return false;
-}
-
 // As a second start from the desktop would: the game, or the playtest tool given the same folder.
 TEST_F(DataFolderLock, ASecondStartOnAFolderInUseSaysSoAndTouchesNothing) {
-    const TemporaryFolder data;
+    const TemporaryFolder data, scratch;
     const std::vector<std::string> options{"--offline", "--data-dir", data.GetPath()};
-    StartedProgram first("sponkler-playtest",
-                         {"--offline", "--data-dir", data.GetPath(), "--content", ProjectPath("tests/content"), "-"},
-                         "wait 100000\n");
-    // Until it has started and written what it writes then.
-    auto before = Contents(data.GetPath());
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         std::chrono::steady_clock::now() < end;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (const auto now = Contents(data.GetPath()); now == std::exchange(before, now) && HasProgress(data.GetPath()))
-            break;
+    // Its picture of the first screen shows that it has written what a start writes.
+    const Path started = scratch.GetPath() / "started.png";
+    StartedProgram first(
+        "sponkler-playtest",
+        {"--offline", "--data-dir", data.GetPath(), "--content", ProjectPath("tests/content"), "-"},
+        fmt::format("until state ApplicationWelcomeState within 120\nshot {}\nwait 100000\n", started.string()));
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         !Files::IsPresent(started) && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_TRUE(HasProgress(data.GetPath()));
+    ASSERT_TRUE(Files::IsPresent(started));
+    const auto before = Contents(data.GetPath());
 
     const ProgramRun game = RunProgram("sponkler", {"--data-dir", data.GetPath()});
     const ProgramRun playtest = RunPlaytest(options, "wait 5\n");
