@@ -309,7 +309,7 @@ void Files::ClaimDataFolder() {
     }
     if (DataFolderLock() < 0) {
         throw std::runtime_error(
-            fmt::format("Sponkler is already running with the data folder {}.", DataFolder().string()));
+            fmt::format("Sponkler is already running with the data folder {}.", absolute(DataFolder()).string()));
     }
 }
 
