@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = options.Parse(program, argc, argv)) return *exitCode;
 
     try {
+        options.ClaimDataFolder();
         Window::Open("Sponkler", options.width, options.height, options.fullscreen);
         Window::SetIcon(ImageData::Decode(Content::ReadBytes("pictures/logos/Icon.png")));
         // Until a quality level is applied, which a scene started alone never does.

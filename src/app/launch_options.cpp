@@ -92,6 +92,11 @@ std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv
     return std::nullopt;
 }
 
+void LaunchOptions::ClaimDataFolder() const {
+    if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
+    if (!IsWorkbench(scene)) Files::ClaimDataFolder();
+}
+
 void LaunchOptions::Launch() const {
     if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
     if (IsWorkbench(scene)) ProtectSave();

@@ -29,6 +29,9 @@ struct LaunchOptions {
     /// Adds these options to the program's own and reads them all. Gives the exit code when the program should end
     /// here, after saying why.
     std::optional<int> Parse(CLI::App& program, int argc, char** argv);
+    /// Makes the data folder of these options this run's alone, but a workbench's, which is only copied. Throws when
+    /// another program has it.
+    void ClaimDataFolder() const;
     /// Passes the options on to the engine and loads the first scene.
     void Launch() const;
 };

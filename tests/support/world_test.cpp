@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
+#include <cstring>
+
 #include "engine/device/host.h"
 #include "engine/device/window.h"
 #include "engine/scene/content.h"
@@ -49,29 +52,50 @@ bool WorldTest::HasLogged(std::string_view words) const { return log.find(words)
 
 Path ProjectPath(std::string_view path) { return Files::ProgramFolder().parent_path() / "project" / path; }
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input) {
-    const TemporaryFolder folder;
-    const std::array streams{folder.GetPath() / "in", folder.GetPath() / "out", folder.GetPath() / "err"};
-    Files::Write(streams[0], input);
+StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                               std::string_view input, const std::vector<std::string>& environment) {
+    Files::Write(streams.GetPath() / "in", input);
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
-    for (int i = 0; i < 3; ++i) {
-        posix_spawn_file_actions_addopen(&redirections, i, streams[i].c_str(), O_RDWR | O_CREAT, 0600);
+    for (int i = 0; const char* name : {"in", "out", "err"}) {
+        posix_spawn_file_actions_addopen(&redirections, i++, (streams.GetPath() / name).c_str(), O_RDWR | O_CREAT,
+                                         0600);
     }
 
     std::string path = Files::ProgramFolder() / program;
     std::vector<char*> argv{path.data()};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, path.c_str(), &redirections, nullptr, argv.data(), environ);
+    std::vector<char*> variables;
+    for (const std::string& variable : environment) variables.push_back(const_cast<char*>(variable.c_str()));
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name(*variable, std::strcspn(*variable, "=") + 1);
+        if (std::ranges::none_of(environment, [&](const std::string& given) { return given.starts_with(name); }))
+            variables.push_back(*variable);
+    }
+    variables.push_back(nullptr);
+    const int error = posix_spawn(&child, path.c_str(), &redirections, nullptr, argv.data(), variables.data());
     posix_spawn_file_actions_destroy(&redirections);
     if (error != 0) throw std::system_error(error, std::generic_category(), path);
+}
 
+StartedProgram::~StartedProgram() { Kill(); }
+
+ProgramRun StartedProgram::Wait() {
     int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *Files::Read(streams[1]),
-            *Files::Read(streams[2])};
+    waitpid(std::exchange(child, -1), &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *Files::Read(streams.GetPath() / "out"),
+            *Files::Read(streams.GetPath() / "err")};
+}
+
+void StartedProgram::Kill() {
+    if (child < 0) return;
+    kill(child, SIGKILL);
+    Wait();
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input) {
+    return StartedProgram(program, arguments, input).Wait();
 }
 
 ProgramRun RunPlaytest(std::vector<std::string> options, std::string_view script) {

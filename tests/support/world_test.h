@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +47,25 @@ struct ProgramRun {
     int exitCode = 0;
     std::string out;
     std::string err;
+};
+
+/// One of the project's programs, started and left to run while the test goes on. It is killed if it still runs when
+/// this goes. `environment` holds variables, as "NAME=value", that it has in place of the test's.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input = {},
+                   const std::vector<std::string>& environment = {});
+    StartedProgram(const StartedProgram&) = delete;
+    ~StartedProgram();
+
+    /// Until it ends.
+    ProgramRun Wait();
+    /// Ends it at once, as a crash would, and waits for that.
+    void Kill();
+
+private:
+    TemporaryFolder streams;
+    pid_t child = -1;
 };
 
 /// Runs one of the project's programs to its end.

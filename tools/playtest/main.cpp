@@ -96,6 +96,12 @@ int main(int argc, char** argv) {
     }
 
     std::optional<TemporaryFolder> scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath();
+    try {
+        if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath();
+        options.ClaimDataFolder();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
     return Play(options, script, seed) ? 0 : 1;
 }

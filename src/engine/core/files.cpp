@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -141,6 +142,19 @@ void RemoveStaleTemporaryFolders(const Path& temporary) {
     }
 }
 
+/// As the system's own programs take it. What isn't a folder that can be written fails as the first file is made in it.
+Path SystemTemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+/// Says what the user can do about it.
+std::runtime_error NoTemporaryFolder(const Path& temporary, int error) {
+    return std::runtime_error(
+        fmt::format("No temporary folder can be made in {} ({}): set TMPDIR to a folder that can be written.",
+                    temporary.string(), std::strerror(error)));
+}
+
 Path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "sponkler";
     const char* home = std::getenv("HOME");
@@ -150,6 +164,37 @@ Path DefaultDataFolder() {
 Path& CurrentDataFolder() {
     static Path folder = DefaultDataFolder();
     return folder;
+}
+
+// The process that has the data folder holds a lock on this file in it, which the kernel lets go of however the
+// process ends. The file itself stays: were it removed, two processes could each hold a lock on a file of that name.
+constexpr std::string_view DataFolderLockName = "sponkler.lock";
+
+int& DataFolderLock() {
+    static int lock = -1;
+    return lock;
+}
+
+/// Gives an open lock file that this process alone holds, or -1 when another process holds it. Throws where there can
+/// be no lock.
+int LockDataFolder(const Path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const Path path = folder / DataFolderLockName;
+    // Never through a link, nor a pipe or a device in its place.
+    if (Files::IsPresent(path) && !Files::IsRegularFile(path))
+        throw std::runtime_error(path.string() + " is not a file");
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int lock = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+    const int refusal = errno;
+    // Another user's, as after a run as the superuser, locks as well.
+    if (lock < 0 && refusal == EACCES) lock = open(path.c_str(), O_RDONLY | Flags);
+    if (lock < 0) throw std::system_error(refusal, std::generic_category(), path.string());
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    const int error = errno;
+    close(lock);
+    if (error == EWOULDBLOCK) return -1;
+    throw std::system_error(error, std::generic_category(), path.string());
 }
 
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
@@ -253,16 +298,31 @@ const Path& Files::DataFolder() { return CurrentDataFolder(); }
 
 void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder); }
 
+void Files::ClaimDataFolder() {
+    close(std::exchange(DataFolderLock(), -1));
+    try {
+        DataFolderLock() = LockDataFolder(DataFolder());
+    } catch (const std::exception& error) {
+        Log::Warning("The data folder can't be locked, so another game could use it at the same time: {}",
+                     error.what());
+        return;
+    }
+    if (DataFolderLock() < 0) {
+        throw std::runtime_error(
+            fmt::format("Sponkler is already running with the data folder {}.", absolute(DataFolder()).string()));
+    }
+}
+
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 TemporaryFolder::TemporaryFolder() {
-    const Path temporary = std::filesystem::temp_directory_path();
+    const Path temporary = SystemTemporaryFolder();
     static std::once_flag swept;
     std::call_once(swept, [&] { RemoveStaleTemporaryFolders(temporary); });
     for (;;) {
         std::string name = (temporary / fmt::format("{}XXXXXX{}", TemporaryPrefix, LockSuffix)).string();
         lock = mkostemps(name.data(), int(LockSuffix.size()), O_CLOEXEC);
-        if (lock < 0) throw std::system_error(errno, std::generic_category(), name);
+        if (lock < 0) throw NoTemporaryFolder(temporary, errno);
         // A sweep that took the lock in the moment before this did has deleted it: then another name is needed.
         struct stat status{};
         if (flock(lock, LOCK_EX) == 0 && fstat(lock, &status) == 0 && status.st_nlink > 0) {
@@ -272,7 +332,7 @@ TemporaryFolder::TemporaryFolder() {
             unlink(name.c_str());
             close(lock);
             // A folder of that name that a program without locks left.
-            if (error != EEXIST) throw std::system_error(error, std::generic_category(), path.string());
+            if (error != EEXIST) throw NoTemporaryFolder(temporary, error);
             continue;
         }
         close(lock);

@@ -62,6 +62,11 @@ void SetLayer(FileLayer* layer);
 /// Where the player's files go.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
+/// Makes the data folder this process's alone until it ends, however it ends, so that two games never write over each
+/// other's progress: a lock on a file in it, made if need be. Throws `std::runtime_error`, having changed nothing, when
+/// another process holds the folder. One that can't be locked, as where nothing can be written, is used without.
+/// Claiming another folder lets go of the one claimed before.
+void ClaimDataFolder();
 /// The folder of the running program.
 Path ProgramFolder();
 

@@ -64,5 +64,21 @@ TEST_F(TemporaryFolders, OneThatAKilledProgramLeftIsRemovedByTheNextStartAndNoOt
     EXPECT_THAT(left, testing::UnorderedElementsAre(own, own + ".lock", "sponkler-0ld123"));
 }
 
+// Without --data-dir the tool plays in a temporary folder of its own, which can't always be made.
+TEST_F(TemporaryFolders, APlaytestWithNoneToMakeSaysWhereAndWhyAndEnds) {
+    const TemporaryFolder scratch;
+    Files::Write(scratch.GetPath() / "file", "");
+    // Nobody may write in /proc, not even the superuser.
+    for (const Path& temporary : {scratch.GetPath() / "missing", scratch.GetPath() / "file", Path("/proc")}) {
+        const ProgramRun run =
+            StartedProgram("sponkler-playtest", {"--offline", "--content", ProjectPath("tests/content"), "-"},
+                           "wait 0\n", {"TMPDIR=" + temporary.string()})
+                .Wait();
+        EXPECT_EQ(run.exitCode, 1) << temporary;
+        EXPECT_THAT(run.err,
+                    testing::StartsWith(fmt::format("No temporary folder can be made in {} (", temporary.string())));
+    }
+}
+
 }  // namespace
 }  // namespace Brennik
