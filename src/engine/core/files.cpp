@@ -131,11 +131,13 @@ void RemoveStaleTemporaryFolders(const Path& temporary) {
             flock(lock, LOCK_EX | LOCK_NB) == 0) {
             const std::string name = lockPath.string();
             const Path folder = name.substr(0, name.size() - LockSuffix.size());
+            // Judged by the folder's own owner: anyone's lock may stand beside a folder that is another user's.
+            struct stat folderStatus{};
+            const bool isAbsent = lstat(folder.c_str(), &folderStatus) != 0 && errno == ENOENT;
+            const bool isOwn = !isAbsent && S_ISDIR(folderStatus.st_mode) && folderStatus.st_uid == status.st_uid;
             std::error_code ignored;
-            if (is_directory(std::filesystem::symlink_status(folder, ignored))) {
-                std::filesystem::remove_all(folder, ignored);
-            }
-            unlink(lockPath.c_str());
+            if (isOwn) std::filesystem::remove_all(folder, ignored);
+            if (isOwn || isAbsent) unlink(lockPath.c_str());
         }
         close(lock);
     }
