@@ -228,6 +228,15 @@ Path Files::SetAside(const Path& path) {
     }
 }
 
+std::error_code Files::ReadRefusal(const Path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file >= 0) {
+        close(file);
+        return {};
+    }
+    return errno == EACCES || errno == EPERM ? std::error_code(errno, std::generic_category()) : std::error_code();
+}
+
 bool Files::IsPresent(const Path& path) {
     std::error_code ignored;
     return exists(std::filesystem::symlink_status(path, ignored));
