@@ -107,7 +107,9 @@ void PlayerProgressStorage::Validate() {
 void PlayerProgressStorage::Save() {
     Storage::Save();
     // A new reason is news too: a full disk that was emptied may be followed by a folder that was made read-only.
-    if (const SaveTrouble now = TroubleOf(LastWriteError()); now != trouble) SavingChanged(trouble = now);
+    const bool isUnreadable = !UnreadableFile().empty();
+    const SaveTrouble now = isUnreadable ? SaveTrouble::Unreadable : TroubleOf(LastWriteError());
+    if (now != trouble) SavingChanged(trouble = now, isUnreadable ? UnreadableFile().string() : "");
 }
 
 void PlayerProgressStorage::RepairCounts() {

@@ -29,7 +29,7 @@ struct PlayerProgressStorageData {
 extern template class Storage<PlayerProgressStorageData>;
 
 /// Why progress can't be saved, if it can't.
-ENUMERATION(SaveTrouble, None, DiskFull, ReadOnly, Refused)
+ENUMERATION(SaveTrouble, None, DiskFull, ReadOnly, Refused, Unreadable)
 
 /// The real player's progress, kept in the data folder.
 class PlayerProgressStorage final : public IPlayerProgress, public Storage<PlayerProgressStorageData> {
@@ -66,8 +66,8 @@ public:
     SaveTrouble Trouble() const { return trouble; }
 
     /// Once when saves stop reaching the disk, with the reason, again whenever the reason changes, and with `None` once
-    /// they reach it again.
-    static inline Event<SaveTrouble> SavingChanged;
+    /// they reach it again. Also with the file that can't be read, when that is the reason.
+    static inline Event<SaveTrouble, std::string> SavingChanged;
 
 private:
     std::shared_ptr<LevelProgressData> FindLevel(int identifier);

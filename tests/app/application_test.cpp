@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -20,6 +21,7 @@
 #include "progression/ads/ads_service.h"
 #include "progression/campaign_fixture.h"
 #include "progression/player_progress_storage.h"
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -156,7 +158,8 @@ TEST_F(ApplicationTest, ARebootComesBackToAWorkingMenu) {
 TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanAgain) {
     Launch(0, 0);
     std::vector<SaveTrouble> changes;
-    PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
+    PlayerProgressStorage::SavingChanged.Add(
+        this, [&](SaveTrouble trouble, const std::string&) { changes.push_back(trouble); });
     EXPECT_FALSE(ShowsWords("Progress not saved"));
 
     // To the writer, a limit on file sizes looks like a disk that fills up.
@@ -205,7 +208,8 @@ public:
 TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     Launch(0, 0);
     std::vector<SaveTrouble> changes;
-    PlayerProgressStorage::SavingChanged.Add(this, [&](SaveTrouble trouble) { changes.push_back(trouble); });
+    PlayerProgressStorage::SavingChanged.Add(
+        this, [&](SaveTrouble trouble, const std::string&) { changes.push_back(trouble); });
     FailingDisk disk;
     const auto saveAndTell = [&](int error, std::string_view words) {
         disk.error = error;
@@ -226,6 +230,27 @@ TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::ReadOnly, SaveTrouble::Refused,
                                               SaveTrouble::None));
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 206);
+}
+
+TEST_F(ApplicationTest, APlayerIsToldWhichSaveCantBeReadAndItIsLeftAsItIs) {
+    {
+        PlayerProgressStorage saved;
+        saved.Validate();
+        saved.Consumable()->Collect(ConsumableTypes::Coins, 3408);
+        saved.Save();
+    }
+    const Path file = Files::DataFolder() / fmt::format("PlayerProgressStorage-{}.json", Device::Identifier());
+    const std::optional<std::string> bytes = Files::Read(file);
+    chmod(file.c_str(), 0);
+    {
+        const AnotherUser other;
+        Scenes::Load("Application");
+        ASSERT_TRUE(RunUntil([] { return ShowsWords("Progress not saved"); }));
+        EXPECT_TRUE(ShowsWords("permission denied") && ShowsWords(file.filename().string()));
+    }
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(Files::Read(file), bytes);
+    EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 3608);
 }
 
 TEST_F(ApplicationTest, TheSavedQualityIsAppliedAgain) {

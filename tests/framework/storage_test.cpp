@@ -73,7 +73,7 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     EXPECT_EQ(Files::Read(File("_damaged_9")), R"({"count":8,"filler":null})");
 }
 
-TEST_F(Store, AMissingFileIsTakenBackFromTheNewestCopy) {
+TEST_F(Store, AMissingFileIsTakenBackFromTheLastSaveWhateverTheFilesTimesSay) {
     Storage<Ledger>("ledger").Save({1});
     Storage<Ledger>("ledger").Save({2});  // the backup holds 1, the last save 2
     std::filesystem::remove(File());
@@ -84,14 +84,67 @@ TEST_F(Store, AMissingFileIsTakenBackFromTheNewestCopy) {
     EXPECT_EQ(Files::Read(File("_saved")), R"({"count":2,"filler":""})");
     EXPECT_EQ(Files::Read(File("_backup")), R"({"count":1,"filler":""})");
 
-    // A backup newer than the last save, as when a save reached the file but not its copy.
-    std::filesystem::last_write_time(File("_saved"), std::filesystem::last_write_time(File("_backup")) - 1h);
-    EXPECT_EQ(CountAtNextStart(), 1);
+    // A copy, a restore or a syncing tool gives a file any time at all.
+    const auto savedTime = std::filesystem::last_write_time(File("_saved"));
+    for (const auto backupTime : {savedTime + 1h, savedTime, savedTime - 1h}) {
+        std::filesystem::last_write_time(File("_backup"), backupTime);
+        EXPECT_EQ(CountAtNextStart(), 2);
+    }
     std::filesystem::remove(File("_saved"));
     EXPECT_EQ(CountAtNextStart(), 1);
     // A damaged copy is no copy.
     Files::Write(File("_backup"), R"({"count":null})");
     EXPECT_EQ(CountAtNextStart(), 0);
+}
+
+TEST_F(Store, ASaveThatReachedTheFileButNotItsCopyIsTheLastSave) {
+    Storage<Ledger>("ledger").Save({1});
+    Storage<Ledger> store("ledger");
+    store.Save({2});
+    Files::Write(File(), R"({"count":3,"filler":""})");  // as a save cut short between the two writes leaves them
+    // The start makes the backup of it; the copies then never hold less than the file did.
+    Storage<Ledger> next("ledger");
+    std::filesystem::remove(File());
+    EXPECT_EQ(next.Load().count, 3);
+}
+
+TEST_F(Store, EveryDamagedCopyIsKeptAsideBeforeAnythingTakesItsPlace) {
+    const std::string cut = "{\"count\":8", null = R"({"count":null})", garbage = "garbage";
+    const std::string sound = R"({"count":5,"filler":""})";
+    const struct {
+        std::string main, saved, backup;
+        int count;
+    } cases[] = {
+        {cut, null, garbage, 0},
+        {sound, null, garbage, 5},
+        {sound, sound, null, 5},
+        {cut, garbage, sound, 5},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.main + " " + damage.saved + " " + damage.backup);
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        Files::Write(File(), damage.main);
+        Files::Write(File("_saved"), damage.saved);
+        Files::Write(File("_backup"), damage.backup);
+
+        Storage<Ledger> store("ledger");
+        EXPECT_EQ(store.Load().count, damage.count);
+        EXPECT_TRUE(store.Save({damage.count + 1}));
+        EXPECT_EQ(CountAtNextStart(), damage.count + 1);  // which makes the backup anew
+
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath())) {
+            if (entry.path().filename().string().find("_damaged_") != std::string::npos) {
+                kept.push_back(Files::Read(entry.path()).value_or("unreadable"));
+            }
+        }
+        std::vector<std::string> damaged;
+        for (const std::string& text : {damage.main, damage.saved, damage.backup}) {
+            if (text != sound && std::ranges::find(damaged, text) == damaged.end()) damaged.push_back(text);
+        }
+        EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+    }
 }
 
 /// What a careless user or a tool may leave in the place of a file of the game's.
@@ -146,6 +199,27 @@ TEST_F(Store, OnlyRegularFilesAreTheStoresOwn) {
             for (const std::string_view each : {"", "_saved", "_backup"}) {
                 EXPECT_TRUE(Files::IsRegularFile(File(each))) << each;
             }
+            EXPECT_EQ(StrangersSetAside().size(), 1);
+        }
+    }
+}
+
+TEST_F(Store, WhatStandsInACopysPlaceIsSetAsideAtTheStartThoughNothingIsWritten) {
+    const TemporaryFolder outside;
+    const Path target = outside.GetPath() / "someone else's.json";
+    for (const std::string_view suffix : {"_saved", "_backup"}) {
+        for (const Stranger stranger : Strangers) {
+            SCOPED_TRACE(fmt::format("{} in the place of ledger{}.json", int(stranger), suffix));
+            Files::SetDataFolder(outside.GetPath() / fmt::format("data{}{}", suffix, int(stranger)));
+            Files::Write(target, "{}");
+            Storage<Ledger>("ledger").Save({1});
+            Storage<Ledger>("ledger").Save({2});
+            std::filesystem::remove(File());
+            const int reader = PutInPlace(stranger, File(suffix), target);
+
+            EXPECT_EQ(CountAtNextStart(), suffix == "_saved" ? 1 : 2);
+            if (reader >= 0) close(reader);
+            EXPECT_FALSE(Files::IsPresent(File(suffix)));
             EXPECT_EQ(StrangersSetAside().size(), 1);
         }
     }

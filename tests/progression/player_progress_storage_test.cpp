@@ -10,17 +10,21 @@
 #include "progression/campaign_fixture.h"
 #include "progression/roster.h"
 #include "progression/save_spots.h"
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
 
 namespace {
 
+using namespace std::chrono_literals;
 using enum ConsumableTypes;
 
 class SavedProgress : public WorldTest {
 protected:
-    static Path SavePath() { return Files::DataFolder() / ("PlayerProgressStorage-" + Device::Identifier() + ".json"); }
+    static Path SavePath(std::string_view suffix = "") {
+        return Files::DataFolder() / fmt::format("PlayerProgressStorage-{}{}.json", Device::Identifier(), suffix);
+    }
 
     /// What every start does.
     std::unique_ptr<PlayerProgressStorage> Boot() {
@@ -227,35 +231,115 @@ TEST_F(SavedProgress, DamageAfterASaveLosesNothingBeforeIt) {
     }
 }
 
-TEST_F(SavedProgress, AMissingSaveIsTakenBackFromTheNewestCopyAndNoCopyIsEverPoorer) {
+TEST_F(SavedProgress, AMissingSaveIsTakenBackFromTheLastSaveAndNoCopyIsEverPoorer) {
     const auto play = [this](int coins) {
         auto progress = Boot();
         progress->Consumable()->Collect(Coins, coins);
         progress->CurrentLevel()->GameModes().GetGameModeByIndex(0)->CollectStars(1);
         progress->Save();
     };
-    const auto path = [](std::string_view suffix) {
-        return Files::DataFolder() / fmt::format("PlayerProgressStorage-{}{}.json", Device::Identifier(), suffix);
-    };
     const auto coinsIn = [&](std::string_view suffix) {
-        return ParseJson(Files::Read(path(suffix)).value()).value()["consumables"]["coins"].AsInt();
+        return ParseJson(Files::Read(SavePath(suffix)).value()).value()["consumables"]["coins"].AsInt();
     };
-    play(1000);
-    play(598);  // 1,798 coins and 2 stars; the backup has 1,200 and 1
-    for (const bool isLastSaveGone : {false, true}) {
-        SCOPED_TRACE(isLastSaveGone);
-        std::filesystem::remove(path(""));
-        if (isLastSaveGone) std::filesystem::remove(path("_saved"));
+    enum class Trouble { MainGone, MainAndLastSaveGone, MainDamagedAndTheBackupLooksNewer };
+    for (const Trouble trouble :
+         {Trouble::MainGone, Trouble::MainAndLastSaveGone, Trouble::MainDamagedAndTheBackupLooksNewer}) {
+        SCOPED_TRACE(int(trouble));
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        play(1000);
+        play(598);  // 1,798 coins and 2 stars; the backup has 1,200 and 1
+        std::filesystem::remove(SavePath());
+        if (trouble == Trouble::MainAndLastSaveGone) std::filesystem::remove(SavePath("_saved"));
+        if (trouble == Trouble::MainDamagedAndTheBackupLooksNewer) {
+            Files::Write(SavePath(), "{\"consumables\":");
+            // As a copy, a restore or a syncing tool may leave it.
+            std::filesystem::last_write_time(SavePath("_backup"), std::filesystem::file_time_type::clock::now() + 1h);
+        }
+        const bool isBackupLeft = trouble == Trouble::MainAndLastSaveGone;
         for (int start = 0; start < 2; ++start) {
             const auto progress = Boot();
-            EXPECT_EQ(progress->Consumable()->GetValue(Coins), 1798);
-            EXPECT_EQ(progress->StarsTotal(), 2);
-            EXPECT_EQ(coinsIn(""), 1798);
-            EXPECT_EQ(coinsIn("_saved"), 1798);
-            EXPECT_EQ(coinsIn("_backup"), isLastSaveGone || start > 0 ? 1798 : 1200);
+            EXPECT_EQ(progress->Consumable()->GetValue(Coins), isBackupLeft ? 1200 : 1798);
+            EXPECT_EQ(progress->StarsTotal(), isBackupLeft ? 1 : 2);
+            EXPECT_EQ(coinsIn(""), isBackupLeft ? 1200 : 1798);
+            EXPECT_EQ(coinsIn("_saved"), isBackupLeft ? 1200 : 1798);
+            EXPECT_EQ(coinsIn("_backup"), isBackupLeft || start == 0 ? 1200 : 1798);
         }
     }
     EXPECT_TRUE(HasLogged(".json is missing: took back PlayerProgressStorage-"));
+}
+
+/// What the player would find of a file: where it lives on the disk, its size, time, mode and owner.
+auto Footprint(const Path& path) {
+    struct stat status{};
+    lstat(path.c_str(), &status);
+    return std::tuple(status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_mode,
+                      status.st_uid);
+}
+
+std::vector<std::string> NamesIn(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(SavedProgress, ASaveThatCantBeOpenedIsLeftAsItIsAndComesBackOnceItCan) {
+    auto progress = Boot();
+    progress->Consumable()->Collect(Coins, 3408);
+    progress->Save();
+    Boot();  // the file, its last save and its backup are alike
+    const std::vector<std::string> suffixes{"", "_saved", "_backup"};
+    const struct {
+        std::vector<std::string> unreadable;
+        bool isAnotherUsers;
+        int coins;  // while it can't be read
+    } cases[] = {
+        {suffixes, true, 200},    {suffixes, false, 200},     {{""}, false, 3608},
+        {{"_saved"}, true, 3608}, {{"_backup"}, false, 3608},
+    };
+    for (const auto& unreadable : cases) {
+        SCOPED_TRACE(fmt::format("{} files from '{}', {}another user's", unreadable.unreadable.size(),
+                                 unreadable.unreadable.front(), unreadable.isAnotherUsers ? "" : "not "));
+        if (unreadable.isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        for (const std::string& suffix : unreadable.unreadable) {
+            if (!unreadable.isAnotherUsers && AnotherUser::CanGiveFilesAway()) {
+                ASSERT_EQ(chown(SavePath(suffix).c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            }
+            chmod(SavePath(suffix).c_str(), unreadable.isAnotherUsers ? 0600 : 0);
+        }
+        std::vector<decltype(Footprint(""))> footprints;
+        for (const std::string& suffix : suffixes) footprints.push_back(Footprint(SavePath(suffix)));
+        const std::vector<std::string> names = NamesIn(Files::DataFolder());
+        std::vector<std::pair<SaveTrouble, std::string>> told;
+        PlayerProgressStorage::SavingChanged.Add(
+            this, [&](SaveTrouble trouble, const std::string& file) { told.emplace_back(trouble, file); });
+        {
+            const AnotherUser other;
+            progress = Boot();
+            progress->Consumable()->Collect(Coins, 1);
+            progress->Save();
+        }
+        PlayerProgressStorage::SavingChanged.RemoveAll(this);
+
+        EXPECT_EQ(progress->Consumable()->GetValue(Coins), unreadable.coins + 1);
+        EXPECT_EQ(progress->Trouble(), SaveTrouble::Unreadable);
+        EXPECT_THAT(told, testing::ElementsAre(
+                              std::pair(SaveTrouble::Unreadable, SavePath(unreadable.unreadable.front()).string())));
+        EXPECT_TRUE(HasLogged("Permission denied"));
+        for (size_t i = 0; i < suffixes.size(); ++i) EXPECT_EQ(Footprint(SavePath(suffixes[i])), footprints[i]) << i;
+        EXPECT_EQ(NamesIn(Files::DataFolder()), names);
+
+        for (const std::string& suffix : unreadable.unreadable) {
+            chown(SavePath(suffix).c_str(), getuid(), getgid());
+            chmod(SavePath(suffix).c_str(), 0644);
+        }
+        progress = Boot();
+        EXPECT_EQ(progress->Consumable()->GetValue(Coins), 3608);
+        EXPECT_EQ(progress->Trouble(), SaveTrouble::None);
+    }
 }
 
 TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {

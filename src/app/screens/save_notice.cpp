@@ -13,9 +13,10 @@ void SaveNotice::OnEnable() {
 
 void SaveNotice::OnDisable() { PlayerProgressStorage::SavingChanged.Remove(this, &SaveNotice::OnSavingChanged); }
 
-void SaveNotice::OnSavingChanged(SaveTrouble trouble) {
+void SaveNotice::OnSavingChanged(SaveTrouble trouble, const std::string& file) {
     const bool works = trouble == SaveTrouble::None;
     heading->SetTerm(works ? "Save/Working/Title" : "Save/Failed/Title");
+    reason->SetParameter("file", file);
     reason->SetTerm(works ? "Save/Working" : fmt::format("Save/Failed/{}", NameOf(trouble)));
     heading->GetComponent<Label>()->SetColor(works ? workingColor : failedColor);
     failedIcon->SetActive(!works);

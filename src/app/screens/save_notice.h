@@ -14,7 +14,7 @@ public:
     void OnDisable() override;
 
 private:
-    void OnSavingChanged(SaveTrouble trouble);
+    void OnSavingChanged(SaveTrouble trouble, const std::string& file);
     Routine ShowFor(float seconds);
 
     Ref<Object> notice;

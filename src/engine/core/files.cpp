@@ -132,11 +132,13 @@ void RemoveStaleTemporaryFolders(const Path& temporary) {
             flock(lock, LOCK_EX | LOCK_NB) == 0) {
             const std::string name = lockPath.string();
             const Path folder = name.substr(0, name.size() - LockSuffix.size());
+            // Judged by the folder's own owner: anyone's lock may stand beside a folder that is another user's.
+            struct stat folderStatus{};
+            const bool isAbsent = lstat(folder.c_str(), &folderStatus) != 0 && errno == ENOENT;
+            const bool isOwn = !isAbsent && S_ISDIR(folderStatus.st_mode) && folderStatus.st_uid == status.st_uid;
             std::error_code ignored;
-            if (is_directory(std::filesystem::symlink_status(folder, ignored))) {
-                std::filesystem::remove_all(folder, ignored);
-            }
-            unlink(lockPath.c_str());
+            if (isOwn) std::filesystem::remove_all(folder, ignored);
+            if (isOwn || isAbsent) unlink(lockPath.c_str());
         }
         close(lock);
     }
@@ -269,6 +271,15 @@ Path Files::SetAside(const Path& path) {
         std::filesystem::rename(path, copy);
         return copy;
     }
+}
+
+std::error_code Files::ReadRefusal(const Path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file >= 0) {
+        close(file);
+        return {};
+    }
+    return errno == EACCES || errno == EPERM ? std::error_code(errno, std::generic_category()) : std::error_code();
 }
 
 bool Files::IsPresent(const Path& path) {

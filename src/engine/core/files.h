@@ -34,6 +34,9 @@ void WriteRecord(const Path& path, std::string_view bytes, Access access = Acces
 /// Moves what is at `path` to the first free name `<stem>_damaged_<n><extension>` beside it, and gives that name.
 /// Throws `std::system_error`.
 Path SetAside(const Path& path);
+/// Why the running user may not open what may be at `path` to read it, if they may not: a file that isn't theirs to
+/// read, or one in a folder that they may not look into. None for anything else, such as an absent file.
+std::error_code ReadRefusal(const Path& path);
 /// Whether something is at `path`, which may be a link to nothing.
 bool IsPresent(const Path& path);
 /// Whether a regular file is at `path` itself, not at the end of a link.

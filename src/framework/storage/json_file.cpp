@@ -29,28 +29,40 @@ std::error_code Write(const Path& path, std::string_view bytes) {
 
 PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string key, Judge isSound)
     : folder(std::move(folder)), key(std::move(key)), isSound(isSound) {
+    // Another user's file, or one without the right to read, is no damage: what it holds can't be known, and every
+    // file stays as it is until a start that can read it.
+    for (const std::string_view suffix : {std::string_view(), SavedSuffix, BackupSuffix}) {
+        if (const std::error_code refusal = Files::ReadRefusal(PathWith(suffix))) {
+            unreadable = PathWith(suffix);
+            readError = refusal;
+            Log::Error("Could not read {}: {}. Nothing is saved until it can be read", unreadable.string(),
+                       refusal.message());
+            return;
+        }
+    }
     for (const std::string_view suffix : {std::string_view(), BackupSuffix, SavedSuffix}) {
         Files::RemoveLeftovers(PathWith(suffix));
     }
-    // Only regular files are the store's own: anything else in a copy's place goes out of the way.
+    // Only sound regular files are copies: anything else in a copy's place goes out of the way before a save takes it.
     for (const std::string_view suffix : {BackupSuffix, SavedSuffix}) {
         const Path path = PathWith(suffix);
-        if (!Files::IsPresent(path) || Files::IsRegularFile(path)) continue;
-        try {
-            Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
-                         Files::SetAside(path).filename().string());
-        } catch (const std::system_error& error) {
-            Log::Error("Could not move {} aside: {}", path.filename().string(), error.code().message());
+        if (!Files::IsPresent(path)) continue;
+        if (!Files::IsRegularFile(path)) {
+            SetCopyAside(path, "was not a file of the game's own");
+        } else if (!SoundRecord(Files::ReadRecord(path))) {
+            SetCopyAside(path, "was damaged");
         }
     }
     if (!Exists()) return;
     const std::optional<std::string> bytes = Files::ReadRecord(StoragePath());
-    if (SoundRecord(bytes)) {
-        Write(PathWith(BackupSuffix), *bytes);
-    } else {
+    if (!SoundRecord(bytes)) {
         damaged = true;
         KeepDamagedFile(bytes);
+        return;
     }
+    Write(PathWith(BackupSuffix), *bytes);
+    // A save that reached the file but not its last save's copy, which must never hold less than the backup.
+    if (Files::ReadRecord(PathWith(SavedSuffix)) != bytes) Write(PathWith(SavedSuffix), *bytes);
 }
 
 bool PersistentPathJsonStorage::Exists() const { return Files::IsPresent(StoragePath()); }
@@ -58,19 +70,13 @@ bool PersistentPathJsonStorage::Exists() const { return Files::IsPresent(Storage
 Node PersistentPathJsonStorage::Load() const {
     const std::optional<std::string> bytes = Files::ReadRecord(StoragePath());
     if (std::optional<Node> record = SoundRecord(bytes)) return std::move(*record);
+    // The last save, which is never older than the backup, whatever times a copy, a restore or a syncing tool gave the
+    // files; the backup when there is none.
     std::optional<Node> copy;
     std::string_view copySuffix;
-    std::filesystem::file_time_type copyTime;
-    // The newest sound copy, the last save's on a tie.
     for (const std::string_view suffix : {SavedSuffix, BackupSuffix}) {
-        std::optional<Node> record = SoundRecord(Files::ReadRecord(PathWith(suffix)));
-        std::error_code unknown;
-        const auto time = std::filesystem::last_write_time(PathWith(suffix), unknown);
-        if (record && (!copy || time > copyTime)) {
-            copy = std::move(record);
-            copySuffix = suffix;
-            copyTime = time;
-        }
+        copySuffix = suffix;
+        if ((copy = SoundRecord(Files::ReadRecord(PathWith(suffix))))) break;
     }
     if (!damaged && !Exists()) {
         // A file that the player or a tool deleted, while the copies hold the progress.
@@ -83,6 +89,10 @@ Node PersistentPathJsonStorage::Load() const {
 }
 
 bool PersistentPathJsonStorage::Save(const Node& record) {
+    if (!unreadable.empty()) {
+        writeError = readError;
+        return false;
+    }
     const std::string text = ToJsonText(record);
     writeError = Write(StoragePath(), text);
     if (writeError) return false;
@@ -92,6 +102,7 @@ bool PersistentPathJsonStorage::Save(const Node& record) {
 }
 
 void PersistentPathJsonStorage::Clear() {
+    if (!unreadable.empty()) return Log::Error("Could not delete what {} holds: it can't be read", unreadable.string());
     damaged = false;
     for (const Path& path : {StoragePath(), PathWith(SavedSuffix)}) {
         std::error_code error;
@@ -108,6 +119,14 @@ std::optional<Node> PersistentPathJsonStorage::SoundRecord(const std::optional<s
     std::optional<Node> record = ParseRecord(bytes);
     if (record && isSound && !isSound(*record)) record.reset();
     return record;
+}
+
+void PersistentPathJsonStorage::SetCopyAside(const Path& path, std::string_view why) const {
+    try {
+        Log::Warning("{} {}: kept it as {}", path.filename().string(), why, Files::SetAside(path).filename().string());
+    } catch (const std::system_error& error) {
+        Log::Error("Could not move {} aside: {}", path.filename().string(), error.code().message());
+    }
 }
 
 void PersistentPathJsonStorage::KeepDamagedFile(const std::optional<std::string>& bytes) const {

@@ -16,22 +16,28 @@ public:
     /// Whether a parsed file holds a record that can be kept. By default any JSON object does.
     using Judge = bool (*)(const Node& record);
 
-    /// Copies a sound file to `<key>_backup.json`, and a damaged one to `<key>_damaged_<n>.json`. Only regular files
-    /// are the store's own: a link, a pipe, a device or a folder in the place of one is damage, and set aside.
+    /// Copies a sound file to `<key>_backup.json` and to its last save when that differs, and a damaged one to
+    /// `<key>_damaged_<n>.json`; a damaged copy is moved to such a name. Only regular files are the store's own: a
+    /// link, a pipe, a device or a folder in the place of one is damage, and set aside. When one of the files can't be
+    /// read, nothing at all is moved or written.
     PersistentPathJsonStorage(Path folder, std::string key, Judge isSound = nullptr);
 
     const std::string& Key() const { return key; }
     Path StoragePath() const { return PathWith(""); }
     bool Exists() const;
 
-    /// The file's record. If it is damaged or missing, that of the newer of the last save and the backup, and
-    /// otherwise what can be kept of a damaged file, or a new record for a missing one.
+    /// The file's record. If it is damaged or missing, that of the last save, else that of the backup, and otherwise
+    /// what can be kept of a damaged file, or a new record for a missing one.
     Node Load() const;
     /// False when it couldn't be written. Each completed save is also kept in `<key>_saved.json`, which outlives
     /// damage done to the file later.
     bool Save(const Node& record);
     /// Why the last save failed; none once one has worked.
     const std::error_code& LastWriteError() const { return writeError; }
+    /// A file of the store's that was there when it opened but that the running user may not read, if there was one:
+    /// another user's, or one without the right to read. What it holds can't be known, so that every save fails with
+    /// the reason, and the progress in it is back at the first start that can read it.
+    const Path& UnreadableFile() const { return unreadable; }
     /// Deletes the file and its last save; the backup stays.
     void Clear();
 
@@ -39,6 +45,7 @@ private:
     Path PathWith(std::string_view suffix) const;
     std::optional<Node> SoundRecord(const std::optional<std::string>& bytes) const;
     void KeepDamagedFile(const std::optional<std::string>& bytes) const;
+    void SetCopyAside(const Path& path, std::string_view why) const;
 
     Path folder;
     std::string key;
@@ -46,6 +53,8 @@ private:
     /// The file was damaged when the store opened, and hasn't been written since.
     bool damaged = false;
     std::error_code writeError;
+    Path unreadable;
+    std::error_code readError;
 };
 
 }  // namespace Brennik::Tolvik

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,27 @@ TEST_F(TemporaryFolders, APlaytestWithNoneToMakeSaysWhereAndWhyAndEnds) {
         EXPECT_THAT(run.err,
                     testing::StartsWith(fmt::format("No temporary folder can be made in {} (", temporary.string())));
     }
+}
+
+TEST_F(TemporaryFolders, AnotherUsersFolderIsLeftWhoeverOwnsTheLockBesideIt) {
+    const TemporaryFolder system;
+    const Path theirs = system.GetPath() / "sponkler-th31rs";
+    std::filesystem::create_directory(theirs);
+    Files::Write(theirs / "their.txt", "theirs");
+    // Only a user who may give files away can make one, as the system's administrator does.
+    if (chown(theirs.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "files can't be given to another user here";
+    chmod(theirs.c_str(), 0777);
+    Files::Write(theirs.string() + ".lock", "");  // the running user's, and held by nobody
+
+    const std::optional<std::string> usual =
+        std::getenv("TMPDIR") ? std::optional(std::getenv("TMPDIR")) : std::nullopt;
+    setenv("TMPDIR", system.GetPath().c_str(), 1);
+    const int exitCode = RunPlaytest({"--offline"}, "wait 0\n").exitCode;
+    usual ? setenv("TMPDIR", usual->c_str(), 1) : unsetenv("TMPDIR");
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(Names(system.GetPath()), testing::UnorderedElementsAre("sponkler-th31rs", "sponkler-th31rs.lock"));
+    EXPECT_EQ(Files::Read(theirs / "their.txt"), "theirs");
 }
 
 }  // namespace
