@@ -18,6 +18,7 @@
 #include <boost/intrusive/list.hpp>
 
 #include "engine/core/strings.h"
+#include "server/waiting_list.h"
 
 namespace Brennik::Server {
 namespace {
@@ -202,32 +203,6 @@ Request Translate(const Message& message) {
     const std::string_view authorization = View(message[http::field::authorization]);
     if (authorization.starts_with(Scheme)) request.token = authorization.substr(Scheme.size());
     return request;
-}
-
-/// A connection while it waits for a request with nothing of it read.
-struct Waiting {
-    boost::intrusive::list_member_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> hook;
-    beast::tcp_stream* tcp = nullptr;
-    bool isAskedToGo = false;
-};
-
-/// The connections of one thread that wait for a request, the longest waiting first.
-using WaitingList =
-    boost::intrusive::list<Waiting, boost::intrusive::member_hook<Waiting, decltype(Waiting::hook), &Waiting::hook>,
-                           boost::intrusive::constant_time_size<false>>;
-
-/// When no more connections may be open and another comes, those that have waited longest for a request make room for
-/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile, unread or read but
-/// not yet handed over, stays.
-void AskLongestWaitingToGo(WaitingList& waiting, size_t count) {
-    while (count > 0 && !waiting.empty()) {
-        Waiting& longest = waiting.front();
-        waiting.pop_front();
-        if (beast::error_code error; longest.tcp->socket().available(error) > 0 || error) continue;
-        longest.isAskedToGo = true;
-        longest.tcp->cancel();
-        --count;
-    }
 }
 
 /// One client's connection, plain or under TLS, from its first request to its close.

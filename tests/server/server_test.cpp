@@ -426,6 +426,8 @@ public:
     Silent(const Silent&) = delete;
     ~Silent() { close(listener); }
 
+    int Descriptor() const { return listener; }
+
 private:
     int listener = socket(AF_INET, SOCK_STREAM, 0);
 };
@@ -640,6 +642,60 @@ TEST(ServerSqlite, RoutesThatNeedNoDatabaseAnswerAtOnceWhileAnotherProcessHoldsI
     EXPECT_EQ(load.unanswered, 0);
     other << "COMMIT";
     EXPECT_TRUE(IsWrittenSoon(server.Url(), accounts[0]));
+}
+
+/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
+/// `max_connections` are taken, and counts them.
+class Refusing {
+public:
+    explicit Refusing(int port) : silent(port), listener(silent.Descriptor()) {
+        refuser = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{listener, POLLIN, 0};
+                if (poll(&waiting, 1, 50) <= 0) continue;
+                const int connection = accept(listener, nullptr, nullptr);
+                if (connection < 0) continue;
+                close(connection);
+                ++count;
+            }
+        });
+    }
+
+    int Count() const { return count; }
+
+private:
+    Silent silent;
+    int listener;
+    std::atomic<int> count = 0;
+    std::jthread refuser;
+};
+
+TEST(ServerPostgres, ARefusedConnectionIsTriedAgainLessAndLessOften) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    ASSERT_TRUE(IsWrittenSoon(server.Url(), account));
+    postgres.Stop();
+    std::optional<Refusing> refusing(std::in_place, postgres.Port());
+    // Rating queries and writes as fast as they are answered, from several clients.
+    std::vector<std::jthread> clients;
+    for (int each = 0; each < 6; ++each) {
+        clients.emplace_back([&, each] {
+            httplib::Client client(server.Url());
+            client.set_bearer_token_auth(account.token);
+            for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+                each % 2 ? client.Get("/v1/data/players?min=0&max=9&last=5")
+                         : client.Put("/v1/data/players/" + account.id, PlayerWith(5), "application/json");
+            }
+        });
+    }
+    clients.clear();
+    // Each of the server's threads and its mender try a few times, a quarter of a second apart and then less often.
+    EXPECT_LT(refusing->Count(), 80) << "attempts in 3 s";
+    refusing.reset();
+    postgres.Start();
+    EXPECT_TRUE(IsWrittenSoon(server.Url(), account));
 }
 
 TEST(ServerPostgres, EveryRequestIsAnsweredAfterARestartDroppedItsConnection) {
