@@ -61,7 +61,9 @@ TEST(ServerStore, AnOptOutThatComesWhileAPlayersEventsAreStoredLeavesNoneOfThemB
 TEST(ServerStore, AnSqlitePathIsTakenWholeOrRefused) {
     const TemporaryFolder folder;
     const std::filesystem::path odd = folder.GetPath() / "b c=d 'e' timeout=0 synchronous=OFF";
-    { Server::Store store("sqlite:" + odd.string()); }
+    {
+        Server::Store store("sqlite:" + odd.string());
+    }
     EXPECT_TRUE(std::filesystem::exists(odd));
     // SOCI's options can't hold a quote, which would end the path and add options of its own.
     EXPECT_THROW(Server::Store("sqlite:" + (folder.GetPath() / "a\" timeout=0 x=\"").string()), std::invalid_argument);
