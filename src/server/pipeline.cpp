@@ -30,9 +30,7 @@ namespace {
 namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 
-/// An event loop's own connection to PostgreSQL for the rating query, in its pipeline mode: each query is sent at
-/// once, without waiting for the ones before it, and their answers come back in the same order. PostgreSQL then reads
-/// and answers the queries of many requests each time it wakes, and the loop serves other connections meanwhile.
+/// An event loop's own connection to PostgreSQL for the rating query, in its pipeline mode, as `QueryOnPipeline` tells.
 class Pipeline : public std::enable_shared_from_this<Pipeline> {
 public:
     static constexpr const char* QueryName = "query_players";
@@ -59,8 +57,6 @@ public:
 
     bool IsBroken() const { return isBroken; }
     bool WasOpen() const { return wasOpen; }
-    /// It wasn't open within `ConnectTime`, rather than refused.
-    bool WasLate() const { return isLate; }
 
     /// When its request runs out of time, it fails at once, and since the connection may be stuck, the loop connects
     /// anew for the next.
