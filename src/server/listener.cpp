@@ -18,6 +18,7 @@
 #include <boost/intrusive/list.hpp>
 
 #include "engine/core/strings.h"
+#include "server/waiting_list.h"
 
 namespace Brennik::Server {
 namespace {
@@ -42,12 +43,12 @@ constexpr size_t TrimAfter = 128;         // connections gone since the last loo
 constexpr auto IdleTime = 2s;             // before the next request on a connection begins
 constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
 constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
+constexpr auto AnswerTime = 9s;           // from its first byte to the answer, leaving the rest for sending it
 constexpr auto LingerTime = 1s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
 constexpr auto TrimPause = 1s;
-/// Each thread runs its own connections, and a request blocks the others on its thread while the database answers
-/// it, unless its answer awaits the database on the thread's event loop. One for each processor that the server may run
-/// on wakes the fewest, but a few are kept for a slow database.
+/// Each thread runs its own connections, and none waits for the database. One for each processor that the server may
+/// run on wakes the fewest; a few at least keep a rating query's connection to PostgreSQL for each.
 size_t ThreadCount() {
     constexpr int Fewest = 4;
     cpu_set_t processors;
@@ -204,32 +205,6 @@ Request Translate(const Message& message) {
     return request;
 }
 
-/// A connection while it waits for a request with nothing of it read.
-struct Waiting {
-    boost::intrusive::list_member_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> hook;
-    beast::tcp_stream* tcp = nullptr;
-    bool isAskedToGo = false;
-};
-
-/// The connections of one thread that wait for a request, the longest waiting first.
-using WaitingList =
-    boost::intrusive::list<Waiting, boost::intrusive::member_hook<Waiting, decltype(Waiting::hook), &Waiting::hook>,
-                           boost::intrusive::constant_time_size<false>>;
-
-/// When no more connections may be open and another comes, those that have waited longest for a request make room for
-/// it, as they would be closed anyway if they stayed silent. One whose request has come meanwhile, unread or read but
-/// not yet handed over, stays.
-void AskLongestWaitingToGo(WaitingList& waiting, size_t count) {
-    while (count > 0 && !waiting.empty()) {
-        Waiting& longest = waiting.front();
-        waiting.pop_front();
-        if (beast::error_code error; longest.tcp->socket().available(error) > 0 || error) continue;
-        longest.isAskedToGo = true;
-        longest.tcp->cancel();
-        --count;
-    }
-}
-
 /// One client's connection, plain or under TLS, from its first request to its close.
 template <class Stream>
 class Conversation {
@@ -316,7 +291,7 @@ private:
             if (!parser.is_done()) co_await ReadBody(parser, headSize);
             if (!isOpen) co_return false;
             request.body = std::move(parser.get().body());
-            reply = co_await answer(request);
+            reply = co_await AnswerBy(request, start + AnswerTime);
         } catch (const Refusal& refusal) {
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;
@@ -327,6 +302,27 @@ private:
         }
         const bool goesOn = refused == 0 && !isLast && parser.get().keep_alive();
         co_return co_await Send(refused == 0 ? 200 : refused, reply, goesOn) && goesOn;
+    }
+
+    /// The answer, which is cancelled when it isn't there by the deadline: what it awaits then ends at once, and it
+    /// throws.
+    asio::awaitable<Reply> AnswerBy(const Request& request, Clock::time_point deadline) {
+        const asio::any_io_executor loop = co_await asio::this_coro::executor;
+        const auto late = std::make_shared<asio::cancellation_signal>();
+        asio::steady_timer timer(loop, deadline);
+        timer.async_wait([late](boost::system::error_code error) {
+            if (!error) late->emit(asio::cancellation_type::terminal);
+        });
+        // Once it is over, a signal that the timer had already sent on its way reaches nothing.
+        try {
+            Reply reply = co_await asio::co_spawn(loop, answer(request),
+                                                  asio::bind_cancellation_slot(late->slot(), asio::use_awaitable));
+            late->slot().clear();
+            co_return reply;
+        } catch (...) {
+            late->slot().clear();
+            throw;
+        }
     }
 
     /// Throws a `Refusal` when the body is too large or broken. When the client goes, the connection is no longer

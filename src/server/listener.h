@@ -18,8 +18,9 @@ namespace Brennik::Server {
 /// the connection after any refusal.
 class Listener {
 public:
-    /// Runs on one of the listener's threads, and may block it for a while, or wait on its event loop. A `Refusal` it
-    /// throws is answered as such, any other exception as 503.
+    /// Runs on one of the listener's threads, and awaits what it needs on its event loop without blocking it. It is
+    /// cancelled when its request's time is nearly over. A `Refusal` it throws is answered as such, any other exception
+    /// as 503.
     using Answer = std::function<boost::asio::awaitable<Reply>(const Request&)>;
 
     /// Throws when the configuration names a certificate that can't be used.

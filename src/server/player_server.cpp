@@ -16,7 +16,7 @@ PlayerServer::PlayerServer(Store& store, Config config)
           } catch (const Refusal&) {
               throw;
           } catch (const std::exception& error) {
-              fmt::print(stderr, "A request failed: {}\n", error.what());
+              failures.Report(ReasonOf(error));
               throw Refusal(Refusal::Unavailable, "the database is not available");
           }
       })) {}

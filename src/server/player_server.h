@@ -7,6 +7,7 @@
 
 #include "server/config.h"
 #include "server/exchange.h"
+#include "server/failure_log.h"
 #include "server/store.h"
 
 namespace Brennik::Server {
@@ -30,6 +31,7 @@ private:
 
     Store& store;
     Config config;
+    FailureLog failures;
     std::unique_ptr<Listener> http;
 };
 

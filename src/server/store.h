@@ -16,9 +16,10 @@ enum class Collection { Users, Players };
 /// All that the server knows, in SQLite or PostgreSQL. A failure of the database throws. A write is on disk when its
 /// call returns.
 ///
-/// Its calls are made on an event loop, which goes on serving while a call waits for one of the store's connections or
-/// for PostgreSQL to connect. While PostgreSQL can't be reached, a call fails at once, and the store tries to connect
-/// again every few seconds.
+/// Its calls are awaited on an event loop, which goes on serving meanwhile: the database's work is done on threads of
+/// the store's own, or, for the rating query in PostgreSQL, sent from the loop without waiting. A call fails once its
+/// time is over, or its request's, which cancels the coroutine that awaits it. While PostgreSQL can't be reached, a
+/// call fails at once, and the store tries to connect again every few seconds.
 class Store {
 public:
     /// "sqlite:FILE" or "postgresql://...". Makes the tables that are missing.
@@ -44,8 +45,8 @@ public:
     boost::asio::awaitable<bool> HasOptedOut(const std::string& player);
     boost::asio::awaitable<void> AddFormRow(const std::string& form, const std::string& fields);
 
-    /// For an operator's tools and for tests, off the event loops: runs a statement and gives the number that it
-    /// selects, if any.
+    /// For an operator's tools and for tests, off the event loops and with no time limit in PostgreSQL: runs a
+    /// statement and gives the number that it selects, if any.
     long long Execute(const std::string& statement);
 
 private:

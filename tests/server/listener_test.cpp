@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+
 #include "engine/core/strings.h"
+#include "server/waiting_list.h"
 #include "support/server_process.h"
 
 namespace Brennik {
@@ -105,6 +109,32 @@ TEST(ServerListener, ANewConnectionTakesThePlaceOfOneOfTheLongestWaitingForARequ
     EXPECT_LE(closed, 64) << "more were closed than made room";
     EXPECT_EQ(std::ranges::count_if(silent | std::views::drop(Most / 2), IsClosed), 0) << "not the longest waiting";
     std::ranges::for_each(silent, close);
+}
+
+TEST(ServerListener, AConnectionWhoseRequestHasComeIsNotAskedToGoForRoom) {
+    namespace asio = boost::asio;
+    asio::io_context loop;
+    asio::ip::tcp::acceptor acceptor(loop, {asio::ip::address_v4::loopback(), 0});
+    constexpr size_t Count = 5;
+    std::vector<asio::ip::tcp::socket> clients;
+    std::deque<boost::beast::tcp_stream> served;
+    std::array<Server::Waiting, Count> waiting;
+    Server::WaitingList list;
+    for (size_t i = 0; i < Count; ++i) {
+        clients.emplace_back(loop).connect(acceptor.local_endpoint());
+        waiting[i].tcp = &served.emplace_back(acceptor.accept());
+        list.push_back(waiting[i]);
+    }
+    // The two that have waited longest have sent their requests, which are yet to be read.
+    for (const size_t sent : {0, 1}) asio::write(clients[sent], asio::buffer(std::string_view("GET / HTTP/1.1\r\n")));
+    for (const size_t sent : {0, 1}) {
+        while (served[sent].socket().available() == 0) std::this_thread::sleep_for(1ms);
+    }
+    Server::AskLongestWaitingToGo(list, 2);
+    const std::array<bool, Count> asked = {waiting[0].isAskedToGo, waiting[1].isAskedToGo, waiting[2].isAskedToGo,
+                                           waiting[3].isAskedToGo, waiting[4].isAskedToGo};
+    EXPECT_EQ(asked, (std::array{false, false, true, true, false}));
+    EXPECT_EQ(&list.front(), &waiting[4]);
 }
 
 /// The server's resident memory.

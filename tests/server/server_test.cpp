@@ -1,10 +1,14 @@
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
+
+#include <soci/soci.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -383,7 +387,7 @@ TEST_P(ServerTest, QueriesInFlightTogetherEachGetTheirOwnAnswer) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainAsSoonAsItIsBack) {
+TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainOnceItIsBack) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
     const Postgres postgres;
     ServerProcess server("{}", postgres.Address());
@@ -403,6 +407,8 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainAsSoon
     postgres.Stop();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 503);
     postgres.Start();
+    // Each thread of the server tries again on its own, and within the longest wait between attempts all are back.
+    std::this_thread::sleep_for(4500ms);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).body, answer);
     EXPECT_EQ(answerOnIt(), answer);
 }
@@ -419,6 +425,8 @@ public:
     }
     Silent(const Silent&) = delete;
     ~Silent() { close(listener); }
+
+    int Descriptor() const { return listener; }
 
 private:
     int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -503,6 +511,191 @@ TEST(ServerPostgres, RoutesThatNeedNoDatabaseAnswerAtOnceWhileItHangsOrIsGone) {
         EXPECT_TRUE(isAnswered("GET", ""));
         EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(7));
     }
+}
+
+/// A connection of the test's own to PostgreSQL, as an operator's shell or a migration holds one.
+class Session {
+public:
+    explicit Session(const std::string& address) : connection(PQconnectdb(address.c_str()), PQfinish) {
+        EXPECT_EQ(PQstatus(connection.get()), CONNECTION_OK) << PQerrorMessage(connection.get());
+    }
+
+    /// Without waiting for the answer.
+    void Send(const char* statements) { EXPECT_EQ(PQsendQuery(connection.get(), statements), 1); }
+
+    /// The processes that serve the other clients.
+    std::vector<pid_t> OtherBackends() {
+        const std::unique_ptr<PGresult, decltype(&PQclear)> result(
+            PQexec(connection.get(),
+                   "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
+                   "AND pid <> pg_backend_pid()"),
+            PQclear);
+        std::vector<pid_t> pids;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            pids.push_back(std::stoi(PQgetvalue(result.get(), row, 0)));
+        return pids;
+    }
+
+private:
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
+};
+
+struct UnderLoad {
+    Seconds slowestPolicy;
+    Seconds slowestCall;  // of those that need the database
+    int unanswered = 0;
+};
+
+/// While each account writes its record over and over for that long, and asks for ratings too if so told, the
+/// slowest of 40 requests for the policy, each on a connection of its own and so on each of the server's threads in
+/// turn, and the slowest of the others. One that isn't answered in 12 s counts as unanswered.
+UnderLoad WhileWriting(const std::string& url, const std::vector<Account>& accounts, Seconds span, bool isQuerying) {
+    UnderLoad load;
+    std::mutex lock;
+    const auto end = std::chrono::steady_clock::now() + span;
+    std::vector<std::jthread> clients;
+    for (size_t each = 0; each < accounts.size(); ++each) {
+        clients.emplace_back([&, each] {
+            httplib::Client client(url);
+            client.set_read_timeout(12s);
+            client.set_bearer_token_auth(accounts[each].token);
+            for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                const httplib::Result answer =
+                    isQuerying && i % 2 == 1
+                        ? client.Get("/v1/data/players?min=0&max=9&last=5")
+                        : client.Put("/v1/data/players/" + accounts[each].id, PlayerWith(5), "application/json");
+                const Seconds taken = std::chrono::steady_clock::now() - start;
+                const std::lock_guard locked(lock);
+                load.slowestCall = std::max(load.slowestCall, taken);
+                load.unanswered += !answer;
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    load.slowestPolicy = SlowestPolicy(url, 40);
+    clients.clear();
+    return load;
+}
+
+/// Whether the record is written within a few seconds.
+bool IsWrittenSoon(const std::string& url, const Account& account) {
+    for (int i = 0; i < 60; ++i, std::this_thread::sleep_for(100ms)) {
+        if (SendTo(url, "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(6)).status == 200) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ServerPostgres, RoutesThatNeedNoDatabaseAnswerAtOnceWhileATableIsLockedOrTheDatabaseIsStopped) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const struct {
+        int writers;
+        bool isStopped;
+    } cases[] = {{2, false}, {8, false}, {4, true}};
+    for (const auto& [writers, isStopped] : cases) {
+        SCOPED_TRACE(fmt::format("{} writers, {}", writers, isStopped ? "its processes stopped" : "a table locked"));
+        const Postgres postgres;
+        ServerProcess server("{}", postgres.Address());
+        std::vector<Account> accounts;
+        for (int i = 0; i < writers; ++i) {
+            accounts.push_back(SignInAt(server.Url()));
+            ASSERT_TRUE(IsWrittenSoon(server.Url(), accounts.back()));
+        }
+        for (int i = 0; i < 30; ++i)
+            SendTo(server.Url(), "GET", "/v1/data/players?min=0&max=9&last=5", accounts[0].token);
+        const Seconds usual = SlowestPolicy(server.Url());
+
+        // As a migration or an operator's transaction would, or a stuck disk or a debugger.
+        Session session(postgres.Address());
+        const std::vector<pid_t> stopped = isStopped ? session.OtherBackends() : std::vector<pid_t>();
+        if (isStopped) {
+            ASSERT_GE(stopped.size(), 8);
+            for (const pid_t backend : stopped) kill(backend, SIGSTOP);
+        } else {
+            session.Send("BEGIN; LOCK TABLE players IN EXCLUSIVE MODE; SELECT pg_sleep(8)");
+        }
+        const UnderLoad load = WhileWriting(server.Url(), accounts, 11s, isStopped);
+        EXPECT_LT(load.slowestPolicy, usual + 0.5s) << "usually " << usual.count() << " s";
+        EXPECT_LT(load.slowestCall, 10s);
+        EXPECT_EQ(load.unanswered, 0);
+        for (const pid_t backend : stopped) kill(backend, SIGCONT);
+    }
+}
+
+TEST(ServerSqlite, RoutesThatNeedNoDatabaseAnswerAtOnceWhileAnotherProcessHoldsItsLock) {
+    const ServerProcess server;
+    std::vector<Account> accounts;
+    for (int i = 0; i < 8; ++i) {
+        accounts.push_back(SignInAt(server.Url()));
+        ASSERT_TRUE(IsWrittenSoon(server.Url(), accounts.back()));
+    }
+    const Seconds usual = SlowestPolicy(server.Url());
+
+    // As a backup or an operator's shell would.
+    soci::session other("sqlite3", "db=\"" + server.Database().substr(7) + "\"");
+    other << "BEGIN EXCLUSIVE";
+    const UnderLoad load = WhileWriting(server.Url(), accounts, 12s, true);
+    EXPECT_LT(load.slowestPolicy, usual + 0.5s) << "usually " << usual.count() << " s";
+    EXPECT_LT(load.slowestCall, 10s);
+    EXPECT_EQ(load.unanswered, 0);
+    other << "COMMIT";
+    EXPECT_TRUE(IsWrittenSoon(server.Url(), accounts[0]));
+}
+
+/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
+/// `max_connections` are taken, and counts them.
+class Refusing {
+public:
+    explicit Refusing(int port) : silent(port), listener(silent.Descriptor()) {
+        refuser = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{listener, POLLIN, 0};
+                if (poll(&waiting, 1, 50) <= 0) continue;
+                const int connection = accept(listener, nullptr, nullptr);
+                if (connection < 0) continue;
+                close(connection);
+                ++count;
+            }
+        });
+    }
+
+    int Count() const { return count; }
+
+private:
+    Silent silent;
+    int listener;
+    std::atomic<int> count = 0;
+    std::jthread refuser;
+};
+
+TEST(ServerPostgres, ARefusedConnectionIsTriedAgainLessAndLessOften) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    ASSERT_TRUE(IsWrittenSoon(server.Url(), account));
+    postgres.Stop();
+    std::optional<Refusing> refusing(std::in_place, postgres.Port());
+    // Rating queries and writes as fast as they are answered, from several clients.
+    std::vector<std::jthread> clients;
+    for (int each = 0; each < 6; ++each) {
+        clients.emplace_back([&, each] {
+            httplib::Client client(server.Url());
+            client.set_bearer_token_auth(account.token);
+            for (const auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
+                each % 2 ? client.Get("/v1/data/players?min=0&max=9&last=5")
+                         : client.Put("/v1/data/players/" + account.id, PlayerWith(5), "application/json");
+            }
+        });
+    }
+    clients.clear();
+    // Each of the server's threads and its mender try a few times, a quarter of a second apart and then less often.
+    EXPECT_LT(refusing->Count(), 80) << "attempts in 3 s";
+    refusing.reset();
+    postgres.Start();
+    EXPECT_TRUE(IsWrittenSoon(server.Url(), account));
 }
 
 TEST(ServerPostgres, EveryRequestIsAnsweredAfterARestartDroppedItsConnection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include <boost/asio/co_spawn.hpp>
@@ -10,6 +11,9 @@
 #include <boost/asio/use_future.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "server/failure_log.h"
+#include "server/postgres.h"
 
 namespace Brennik {
 namespace {
@@ -52,6 +56,63 @@ TEST(ServerStore, AnOptOutThatComesWhileAPlayersEventsAreStoredLeavesNoneOfThemB
     for (int player = 0; player < players; ++player)
         EXPECT_TRUE(Wait(store.HasOptedOut("player" + std::to_string(player))));
     EXPECT_EQ(store.Execute("SELECT count(*) FROM events"), 0);
+}
+
+TEST(ServerStore, AnSqlitePathIsTakenWholeOrRefused) {
+    const TemporaryFolder folder;
+    const std::filesystem::path odd = folder.GetPath() / "b c=d 'e' timeout=0 synchronous=OFF";
+    {
+        Server::Store store("sqlite:" + odd.string());
+    }
+    EXPECT_TRUE(std::filesystem::exists(odd));
+    // SOCI's options can't hold a quote, which would end the path and add options of its own.
+    EXPECT_THROW(Server::Store("sqlite:" + (folder.GetPath() / "a\" timeout=0 x=\"").string()), std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / "a"));
+}
+
+TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest) {
+    const TemporaryFolder folder;
+    Server::Store store("sqlite:" + (folder.GetPath() / "players.sqlite").string());
+    Wait(store.AddAccount("first", "hash-of-a-secret"));
+    std::string reason;
+    try {
+        Wait(store.AddAccount("second", "hash-of-a-secret"));
+    } catch (const std::exception& failure) {
+        reason = Server::ReasonOf(failure);
+    }
+    EXPECT_NE(reason.find("UNIQUE"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("hash-of-a-secret"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("INSERT"), std::string::npos) << reason;
+
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> output(std::tmpfile(), std::fclose);
+    Server::FailureLog log(output.get());
+    const auto start = Server::FailureLog::Clock::now();
+    for (int i = 0; i < 1000; ++i) log.Report(reason, start + std::chrono::microseconds(900 * i));
+    log.Report("another reason", start);
+    log.Report(reason, start + std::chrono::seconds(1));
+    std::rewind(output.get());
+    std::string told(4096, '\0');
+    told.resize(std::fread(told.data(), 1, told.size(), output.get()));
+    const std::vector<std::string> lines = Split(Trim(told), '\n');
+    ASSERT_EQ(lines.size(), 5) << told;
+    EXPECT_EQ(lines[3], "A request failed: another reason");
+    EXPECT_TRUE(lines[4].ends_with("(and 997 more for it since it was last told)")) << lines[4];
+}
+
+TEST(ServerPostgresErrors, OnlyAnErrorThatEndsTheConnectionIsTakenForItsLoss) {
+    const struct {
+        const char* state;
+        const char* severity;
+        bool isLost;
+    } cases[] = {
+        {"08006", "FATAL", true},  {"08006", "ERROR", true},  {"08003", "ERROR", true},  {"08P01", "ERROR", true},
+        {"53300", "FATAL", true},  {"28P01", "FATAL", true},  {"XX000", "PANIC", true},  {"57P01", "FATAL", true},
+        {"57P02", "ERROR", true},  {"57014", "ERROR", false}, {"23505", "ERROR", false}, {"42P01", "ERROR", false},
+        {"25006", "ERROR", false}, {"53100", "ERROR", false}, {"40P01", "ERROR", false},
+    };
+    for (const auto& [state, severity, isLost] : cases) {
+        EXPECT_EQ(Server::IsLost(state, severity), isLost) << state << " " << severity;
+    }
 }
 
 }  // namespace

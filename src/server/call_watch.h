@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include <libpq-fe.h>
+
+namespace Brennik::Server {
+
+/// A call that ran out of its time, or its request's.
+struct TimedOut : std::runtime_error {
+    TimedOut() : std::runtime_error("the database didn't answer in time") {}
+};
+
+/// Keeps the time of each call that the store's threads make on its connections, and ends the calls that run past it.
+/// PostgreSQL is asked to cancel the statement, and when that doesn't end it soon, as when its process is stopped, the
+/// connection's socket is shut, so that the call fails and the connection is made again. SQLite's calls ask here
+/// themselves whether theirs is over.
+class CallWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Once asked to cancel, a statement has this long to end before its connection is cut.
+    static constexpr Clock::duration Grace = std::chrono::milliseconds(500);
+
+    /// For that many connections; with PostgreSQL, it watches them on threads of its own.
+    CallWatch(size_t count, bool isPostgres);
+    ~CallWatch();
+
+    /// How to cancel the statements of a connection to PostgreSQL, each time it is made, while no call is on it.
+    void Know(size_t position, PGconn* connection);
+
+    /// Gives the number of the call, which may then be ended early by that number.
+    unsigned Begin(size_t position, Clock::time_point deadline);
+    /// Its request ran out of time, so it is over now.
+    void Expire(size_t position, unsigned call);
+    bool IsOver(size_t position);
+
+    struct Ending {
+        bool wasOver = false;  // it ended after its deadline
+        bool wasCut = false;   // its connection's socket was shut
+    };
+    Ending End(size_t position);
+
+private:
+    struct Watched {
+        std::shared_ptr<PGcancel> cancel;
+        int socket = -1;
+        bool isRunning = false;
+        unsigned call = 0;
+        Clock::time_point deadline;
+        bool isCancelled = false;
+        bool isCut = false;
+    };
+
+    void Watch(std::stop_token stop);
+    void Cancel(std::stop_token stop);
+
+    std::mutex lock;  // of what follows
+    std::vector<Watched> calls;
+    std::deque<std::pair<size_t, unsigned>> cancels;
+    Clock::time_point wakeAt = Clock::time_point::max();
+    bool isChanged = false;
+    std::condition_variable_any changed;
+    std::condition_variable_any cancelling;
+    std::jthread watcher;  // last, so that they stop first
+    std::jthread canceller;
+};
+
+}  // namespace Brennik::Server

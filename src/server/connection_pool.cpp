@@ -1,0 +1,304 @@
+#include "server/connection_pool.h"
+
+#include <poll.h>
+
+#include <algorithm>
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+#include <boost/asio/any_completion_handler.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include "engine/core/strings.h"
+#include "server/outcome.h"
+#include "server/postgres.h"
+
+namespace Brennik::Server {
+namespace {
+
+namespace asio = boost::asio;
+using soci::into;
+using Clock = std::chrono::steady_clock;
+
+constexpr long long MappedBytes = 1ll << 40;  // SQLite takes as much of it as it is built to allow
+/// For a request to wait for one of the connections, when all are busy.
+constexpr Clock::duration LeaseTime = 5s;
+/// For a call of a request's. PostgreSQL ends its statements sooner, unless it can't.
+constexpr Clock::duration CallTime = StatementTime + 1s;
+/// For the store's own start and an operator's tool to wait while another process writes in SQLite.
+constexpr Clock::duration LongBusyTime = 10s;
+
+/// SQLite calls it, on the thread that makes the call, while another process holds the lock that the call needs.
+int WaitWhileBusy(void* watched, int attempts) {
+    const auto& [watch, position] = *static_cast<std::pair<CallWatch*, size_t>*>(watched);
+    if (watch->IsOver(position)) return 0;
+    std::this_thread::sleep_for(attempts < 10 ? 1ms : 5ms);
+    return 1;
+}
+
+std::exception_ptr Away() {
+    return std::make_exception_ptr(std::runtime_error("PostgreSQL can't be reached; it is tried again soon"));
+}
+
+}  // namespace
+
+/// A request that waits for a connection.
+struct ConnectionPool::Waiter {
+    std::shared_ptr<Outcome<size_t>> answer;
+    asio::steady_timer timeout;
+};
+
+ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database) : isSqlite(isSqlite) {
+    for (size_t i = 0; i < ConnectionCount; ++i) Open(i, database);
+}
+
+ConnectionPool::~ConnectionPool() = default;
+
+void ConnectionPool::Open(size_t position, const std::string& database) {
+    soci::session& sql = sessions[position];
+    if (isSqlite) {
+        // SOCI's options have no way to hold a quote in a quoted value.
+        if (database.find('"') != std::string::npos) {
+            throw std::invalid_argument("an SQLite file's path can't hold a \"");
+        }
+        sql.open("sqlite3", "db=\"" + database + "\" synchronous=FULL");
+        busyWatches[position] = {&watch, position};
+        sqlite_api::sqlite3_busy_handler(static_cast<soci::sqlite3_session_backend*>(sql.get_backend())->conn_,
+                                         WaitWhileBusy, &busyWatches[position]);
+        watch.Begin(position, Clock::now() + LongBusyTime);
+        std::string mode;
+        sql << "PRAGMA journal_mode = WAL", into(mode);
+        // Pages are then read where the file is mapped, rather than copied into each connection's cache.
+        long long mapped = 0;
+        sql << "PRAGMA mmap_size = " << MappedBytes, into(mapped);
+        watch.End(position);
+    } else {
+        sql.open("postgresql", database);
+        sql << SessionSettings;
+        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
+    }
+    free.push_back(position);
+}
+
+void ConnectionPool::StartMending() {
+    mender = std::jthread([this](std::stop_token stop) { Mend(stop); });
+}
+
+/// Makes the connections again that PostgreSQL dropped, one after another, until the pool goes. While one can't be
+/// made, refused or not answered, those that wait for it fail, and so do the requests that come until the next
+/// attempt, a quarter of a second later and then less often.
+void ConnectionPool::Mend(std::stop_token stop) {
+    Clock::duration retry = FirstRetry;
+    std::unique_lock locked(lock);
+    while (mending.wait(locked, stop, [&] { return !broken.empty(); })) {
+        const size_t position = broken.back();
+        locked.unlock();
+        const bool isMended = Reconnect(position);
+        locked.lock();
+        if (isMended) {
+            broken.pop_back();
+            isAway = false;
+            retry = FirstRetry;
+            Hand(position);
+            continue;
+        }
+        isAway = true;
+        freed.notify_all();
+        for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(Away(), 0);
+        mending.wait_for(locked, stop, retry, [] { return false; });
+        retry = std::min(2 * retry, LongestRetry);
+    }
+}
+
+asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite) {
+    const size_t position = co_await Take();
+    const asio::any_io_executor loop = co_await asio::this_coro::executor;
+    bool isHandedOver = false;
+    try {
+        co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(
+            [&](auto handler) {
+                isHandedOver = true;
+                const unsigned call = watch.Begin(position, Clock::now() + CallTime);
+                const auto done = Outcome<>::Make(std::move(handler), loop,
+                                                  [this, position, call](auto&) { watch.Expire(position, call); });
+                // The loop awaits the call's end, however early its request's time is over, so that the work's
+                // references hold.
+                asio::post(threads,
+                           [this, position, &work, isWrite, done] { done->Complete(RunOn(position, work, isWrite)); });
+            },
+            asio::use_awaitable);
+    } catch (...) {
+        if (!isHandedOver) GiveBack(position, false);
+        throw;
+    }
+}
+
+void ConnectionPool::RunNow(const Work& work) {
+    const size_t position = TakeNow();
+    watch.Begin(position, isSqlite ? Clock::now() + LongBusyTime : Clock::time_point::max());
+    if (isSqlite) {
+        if (const std::exception_ptr error = RunOn(position, work, true)) std::rethrow_exception(error);
+        return;
+    }
+    const std::exception_ptr error = RunOn(
+        position,
+        [&](soci::session& sql, const std::function<Prepared&()>& statements) {
+            sql << "SET statement_timeout = 0";
+            try {
+                work(sql, statements);
+            } catch (...) {
+                if (sql.is_connected()) sql << SessionSettings;
+                throw;
+            }
+            sql << SessionSettings;
+        },
+        true);
+    if (error) std::rethrow_exception(error);
+}
+
+/// On a thread of the pool's, or the caller's. Gives the connection back.
+std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool isWrite) {
+    soci::session& sql = sessions[position];
+    std::exception_ptr error;
+    bool isLost = false;
+    try {
+        const std::unique_lock turn = isWrite && isSqlite ? TakeTurn(position) : std::unique_lock<std::timed_mutex>();
+        work(sql, [&]() -> Prepared& {
+            if (!prepared[position]) prepared[position] = std::make_unique<Prepared>(sql, isSqlite);
+            return *prepared[position];
+        });
+    } catch (const soci::soci_error& failure) {
+        isLost = IsLostOn(sql, failure);
+        error = std::current_exception();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    const CallWatch::Ending ending = watch.End(position);
+    if (error && ending.wasOver) error = std::make_exception_ptr(TimedOut());
+    GiveBack(position, isLost || ending.wasCut);
+    return error;
+}
+
+/// SQLite has one writer at a time, and a queue here is much quicker than its own sleeping and trying again.
+std::unique_lock<std::timed_mutex> ConnectionPool::TakeTurn(size_t position) {
+    std::unique_lock turn(writing, std::defer_lock);
+    while (!turn.try_lock_for(20ms)) {
+        if (watch.IsOver(position)) throw TimedOut();
+    }
+    return turn;
+}
+
+bool ConnectionPool::IsLostOn(soci::session& sql, const soci::soci_error& error) const {
+    if (isSqlite) return false;
+    const auto* const postgres = dynamic_cast<const soci::postgresql_soci_error*>(&error);
+    return !sql.is_connected() || (postgres && IsLost(postgres->sqlstate()));
+}
+
+asio::awaitable<size_t> ConnectionPool::Take() {
+    {
+        const std::lock_guard locked(lock);
+        if (isAway) std::rethrow_exception(Away());
+        if (const std::optional<size_t> position = TakeFree()) co_return *position;
+    }
+    const asio::any_io_executor loop = co_await asio::this_coro::executor;
+    co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, size_t)>(
+        [this, loop](auto handler) {
+            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, LeaseTime));
+            waiter->answer =
+                Outcome<size_t>::Make(std::move(handler), loop, [this, weak = std::weak_ptr(waiter)](auto&) {
+                    if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));
+                });
+            const std::lock_guard locked(lock);
+            if (isAway) return waiter->answer->Complete(Away(), 0);
+            if (const std::optional<size_t> position = TakeFree()) return waiter->answer->Complete(nullptr, *position);
+            waiters.push_back(waiter);
+            mending.notify_one();
+            waiter->timeout.async_wait([this, waiter](boost::system::error_code error) {
+                if (!error) {
+                    Expire(waiter,
+                           std::make_exception_ptr(std::runtime_error("every connection to the database is busy")));
+                }
+            });
+        },
+        asio::use_awaitable);
+}
+
+/// It no longer waits, unless a connection has been handed to it meanwhile.
+void ConnectionPool::Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error) {
+    {
+        const std::lock_guard locked(lock);
+        const auto found = std::ranges::find(waiters, waiter);
+        if (found == waiters.end()) return;
+        waiters.erase(found);
+    }
+    waiter->timeout.cancel();
+    waiter->answer->Complete(error, 0);
+}
+
+size_t ConnectionPool::TakeNow() {
+    std::unique_lock locked(lock);
+    for (;;) {
+        freed.wait(locked, [&] { return isAway || !free.empty(); });
+        if (isAway) std::rethrow_exception(Away());
+        if (const std::optional<size_t> position = TakeFree()) return *position;
+    }
+}
+
+/// A free connection that PostgreSQL hasn't dropped meanwhile. The lock is held.
+std::optional<size_t> ConnectionPool::TakeFree() {
+    while (!free.empty()) {
+        const size_t position = free.back();
+        free.pop_back();
+        if (!IsDropped(position)) return position;
+        broken.push_back(position);
+        mending.notify_one();
+    }
+    return std::nullopt;
+}
+
+/// PostgreSQL says nothing on an idle connection unless it ends it, as it does for each one when it stops.
+bool ConnectionPool::IsDropped(size_t position) {
+    if (isSqlite) return false;
+    const auto* const backend = static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend());
+    pollfd idle{backend ? PQsocket(backend->conn_) : -1, POLLIN, 0};
+    return idle.fd < 0 || poll(&idle, 1, 0) != 0;
+}
+
+void ConnectionPool::GiveBack(size_t position, bool isLost) {
+    const std::lock_guard locked(lock);
+    if (!isLost) return Hand(position);
+    broken.push_back(position);
+    mending.notify_one();
+}
+
+/// To the request that has waited longest, if any. The lock is held.
+void ConnectionPool::Hand(size_t position) {
+    if (waiters.empty()) {
+        free.push_back(position);
+        freed.notify_one();
+        return;
+    }
+    const std::shared_ptr<Waiter> waiter = waiters.front();
+    waiters.pop_front();
+    asio::post(waiter->timeout.get_executor(), [waiter] { waiter->timeout.cancel(); });
+    waiter->answer->Complete(nullptr, position);
+}
+
+bool ConnectionPool::Reconnect(size_t position) {
+    try {
+        prepared[position].reset();
+        watch.Know(position, nullptr);
+        sessions[position].reconnect();
+        sessions[position] << SessionSettings;
+        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_);
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Can't connect to the database again: {}\n", Trim(error.what()));
+        return false;
+    }
+}
+
+}  // namespace Brennik::Server

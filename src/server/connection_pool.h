@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <soci/soci.h>
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include "server/call_watch.h"
+#include "server/prepared.h"
+
+namespace Brennik::Server {
+
+/// The store's connections for writes and single reads, in SQLite or PostgreSQL, and threads of its own that make
+/// their calls. An event loop awaits a free connection and the call's end without holding its thread, so that a
+/// database that is busy, locked or stuck holds up no request that doesn't need it. Each call has its deadline, after
+/// which it is ended. One that PostgreSQL dropped, or that was ended with its connection cut, is made again on another
+/// thread of the pool's, and while PostgreSQL can't be reached, a request that needs it fails at once.
+class ConnectionPool {
+public:
+    static constexpr size_t ConnectionCount = 8;
+
+    /// A statement on that connection, with the statements prepared on it when it asks for them.
+    using Work = std::function<void(soci::session&, const std::function<Prepared&()>& prepared)>;
+
+    /// The path of an SQLite file, or the keywords of a PostgreSQL address. Throws when it can't connect.
+    ConnectionPool(bool isSqlite, const std::string& database);
+    ~ConnectionPool();
+
+    /// Fails when no connection is free within a few seconds, when the call doesn't end within its time, and when the
+    /// request that awaits it runs out of time. SQLite's writes go one at a time.
+    boost::asio::awaitable<void> Run(Work work, bool isWrite);
+    /// The same, off the event loops and with no deadline for PostgreSQL, as an index of a million players may take a
+    /// while: for the store's own start and for an operator's tools.
+    void RunNow(const Work& work);
+    /// From now on it makes dropped connections again.
+    void StartMending();
+
+    bool IsSqlite() const { return isSqlite; }
+
+private:
+    struct Waiter;
+
+    void Open(size_t position, const std::string& database);
+    std::exception_ptr RunOn(size_t position, const Work& work, bool isWrite);
+    std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
+    bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
+    boost::asio::awaitable<size_t> Take();
+    size_t TakeNow();
+    std::optional<size_t> TakeFree();
+    bool IsDropped(size_t position);
+    void GiveBack(size_t position, bool isLost);
+    void Hand(size_t position);
+    void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);
+    bool Reconnect(size_t position);
+    void Mend(std::stop_token stop);
+
+    bool isSqlite;
+    std::array<soci::session, ConnectionCount> sessions;
+    std::array<std::unique_ptr<Prepared>, ConnectionCount> prepared;
+    /// What SQLite's busy handler of each connection asks about.
+    std::array<std::pair<CallWatch*, size_t>, ConnectionCount> busyWatches;
+    std::timed_mutex writing;  // SQLite's, one at a time
+    CallWatch watch{ConnectionCount, !isSqlite};
+
+    std::mutex lock;  // of what follows
+    std::vector<size_t> free;
+    std::vector<size_t> broken;
+    std::deque<std::shared_ptr<Waiter>> waiters;
+    bool isAway = false;  // the last attempt to connect again failed
+    std::condition_variable freed;
+    std::condition_variable_any mending;
+
+    boost::asio::thread_pool threads{ConnectionCount};
+    std::jthread mender;  // last, so that it stops first
+};
+
+}  // namespace Brennik::Server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Brennik::Server {
+
+/// Why a request failed, without the values that it carried: the first line of the database's own message, without the
+/// statement and its bound values that SOCI adds, nor PostgreSQL's details, which may quote a record.
+std::string ReasonOf(const std::exception& failure);
+
+/// Tells the operator why requests fail, at most a few times a second for the same reason, however many fail, with
+/// the count of those left out.
+class FailureLog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int MostEachSecond = 3;
+
+    explicit FailureLog(std::FILE* output = stderr) : output(output) {}
+
+    /// From any thread.
+    void Report(std::string_view reason, Clock::time_point now = Clock::now());
+
+private:
+    struct Seen {
+        Clock::time_point since;  // the start of its second
+        int told = 0;             // in that second
+        long long untold = 0;     // since it was last told
+    };
+
+    std::FILE* output;
+    std::mutex lock;
+    std::unordered_map<std::string, Seen> reasons;
+};
+
+}  // namespace Brennik::Server
