@@ -45,6 +45,12 @@ SaveTrouble TroubleOf(const std::error_code& error) {
     }
 }
 
+/// In the terminal too, where the notice on the screen may have passed unseen.
+void TellPlayer(SaveTrouble trouble, const std::error_code& error) {
+    if (trouble == SaveTrouble::None) return Log::ForPlayer(LogType::Log, "Progress is saved again.");
+    Log::ForPlayer(LogType::Error, "Progress can't be saved in {}: {}.", Files::DataFolder().string(), error.message());
+}
+
 }  // namespace
 
 PlayerProgressStorage::PlayerProgressStorage() : Storage("PlayerProgressStorage-" + Device::Identifier()) {}
@@ -107,7 +113,10 @@ void PlayerProgressStorage::Validate() {
 void PlayerProgressStorage::Save() {
     Storage::Save();
     // A new reason is news too: a full disk that was emptied may be followed by a folder that was made read-only.
-    if (const SaveTrouble now = TroubleOf(LastWriteError()); now != trouble) SavingChanged(trouble = now);
+    if (const SaveTrouble now = TroubleOf(LastWriteError()); now != trouble) {
+        TellPlayer(now, LastWriteError());
+        SavingChanged(trouble = now);
+    }
 }
 
 void PlayerProgressStorage::RepairCounts() {

@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include "engine/device/host.h"
 #include "engine/device/window.h"
@@ -49,29 +53,81 @@ bool WorldTest::HasLogged(std::string_view words) const { return log.find(words)
 
 Path ProjectPath(std::string_view path) { return Files::ProgramFolder().parent_path() / "project" / path; }
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input) {
-    const TemporaryFolder folder;
-    const std::array streams{folder.GetPath() / "in", folder.GetPath() / "out", folder.GetPath() / "err"};
-    Files::Write(streams[0], input);
-    posix_spawn_file_actions_t redirections;
-    posix_spawn_file_actions_init(&redirections);
-    for (int i = 0; i < 3; ++i) {
-        posix_spawn_file_actions_addopen(&redirections, i, streams[i].c_str(), O_RDWR | O_CREAT, 0600);
+namespace {
+
+/// A program of the project's, started with its standard streams in files.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input,
+                   const std::vector<std::string>& environment) {
+        Files::Write(streams[0], input);
+        posix_spawn_file_actions_t redirections;
+        posix_spawn_file_actions_init(&redirections);
+        for (int i = 0; i < 3; ++i) {
+            posix_spawn_file_actions_addopen(&redirections, i, streams[i].c_str(), O_RDWR | O_CREAT, 0600);
+        }
+
+        std::string path = Files::ProgramFolder() / program;
+        std::vector<char*> argv{path.data()};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        // Before the inherited ones, which a lookup would otherwise find first.
+        std::vector<char*> variables;
+        for (const std::string& variable : environment) variables.push_back(const_cast<char*>(variable.c_str()));
+        for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+        variables.push_back(nullptr);
+        const int error = posix_spawn(&child, path.c_str(), &redirections, nullptr, argv.data(), variables.data());
+        posix_spawn_file_actions_destroy(&redirections);
+        if (error != 0) throw std::system_error(error, std::generic_category(), path);
     }
 
-    std::string path = Files::ProgramFolder() / program;
-    std::vector<char*> argv{path.data()};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, path.c_str(), &redirections, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&redirections);
-    if (error != 0) throw std::system_error(error, std::generic_category(), path);
+    bool HasEnded() {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) != child) return false;
+        ended = status;
+        return true;
+    }
 
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *Files::Read(streams[1]),
-            *Files::Read(streams[2])};
+    void Stop() const { kill(child, SIGTERM); }
+
+    /// What the program has written so far.
+    ProgramRun Output() const {
+        return {0, Files::Read(streams[1]).value_or(""), Files::Read(streams[2]).value_or("")};
+    }
+
+    ProgramRun WaitForEnd() {
+        int status = ended.value_or(0);
+        if (!ended) waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *Files::Read(streams[1]),
+                *Files::Read(streams[2])};
+    }
+
+private:
+    const TemporaryFolder folder;
+    const std::array<Path, 3> streams{folder.GetPath() / "in", folder.GetPath() / "out", folder.GetPath() / "err"};
+    pid_t child = 0;
+    std::optional<int> ended;
+};
+
+}  // namespace
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input) {
+    return StartedProgram(program, arguments, input, {}).WaitForEnd();
+}
+
+ProgramRun RunProgramUntil(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment,
+                           const std::function<bool(const ProgramRun&)>& condition, float seconds) {
+    StartedProgram started(program, arguments, {}, environment);
+    // By the machine's clock: the test's own runs only with its frames.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    for (; !started.HasEnded(); usleep(100'000)) {
+        if (condition(started.Output()) || std::chrono::steady_clock::now() >= end) {
+            started.Stop();
+            break;
+        }
+    }
+    return started.WaitForEnd();
 }
 
 ProgramRun RunPlaytest(std::vector<std::string> options, std::string_view script) {

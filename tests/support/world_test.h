@@ -50,6 +50,12 @@ struct ProgramRun {
 /// Runs one of the project's programs to its end.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       std::string_view input = {});
+/// Runs one of the project's programs with these variables ("NAME=value") added to its environment, and ends it as
+/// closing its window would once `condition` holds for what it has written so far, or after `seconds`, unless it ends
+/// first.
+ProgramRun RunProgramUntil(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment,
+                           const std::function<bool(const ProgramRun&)>& condition, float seconds);
 /// Runs a script under `sponkler-playtest`.
 ProgramRun RunPlaytest(std::vector<std::string> options, std::string_view script);
 
