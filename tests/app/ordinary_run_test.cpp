@@ -32,10 +32,15 @@ TEST_F(GameRun, AnOrdinaryRunKeepsItsLogInAFileAndShowsThePlayerOnlyTheirLines) 
     ASSERT_TRUE(HasStarted(log)) << run.err;
     // With no server the game plays offline, as it should: that is no error.
     EXPECT_THAT(Split(log, '\n'), testing::Contains("Cloud unavailable: status=NotConfigured"));
+    const std::string forPlayer = "No sound card was found, so the game plays silently.";
     for (const std::string& line : Split(log, '\n')) {
-        if (line.empty() || line == "No sound card was found, so the game plays silently.") continue;
+        if (line.empty() || line == forPlayer) continue;
         EXPECT_THAT(run.err, testing::Not(testing::HasSubstr(line)));
         EXPECT_THAT(run.out, testing::Not(testing::HasSubstr(line)));
+    }
+    // Nor what the libraries say of the same trouble at length.
+    for (const std::string& line : Split(run.err, '\n')) {
+        if (!line.empty()) EXPECT_EQ(line, forPlayer);
     }
 }
 

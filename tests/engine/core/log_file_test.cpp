@@ -14,7 +14,7 @@ namespace {
 class LogFile : public testing::Test {
 protected:
     ~LogFile() override {
-        Log::WriteTo(nullptr);
+        Log::StopKeeping();
         Log::SetEcho(LogEcho::Nothing);
     }
 
@@ -38,7 +38,7 @@ TEST_F(LogFile, AFolderThatCantBeMadeIsRefused) {
     EXPECT_THROW(Log::KeepIn(folder.GetPath() / "file/sponkler"), std::system_error);
 }
 
-// The terminal of an ordinary run has the player's lines alone, and the file all of them.
+// The terminal of an ordinary run has the player's lines alone, and the file all of them and what libraries say.
 TEST_F(LogFile, TheEchoForThePlayerHasOnlyTheirLines) {
     Log::KeepIn(folder.GetPath());
     Log::SetEcho(LogEcho::ForPlayer);
@@ -50,6 +50,10 @@ TEST_F(LogFile, TheEchoForThePlayerHasOnlyTheirLines) {
     Log::Info("Resolved remote services");
     Log::Error("Could not find any entry modes in arena");
     Log::ForPlayer(LogType::Log, "No sound card was found, so the game plays silently.");
+    {
+        const Log::QuietTerminal quiet;
+        std::fputs("A library's lines of why there is no sound\n", stderr);
+    }
     Log::ForPlayer(LogType::Error, "Progress can't be saved.");
     std::fflush(stderr);
     dup2(original, STDERR_FILENO);
@@ -60,7 +64,8 @@ TEST_F(LogFile, TheEchoForThePlayerHasOnlyTheirLines) {
               "No sound card was found, so the game plays silently.\nError: Progress can't be saved.\n");
     EXPECT_EQ(Files::Read(Log::FileOf(folder.GetPath())),
               "Resolved remote services\nError: Could not find any entry modes in arena\n"
-              "No sound card was found, so the game plays silently.\nError: Progress can't be saved.\n");
+              "No sound card was found, so the game plays silently.\nA library's lines of why there is no sound\n"
+              "Error: Progress can't be saved.\n");
 }
 
 TEST(LogFolder, FollowsTheStateHomeOrElseTheHome) {
