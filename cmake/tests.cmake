@@ -9,3 +9,5 @@ add_test(NAME Install.PlaysFromItsPrefix
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
 add_test(NAME Packages.MakeRunInstallsWhatPlayingNeedsAndMakeTestAll
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packages_test ${PROJECT_SOURCE_DIR})
+add_test(NAME Make.RunSaysThereIsNoDisplayBeforeItBuilds
+         COMMAND sh ${PROJECT_SOURCE_DIR}/tests/display_test ${PROJECT_SOURCE_DIR})

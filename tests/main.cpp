@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    Brennik::Log::SetEcho(std::getenv("SPONKLER_TEST_LOG") != nullptr);
+    Brennik::Log::SetEcho(std::getenv("SPONKLER_TEST_LOG") ? Brennik::LogEcho::Everything : Brennik::LogEcho::Nothing);
     return RUN_ALL_TESTS();
 }

@@ -45,6 +45,16 @@ SaveTrouble TroubleOf(const std::error_code& error) {
     }
 }
 
+/// In the terminal too, where the notice on the screen may have passed unseen.
+void TellPlayer(SaveTrouble trouble, const std::error_code& error, const Path& unreadable) {
+    if (trouble == SaveTrouble::None) return Log::ForPlayer(LogType::Log, "Progress is saved again.");
+    if (trouble == SaveTrouble::Unreadable) {
+        return Log::ForPlayer(LogType::Error, "Progress can't be loaded or saved: {} can't be read ({}).",
+                              unreadable.string(), error.message());
+    }
+    Log::ForPlayer(LogType::Error, "Progress can't be saved in {}: {}.", Files::DataFolder().string(), error.message());
+}
+
 }  // namespace
 
 PlayerProgressStorage::PlayerProgressStorage() : Storage("PlayerProgressStorage-" + Device::Identifier()) {}
@@ -107,9 +117,12 @@ void PlayerProgressStorage::Validate() {
 void PlayerProgressStorage::Save() {
     Storage::Save();
     // A new reason is news too: a full disk that was emptied may be followed by a folder that was made read-only.
-    const bool isUnreadable = !UnreadableFile().empty();
-    const SaveTrouble now = isUnreadable ? SaveTrouble::Unreadable : TroubleOf(LastWriteError());
-    if (now != trouble) SavingChanged(trouble = now, isUnreadable ? UnreadableFile().string() : "");
+    const Path& unreadable = UnreadableFile();
+    const SaveTrouble now = unreadable.empty() ? TroubleOf(LastWriteError()) : SaveTrouble::Unreadable;
+    if (now != trouble) {
+        TellPlayer(now, LastWriteError(), unreadable);
+        SavingChanged(trouble = now, unreadable.string());
+    }
 }
 
 void PlayerProgressStorage::RepairCounts() {

@@ -210,6 +210,10 @@ TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     std::vector<SaveTrouble> changes;
     PlayerProgressStorage::SavingChanged.Add(
         this, [&](SaveTrouble trouble, const std::string&) { changes.push_back(trouble); });
+    std::vector<std::string> inTheTerminal;
+    Log::Logged().Add(this, [&](const LogEntry& entry) {
+        if (entry.forPlayer) inTheTerminal.push_back(entry.text);
+    });
     FailingDisk disk;
     const auto saveAndTell = [&](int error, std::string_view words) {
         disk.error = error;
@@ -229,6 +233,10 @@ TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     EXPECT_TRUE(saveAndTell(0, "Saving works again"));
     EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::ReadOnly, SaveTrouble::Refused,
                                               SaveTrouble::None));
+    using testing::HasSubstr;
+    EXPECT_THAT(inTheTerminal,
+                testing::ElementsAre(HasSubstr("No space left on device"), HasSubstr("Read-only file system"),
+                                     HasSubstr("Input/output error"), "Progress is saved again."));
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 206);
 }
 

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -81,21 +83,53 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
 
 StartedProgram::~StartedProgram() { Kill(); }
 
-ProgramRun StartedProgram::Wait() {
+bool StartedProgram::HasEnded() {
+    if (ended) return true;
     int status = 0;
-    waitpid(std::exchange(child, -1), &status, 0);
+    if (waitpid(child, &status, WNOHANG) != child) return false;
+    ended = status;
+    return true;
+}
+
+void StartedProgram::Stop() const {
+    if (!ended) kill(child, SIGTERM);
+}
+
+ProgramRun StartedProgram::Output() const {
+    return {0, Files::Read(streams.GetPath() / "out").value_or(""), Files::Read(streams.GetPath() / "err").value_or("")};
+}
+
+ProgramRun StartedProgram::Wait() {
+    int status = ended.value_or(0);
+    if (!ended) waitpid(child, &status, 0);
+    ended = status;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *Files::Read(streams.GetPath() / "out"),
             *Files::Read(streams.GetPath() / "err")};
 }
 
 void StartedProgram::Kill() {
-    if (child < 0) return;
+    if (ended) return;
     kill(child, SIGKILL);
     Wait();
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, std::string_view input) {
     return StartedProgram(program, arguments, input).Wait();
+}
+
+ProgramRun RunProgramUntil(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment,
+                           const std::function<bool(const ProgramRun&)>& condition, float seconds) {
+    StartedProgram started(program, arguments, {}, environment);
+    // By the machine's clock: the test's own runs only with its frames.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    for (; !started.HasEnded(); usleep(100'000)) {
+        if (condition(started.Output()) || std::chrono::steady_clock::now() >= end) {
+            started.Stop();
+            break;
+        }
+    }
+    return started.Wait();
 }
 
 ProgramRun RunPlaytest(std::vector<std::string> options, std::string_view script) {

@@ -58,6 +58,11 @@ public:
     StartedProgram(const StartedProgram&) = delete;
     ~StartedProgram();
 
+    bool HasEnded();
+    /// Asks it to end, as closing its window would.
+    void Stop() const;
+    /// What it has written so far; the exit code is left 0.
+    ProgramRun Output() const;
     /// Until it ends.
     ProgramRun Wait();
     /// Ends it at once, as a crash would, and waits for that.
@@ -66,11 +71,18 @@ public:
 private:
     TemporaryFolder streams;
     pid_t child = -1;
+    std::optional<int> ended;  // its status, once waited for
 };
 
 /// Runs one of the project's programs to its end.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       std::string_view input = {});
+/// Runs one of the project's programs with these variables ("NAME=value") added to its environment, and ends it as
+/// closing its window would once `condition` holds for what it has written so far, or after `seconds`, unless it ends
+/// first.
+ProgramRun RunProgramUntil(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment,
+                           const std::function<bool(const ProgramRun&)>& condition, float seconds);
 /// Runs a script under `sponkler-playtest`.
 ProgramRun RunPlaytest(std::vector<std::string> options, std::string_view script);
 

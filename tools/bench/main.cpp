@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const TemporaryFolder dataFolder;
     Files::SetDataFolder(dataFolder.GetPath());
-    Log::SetEcho(false);
+    Log::SetEcho(LogEcho::Nothing);
     AimTable table;
     benchmark::RunSpecifiedBenchmarks(ownFormat ? nullptr : &table);
     benchmark::Shutdown();

@@ -37,7 +37,7 @@ void AudioManager::OnCreate() {
     for (const Ref<SoundBank>& bank : banks) AddBank(*bank);
     if (!Window::IsOpen()) return;
     soundCard = AudioOutput::OpenSoundCard();
-    if (!soundCard) Log::Info("No sound card was found, so the game plays silently.");
+    if (!soundCard) Log::ForPlayer(LogType::Log, "No sound card was found, so the game plays silently.");
 }
 
 void AudioManager::AddBank(const SoundBank& bank) {

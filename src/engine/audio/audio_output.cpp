@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/log_file.h"
+
 namespace Brennik::Engine {
 namespace {
 
@@ -120,6 +122,8 @@ AudioOutput::~AudioOutput() {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSoundCard() {
+    // Without a card, the sound libraries say so in lines of their own before the game says it in one.
+    const Log::QuietTerminal quiet;
     auto device = Device::Start(alcOpenDevice(nullptr), {});
     return std::unique_ptr<AudioOutput>(device ? new AudioOutput(std::move(device)) : nullptr);
 }

@@ -6,7 +6,12 @@
 namespace Brennik::Engine::Log {
 namespace {
 
-bool echoing = true;
+LogEcho echo = LogEcho::Everything;
+std::FILE* file = nullptr;
+
+bool Echoes(const LogEntry& entry) {
+    return echo == LogEcho::Everything || (echo == LogEcho::ForPlayer && entry.forPlayer);
+}
 
 }  // namespace
 
@@ -16,15 +21,25 @@ Event<const LogEntry&>& Logged() {
 }
 
 void Write(const LogEntry& entry) {
-    if (echoing) {
+    if (Echoes(entry) || file) {
         const std::string line = fmt::format("{}{}{}\n", entry.type == LogType::Log ? "" : NameOf(entry.type) + ": ",
                                              entry.text, entry.origin.empty() ? "" : " (in " + entry.origin + ")");
-        std::fputs(line.c_str(), stderr);
+        if (Echoes(entry)) std::fputs(line.c_str(), stderr);
+        // Line by line, so that the file has all of it up to a crash.
+        if (file) {
+            std::fputs(line.c_str(), file);
+            std::fflush(file);
+        }
     }
     Logged()(entry);
 }
 
-void SetEcho(bool echo) { echoing = echo; }
+void SetEcho(LogEcho to) { echo = to; }
+
+void WriteTo(std::FILE* to) {
+    if (file) std::fclose(file);
+    file = to;
+}
 
 void Exception(const std::exception& exception, std::string origin) {
     Write({LogType::Exception, exception.what(), std::move(origin), true});

@@ -14,7 +14,12 @@ std::optional<RemoteServicesGroup> services;
 void CloudCoreService::InitializeAsync(std::function<void(CoreState)> onCompleted) {
     const Backend::Availability status = Backend::CheckAvailability();
     coreState = status == Backend::Availability::Available ? CoreState::Initialized : CoreState::NotInitialized;
-    if (coreState != CoreState::Initialized) Log::Error("Cloud unavailable: status={}", status);
+    // Without a server the game plays offline, as it is meant to: only a server that can't be used is a fault.
+    if (status == Backend::Availability::NotConfigured) {
+        Log::Info("Cloud unavailable: status={}", status);
+    } else if (coreState != CoreState::Initialized) {
+        Log::Error("Cloud unavailable: status={}", status);
+    }
     Log::Info("CloudCoreService state: {}", coreState);
     if (onCompleted) onCompleted(coreState);
 }
