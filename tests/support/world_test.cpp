@@ -96,7 +96,8 @@ void StartedProgram::Stop() const {
 }
 
 ProgramRun StartedProgram::Output() const {
-    return {0, Files::Read(streams.GetPath() / "out").value_or(""), Files::Read(streams.GetPath() / "err").value_or("")};
+    return {0, Files::Read(streams.GetPath() / "out").value_or(""),
+            Files::Read(streams.GetPath() / "err").value_or("")};
 }
 
 ProgramRun StartedProgram::Wait() {
