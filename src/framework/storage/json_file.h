@@ -38,7 +38,7 @@ public:
     /// another user's, or one without the right to read. What it holds can't be known, so that every save fails with
     /// the reason, and the progress in it is back at the first start that can read it.
     const Path& UnreadableFile() const { return unreadable; }
-    /// Deletes the file and its last save; the backup stays.
+    /// Deletes the file and its last save; the backup stays. Nothing, while a file can't be read.
     void Clear();
 
 private:

@@ -87,7 +87,8 @@ TEST_F(TemporaryFolders, AnotherUsersFolderIsLeftWhoeverOwnsTheLockBesideIt) {
     std::filesystem::create_directory(theirs);
     Files::Write(theirs / "their.txt", "theirs");
     // Only a user who may give files away can make one, as the system's administrator does.
-    if (chown(theirs.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "files can't be given to another user here";
+    const uid_t other = geteuid() == 65534 ? 65533 : 65534;
+    if (chown(theirs.c_str(), other, other) != 0) GTEST_SKIP() << "files can't be given to another user here";
     chmod(theirs.c_str(), 0777);
     Files::Write(theirs.string() + ".lock", "");  // the running user's, and held by nobody
 
