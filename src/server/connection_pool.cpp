@@ -115,6 +115,13 @@ void ConnectionPool::Mend(std::stop_token stop) {
 
 asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite) {
     const size_t position = co_await Take();
+    if (isSqlite && !isWrite) {
+        // A read in SQLite's WAL mode waits for no other writer or process, so it runs at once where it is, which
+        // spares it the trip to another thread and back. On the rare lock that it may meet, it doesn't wait.
+        watch.Begin(position, Clock::time_point::min());
+        if (const std::exception_ptr error = RunOn(position, work, false)) std::rethrow_exception(error);
+        co_return;
+    }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
     bool isHandedOver = false;
     try {

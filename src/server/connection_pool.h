@@ -37,7 +37,8 @@ public:
     ~ConnectionPool();
 
     /// Fails when no connection is free within a few seconds, when the call doesn't end within its time, and when the
-    /// request that awaits it runs out of time. SQLite's writes go one at a time.
+    /// request that awaits it runs out of time. SQLite's writes go one at a time, and its reads, which wait for
+    /// nothing, are made on the loop.
     boost::asio::awaitable<void> Run(Work work, bool isWrite);
     /// The same, off the event loops and with no deadline for PostgreSQL, as an index of a million players may take a
     /// while: for the store's own start and for an operator's tools.
