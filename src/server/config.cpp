@@ -108,9 +108,7 @@ void CheckOrder(const Node& tuning, const Node& table) {
 }  // namespace
 
 Config Config::Load(const std::string& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) throw ContentError(file + ": the file can't be read");
-    const Node written = ParseYaml(*text, file);
+    const Node written = ParseYaml(Files::ReadBounded(file, MostBytes), file);
     auto config = FromNode<Config>(written);
     if (config.certificate.empty() != config.privateKey.empty()) written.Fail("give both certificate and privateKey");
     if (!config.tuning.IsMap()) config.tuning.Fail("expected a map");

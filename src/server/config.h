@@ -8,7 +8,10 @@ namespace Brennik::Server {
 
 /// What the operator writes in the file given by `--config`.
 struct Config {
-    /// Throws a `ContentError` that names the line.
+    /// Far more than any config needs.
+    static constexpr size_t MostBytes = 1 << 20;
+
+    /// Throws a `ContentError` that names the line, or the file when it is not a regular file of at most `MostBytes`.
     static Config Load(const std::string& file);
 
     std::string environment = "release";

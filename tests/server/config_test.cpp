@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include "engine/core/files.h"
+#include "support/child_process.h"
 
 namespace Brennik::Server {
 
@@ -63,6 +66,36 @@ TEST(ServerConfig, TuningThatTheGameWouldRefuseStopsTheStart) {
             EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("server.yaml:2"), testing::HasSubstr(mistake)));
         }
     }
+}
+
+TEST(ServerConfig, AFileThatIsNoConfigStopsTheStartAtOnceAndSaysWhy) {
+    const TemporaryFolder folder;
+    const Path file = folder.GetPath() / "server.yaml";
+    const Path written = folder.GetPath() / "written.yaml";
+    Files::Write(written, "environment: beta\n");
+    const std::pair<std::function<void()>, std::string> refused[] = {
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "server.yaml: not a regular file"},
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "server.yaml: not a regular file"},
+        {[&] { std::filesystem::create_directory(file); }, "server.yaml: not a regular file"},
+        {[&] { Files::Write(file, "environment: beta\n" + std::string(1 << 20, '#')); },
+         "server.yaml: larger than 1048576 bytes"},
+        {[&] { std::filesystem::create_symlink(folder.GetPath() / "absent.yaml", file); },
+         "server.yaml: can't be read (No such file or directory)"},
+    };
+    for (const auto& [make, mistake] : refused) {
+        SCOPED_TRACE(mistake);
+        std::filesystem::remove_all(file);
+        make();
+        EXPECT_THAT(RunInChild([&] { return Config::Load(file.string()).environment; }),
+                    testing::Optional(testing::HasSubstr(mistake)));
+    }
+
+    // A link to a config, as an operator may keep one, is read as the file that it leads to.
+    std::filesystem::remove_all(file);
+    std::filesystem::create_symlink(written, file);
+    EXPECT_EQ(Config::Load(file.string()).environment, "beta");
+    Files::Write(written, "environment: beta\n" + std::string((1 << 20) - 18, '#'));
+    EXPECT_EQ(Config::Load(file.string()).environment, "beta");
 }
 
 }  // namespace

@@ -141,6 +141,24 @@ void RemoveStaleTemporaryFolders(const Path& temporary) {
     }
 }
 
+/// Throws a `ContentError` that names the file and says why it is not a regular file of at most `limit` bytes.
+std::string ReadRegular(const Path& path, size_t limit, int flags) {
+    const auto tooLarge = [&] { return ContentError(fmt::format("{}: larger than {} bytes", path.string(), limit)); };
+    try {
+        // Without waiting, which opening a pipe would do until something writes to it.
+        const Descriptor file(path, O_RDONLY | O_NONBLOCK | flags);
+        const std::optional<size_t> size = file.RegularSize();
+        if (!size) throw ContentError(path.string() + ": not a regular file");
+        if (*size > limit) throw tooLarge();
+        // The file may have grown since.
+        std::string bytes = file.ReadAll(limit);
+        if (bytes.size() > limit) throw tooLarge();
+        return bytes;
+    } catch (const std::system_error& error) {
+        throw ContentError(fmt::format("{}: can't be read ({})", path.string(), error.code().message()));
+    }
+}
+
 Path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "sponkler";
     const char* home = std::getenv("HOME");
@@ -183,16 +201,13 @@ std::optional<std::string> Files::Read(const Path& path) {
 
 std::optional<std::string> Files::ReadRecord(const Path& path, size_t limit) {
     try {
-        // Without waiting, which opening a pipe would do until something writes to it.
-        const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-        if (file.RegularSize().value_or(SIZE_MAX) > limit) return std::nullopt;
-        std::string bytes = file.ReadAll(limit);
-        if (bytes.size() > limit) return std::nullopt;
-        return bytes;
-    } catch (const std::system_error&) {
+        return ReadRegular(path, limit, O_NOFOLLOW);
+    } catch (const ContentError&) {
         return std::nullopt;
     }
 }
+
+std::string Files::ReadBounded(const Path& path, size_t limit) { return ReadRegular(path, limit, 0); }
 
 Files::FileLayer& Files::Disk() {
     static DiskLayer disk;

@@ -22,6 +22,10 @@ inline constexpr size_t MostRecordBytes = 16 << 20;
 /// device, a link, even to a file) and for a file of more than `limit` bytes, none of which is read at all. The folder
 /// itself may be reached through a link.
 std::optional<std::string> ReadRecord(const Path& path, size_t limit = MostRecordBytes);
+/// For a file that someone names, such as a program's settings, which may be reached through links. Throws a
+/// `ContentError` that names the file and the reason: it can't be read, it is not a regular file (a pipe, a device, a
+/// folder, which is neither waited for nor read), or it holds more than `limit` bytes (of which no more are read).
+std::string ReadBounded(const Path& path, size_t limit);
 
 enum class Access { Everyone, OwnerOnly };
 
