@@ -73,12 +73,19 @@ TEST(ServerConfig, AFileThatIsNoConfigStopsTheStartAtOnceAndSaysWhy) {
     const Path file = folder.GetPath() / "server.yaml";
     const Path written = folder.GetPath() / "written.yaml";
     Files::Write(written, "environment: beta\n");
+    const std::string aliases =
+        "a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+        "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+        "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n"
+        "g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]\nh: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]\n"
+        "unknown: [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]\n";
     const std::pair<std::function<void()>, std::string> refused[] = {
         {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "server.yaml: not a regular file"},
         {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "server.yaml: not a regular file"},
         {[&] { std::filesystem::create_directory(file); }, "server.yaml: not a regular file"},
         {[&] { Files::Write(file, "environment: beta\n" + std::string(1 << 20, '#')); },
          "server.yaml: larger than 1048576 bytes"},
+        {[&] { Files::Write(file, aliases); }, "server.yaml:5: anchors and aliases expand past"},
         {[&] { std::filesystem::create_symlink(folder.GetPath() / "absent.yaml", file); },
          "server.yaml: can't be read (No such file or directory)"},
     };

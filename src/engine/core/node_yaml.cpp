@@ -28,6 +28,10 @@ Node::Kind KindOfPlain(const std::string& text) {
     return error == std::errc() && *end == '\0' && std::isfinite(number) ? Node::Kind::Number : Node::Kind::Text;
 }
 
+/// Anchors and aliases copy what they name, so that a few lines could ask for billions of nodes; no text that people
+/// write copies nearly this many.
+constexpr size_t MostCopiedNodes = 100'000;
+
 /// Builds nodes straight from the parser's events, which is much faster than through the library's own tree.
 class TreeBuilder : public YAML::EventHandler {
 public:
@@ -36,7 +40,11 @@ public:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Placed({}, mark), anchor); }
-    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(anchored[anchor], YAML::NullAnchor); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const Anchored& named = anchored[anchor];
+        Copying(named.count, Placed({}, mark));
+        Add(named.node, YAML::NullAnchor, named.count);
+    }
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
         Add(Placed(Node(tag == "?" ? KindOfPlain(text) : Node::Kind::Text, text), mark), anchor);
@@ -59,6 +67,12 @@ private:
         Node node;
         YAML::anchor_t anchor;
         std::optional<Node> key;
+        /// Of the node itself and all within it.
+        size_t count = 1;
+    };
+    struct Anchored {
+        Node node;
+        size_t count = 0;
     };
 
     Node Placed(Node node, const YAML::Mark& mark) const {
@@ -69,14 +83,29 @@ private:
     void Close() {
         Container closed = std::move(open.back());
         open.pop_back();
-        Add(std::move(closed.node), closed.anchor);
+        Add(std::move(closed.node), closed.anchor, closed.count);
     }
 
-    void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchored[anchor] = node;
+    /// Counts `count` nodes that are about to be copied, and fails at `place` once the copies pass the bound.
+    void Copying(size_t count, const Node& place) {
+        copied += count;
+        if (copied > MostCopiedNodes) {
+            place.Fail(fmt::format("anchors and aliases expand past {} nodes", MostCopiedNodes));
+        }
+    }
+
+    void Add(Node node, YAML::anchor_t anchor, size_t count = 1) {
+        if (anchor != YAML::NullAnchor) {
+            Copying(count, node);
+            anchored[anchor] = {node, count};
+        }
         if (open.empty()) {
             document = std::move(node);
-        } else if (Container& container = open.back(); container.node.IsList()) {
+            return;
+        }
+        Container& container = open.back();
+        container.count += count;
+        if (container.node.IsList()) {
             container.node.Append(std::move(node));
         } else if (!container.key) {
             container.key = std::move(node);
@@ -90,7 +119,8 @@ private:
 
     const std::string* file;
     std::vector<Container> open;
-    std::map<YAML::anchor_t, Node> anchored;
+    std::map<YAML::anchor_t, Anchored> anchored;
+    size_t copied = 0;
 };
 
 }  // namespace
