@@ -12,13 +12,11 @@ namespace Brennik {
 
 namespace {
 
-/// Far more than the work of a test needs, and little enough for a machine that others share.
-constexpr rlim_t MostChildBytes = rlim_t(2) << 30;
-
 [[noreturn]] void RunAndReport(const std::function<std::string()>& work, int out) {
-#if !__has_feature(address_sanitizer)
-    // The sanitizer reserves far more address space than it uses.
-    const rlimit bound{MostChildBytes, MostChildBytes};
+#if !__has_feature(address_sanitizer)  // which reserves far more address space than it uses
+    // Far more than the work of a test needs, and little enough for a machine that others share.
+    constexpr rlim_t most = rlim_t(2) << 30;
+    const rlimit bound{most, most};
     setrlimit(RLIMIT_AS, &bound);
 #endif
     std::string text;
