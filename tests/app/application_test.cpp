@@ -9,7 +9,11 @@
 
 #include "app/states/game_hosts.h"
 #include "app/states/main_menu.h"
+#include "engine/canvas/box.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/visible_tree.h"
 #include "engine/core/probe.h"
+#include "engine/core/strings.h"
 #include "engine/core/unicode.h"
 #include "engine/device/host.h"
 #include "engine/device/input.h"
@@ -23,6 +27,7 @@
 #include "progression/player_progress_storage.h"
 #include "support/another_user.h"
 #include "support/world_test.h"
+#include "ui/dialogue/hints/hint.h"
 
 namespace Brennik::Tolvik {
 namespace {
@@ -69,6 +74,32 @@ protected:
         }
         return std::nullopt;
     }
+    /// A text that shows, where it stands on the screen, and the bubble that holds it when it is a hint's.
+    struct Reading {
+        std::string text;
+        Rect rect;
+        Object* hint = nullptr;
+    };
+    /// Every text that shows, whether or not something covers it, unless a mask or the screen's edge cuts it off.
+    static std::vector<Reading> Readings() {
+        const VisibleTree tree;
+        std::vector<Reading> readings;
+        for (const VisibleTree::Item& item : tree.Items()) {
+            auto* label = dynamic_cast<Label*>(item.graphic);
+            if (!label || item.alpha * label->Alpha() < 0.1f || label->VisibleText().empty()) continue;
+            const Rect local = label->TextRect();
+            const Vec2 a(item.object->ToWorld(Vec3(local.min, 0))), b(item.object->ToWorld(Vec3(local.max, 0)));
+            const Rect rect{glm::min(a, b), glm::max(a, b)};
+            if (!Rect{Vec2(0), Screen::Size()}.Contains(rect.Center()) || !tree.IsUnmasked(item, rect.Center()))
+                continue;
+            Object* hint = item.object->GetInParents<AbstractHint>() ? item.object->Parent().Get() : nullptr;
+            readings.push_back({label->VisibleText(), rect, hint});
+        }
+        return readings;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
     static bool Shows(std::string_view text) { return std::ranges::count(Probe::Take().texts, text) > 0; }
     /// Whether some text on the screen holds these words, in any case.
     static bool ShowsWords(std::string_view words) {
@@ -114,6 +145,43 @@ TEST_F(ApplicationTest, TheStarBarGrantsAllOnItsWayAndTheCountdownLeadsBackToThe
     ASSERT_TRUE(TapThroughRewards([] { return FindButton("Tournament").has_value(); }));
     EXPECT_TRUE(Shows("10/10"));
     EXPECT_EQ(Progress().Collectables()->GetValue(CollectableTypes::Trophies), 1);
+}
+
+TEST_F(ApplicationTest, TheStarBarsHintsCoverNoOtherTextFromFourThreeToTwentyOneNine) {
+    // The end of a first level as the game has it, stars up to the coins after the hourglass, its sand running: the
+    // track rests near its end, with the next reward and the next level in sight.
+    std::string yaml(SmallCampaign);
+    for (const auto [from, to] : {std::pair("totalStars: 10", "totalStars: 24"),
+                                  {"rematch, stars: 4", "rematch, stars: 18"},
+                                  {"[8, test/timer]", "[17, test/timer]\n      - [21, test/coins]"},
+                                  {"[10, test/trophy]", "[24, test/trophy]"}}) {
+        yaml = ReplaceAll(yaml, from, to);
+    }
+    Content::AddText("test/first_level_end", yaml);
+    Content::Override("ApplicationStateMachine.unlockables=test/first_level_end");
+    campaign = LoadAsset<Unlockables>("test/first_level_end");
+    Launch(21, 21, [](IPlayerProgress& saved) {
+        saved.CurrentLevel()->SetDeadline(WallClock::Now() + 2 * WallClock::TicksPerHour);
+    });
+    Tap(FindButton("Starbar").value());
+    for (const auto [width, height] : {std::pair(1024, 768), {1280, 720}, {1680, 720}}) {
+        Screen::Resize(width, height);
+        RunSeconds(1);
+        const std::vector<Reading> readings = Readings();
+        const auto reads = [&](std::string_view words, bool inHint) {
+            return std::ranges::any_of(readings, [&](const Reading& it) {
+                return bool(it.hint) == inHint && it.text.find(words) != std::string::npos;
+            });
+        };
+        ASSERT_TRUE(reads("21/24", false) && reads("Next level opens in", true)) << width << "x" << height;
+        for (const Reading& hint : readings) {
+            for (const Reading& other : readings) {
+                EXPECT_TRUE(!hint.hint || other.hint == hint.hint ||
+                            !Overlap(Box::Of(*hint.hint).ScreenRect(), other.rect))
+                    << width << "x" << height << ": \"" << hint.text << "\" covers \"" << other.text << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(ApplicationTest, LeavingAtARewardsPopupKeepsItForNextTime) {
