@@ -334,8 +334,10 @@ void Files::ClaimDataFolder() {
         return;
     }
     if (DataFolderLock() < 0) {
-        throw std::runtime_error(
-            fmt::format("Sponkler is already running with the data folder {}.", absolute(DataFolder()).string()));
+        // As a whole path, and without the "." or the last slash that it may have been given with.
+        Path shown = absolute(DataFolder()).lexically_normal();
+        if (!shown.has_filename()) shown = shown.parent_path();
+        throw std::runtime_error(fmt::format("Sponkler is already running with the data folder {}.", shown.string()));
     }
 }
 

@@ -61,6 +61,14 @@ TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
     ASSERT_TRUE(first.claimed);
     EXPECT_THAT([] { Files::ClaimDataFolder(); },
                 testing::ThrowsMessage<std::runtime_error>(TakenMessage(Files::DataFolder())));
+    // However the folder was given, the message names it plainly.
+    const Path folder = Files::DataFolder();
+    for (const Path& given : {folder / ".", folder / "", relative(folder)}) {
+        Files::SetDataFolder(given);
+        EXPECT_THAT([] { Files::ClaimDataFolder(); }, testing::ThrowsMessage<std::runtime_error>(TakenMessage(folder)))
+            << given;
+    }
+    Files::SetDataFolder(folder);
 
     first.Kill();
     EXPECT_NO_THROW(Files::ClaimDataFolder());
