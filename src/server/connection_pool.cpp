@@ -184,7 +184,8 @@ std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool
         error = std::current_exception();
     }
     const CallWatch::Ending ending = watch.End(position);
-    if (error && ending.wasOver) error = std::make_exception_ptr(TimedOut());
+    // PostgreSQL's reason would be the cancel or the cut; SQLite's, that the database is locked, says it already.
+    if (error && ending.wasOver && !isSqlite) error = std::make_exception_ptr(TimedOut());
     GiveBack(position, isLost || ending.wasCut);
     return error;
 }
