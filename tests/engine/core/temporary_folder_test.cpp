@@ -40,6 +40,13 @@ std::vector<std::string> Names(const Path& folder) {
     return names;
 }
 
+/// Runs a playtest with no data folder given, which it then makes in `temporary`.
+ProgramRun PlaytestMakingItsFolderIn(const Path& temporary) {
+    return StartedProgram("sponkler-playtest", {"--offline", "--content", ProjectPath("tests/content"), "-"},
+                          "wait 0\n", {"TMPDIR=" + temporary.string()})
+        .Wait();
+}
+
 TEST_F(TemporaryFolders, OneThatAKilledProgramLeftIsRemovedByTheNextStartAndNoOtherIs) {
     const TemporaryFolder system;
     const std::optional<std::string> usual =
@@ -71,10 +78,7 @@ TEST_F(TemporaryFolders, APlaytestWithNoneToMakeSaysWhereAndWhyAndEnds) {
     Files::Write(scratch.GetPath() / "file", "");
     // Nobody may write in /proc, not even the superuser.
     for (const Path& temporary : {scratch.GetPath() / "missing", scratch.GetPath() / "file", Path("/proc")}) {
-        const ProgramRun run =
-            StartedProgram("sponkler-playtest", {"--offline", "--content", ProjectPath("tests/content"), "-"},
-                           "wait 0\n", {"TMPDIR=" + temporary.string()})
-                .Wait();
+        const ProgramRun run = PlaytestMakingItsFolderIn(temporary);
         EXPECT_EQ(run.exitCode, 1) << temporary;
         EXPECT_THAT(run.err,
                     testing::StartsWith(fmt::format("No temporary folder can be made in {} (", temporary.string())));
@@ -92,13 +96,7 @@ TEST_F(TemporaryFolders, AnotherUsersFolderIsLeftWhoeverOwnsTheLockBesideIt) {
     chmod(theirs.c_str(), 0777);
     Files::Write(theirs.string() + ".lock", "");  // the running user's, and held by nobody
 
-    const std::optional<std::string> usual =
-        std::getenv("TMPDIR") ? std::optional(std::getenv("TMPDIR")) : std::nullopt;
-    setenv("TMPDIR", system.GetPath().c_str(), 1);
-    const int exitCode = RunPlaytest({"--offline"}, "wait 0\n").exitCode;
-    usual ? setenv("TMPDIR", usual->c_str(), 1) : unsetenv("TMPDIR");
-
-    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(PlaytestMakingItsFolderIn(system.GetPath()).exitCode, 0);
     EXPECT_THAT(Names(system.GetPath()), testing::UnorderedElementsAre("sponkler-th31rs", "sponkler-th31rs.lock"));
     EXPECT_EQ(Files::Read(theirs / "their.txt"), "theirs");
 }
