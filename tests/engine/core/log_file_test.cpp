@@ -77,6 +77,7 @@ TEST(LogFolder, FollowsTheStateHomeOrElseTheHome) {
         {"/state", "/home/ana", "/state/sponkler"},
         {"", "/home/ana", "/home/ana/.local/state/sponkler"},
         {nullptr, "/home/ana", "/home/ana/.local/state/sponkler"},
+        {"rel/state", "/home/ana", "/home/ana/.local/state/sponkler"},
     };
     const std::optional<std::string> stateHome =
         std::getenv("XDG_STATE_HOME") ? std::optional<std::string>(std::getenv("XDG_STATE_HOME")) : std::nullopt;
