@@ -56,9 +56,25 @@ TEST_F(GameRun, ADevelopmentRunAndOneWithNowhereToKeepTheLogShowItAll) {
                 testing::HasSubstr("The log can't be kept in " + (folder.GetPath() / "file/sponkler").string()));
 }
 
-TEST_F(GameRun, ItsHelpSaysWhereTheLogIs) {
-    const ProgramRun help = RunProgram("sponkler", {"--help"});
-    EXPECT_THAT(help.out, testing::HasSubstr(Log::FileOf(Log::DefaultFolder()).string()));
+// A relative folder in a variable of the desktop's rules is invalid, so the home's is used as for one not set.
+TEST_F(GameRun, ItsHelpNamesTheDataFolderAndTheLogThatTheDesktopsRulesGive) {
+    const struct {
+        std::string dataHome, stateHome;
+        std::string dataFolder, log;
+    } cases[] = {
+        {"/data", "/state", "/data/sponkler", "/state/sponkler/sponkler.log"},
+        {"rel/data", "./state", "/home/ana/.local/share/sponkler", "/home/ana/.local/state/sponkler/sponkler.log"},
+        {"", "", "/home/ana/.local/share/sponkler", "/home/ana/.local/state/sponkler/sponkler.log"},
+    };
+    for (const auto& each : cases) {
+        const ProgramRun help = RunProgramUntil(
+            "sponkler", {"--help"},
+            {"HOME=/home/ana", "XDG_DATA_HOME=" + each.dataHome, "XDG_STATE_HOME=" + each.stateHome},
+            [](const ProgramRun&) { return false; }, 10);
+        EXPECT_EQ(help.exitCode, 0) << help.err;
+        EXPECT_THAT(help.out, testing::HasSubstr(each.dataFolder)) << each.dataHome;
+        EXPECT_THAT(help.out, testing::HasSubstr(each.log)) << each.stateHome;
+    }
 }
 
 }  // namespace

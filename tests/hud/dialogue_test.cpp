@@ -90,12 +90,16 @@ children:
     RunFrames(2);
     EXPECT_TRUE(seen());
 
-    // Off the screen, or so near its edge that the bubble can't slide far enough to stay on it.
+    // Off the screen, even where the bubble would fit on it, or so near its edge that the bubble can't slide far enough
+    // to stay on it.
     const HintHandle left = service->Hint(Layout::DownOverLeft, Space::Canvas, target, {}, "Left");
-    for (const auto [x, shows] : {std::pair(-10.f, false), {5.f, false}, {400.f, true}}) {
-        target->SetPosition({x, 300, 0});
+    for (const auto& [at, shows] : {std::pair(Vec2(-10, 300), false),
+                                    {Vec2(5, 300), false},
+                                    {Vec2(400, -10), false},  // below the bottom edge, with the bubble above it
+                                    {Vec2(400, 300), true}}) {
+        target->SetPosition({at, 0});
         RunFrames(2);
-        EXPECT_EQ(std::ranges::count(Probe::Take().texts, "Left"), shows ? 1 : 0) << x;
+        EXPECT_EQ(std::ranges::count(Probe::Take().texts, "Left"), shows ? 1 : 0) << at.x << " " << at.y;
     }
     EXPECT_TRUE(left.IsVisible());
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/dynamic_content.h"
+#include "common/remote_config.h"
 #include "engine/scene/content.h"
 #include "engine/scene/world.h"
 #include "platform/localization/formatting_utils.h"
@@ -33,6 +35,82 @@ TEST_F(Localization, TheLanguageIsRememberedAndAnUnknownOneIsIgnored) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(GetLanguages().front().name, "English");
     EXPECT_EQ(GetLanguages().at(GetSelectedLanguageIndex()).name, "Deutsch");
+}
+
+/// The locale's variables of the C library, set for as long as it lives.
+class Locale {
+public:
+    Locale(const char* all, const char* messages, const char* lang) {
+        for (const auto [name, value] : {std::pair("LC_ALL", all), {"LC_MESSAGES", messages}, {"LANG", lang}}) {
+            const char* usual = std::getenv(name);
+            usuals.emplace_back(name, usual ? std::optional<std::string>(usual) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    Locale(const Locale&) = delete;
+    ~Locale() {
+        for (const auto& [name, usual] : usuals) usual ? setenv(name, usual->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> usuals;
+};
+
+struct OfferedLanguages : IRemoteConfig {
+    explicit OfferedLanguages(std::string codes) : codes(std::move(codes)) {}
+    void Fetch(Completion onCompleted) override {
+        onCompleted(ParseJson(fmt::format(R"({{"languages": "{}"}})", codes)));
+    }
+
+    std::string codes;
+};
+
+TEST_F(Localization, UntilThePlayerChoosesOneTheSystemsLanguageIsSpokenWhereItIsOffered) {
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* chosen;
+        const char* offered;  // by the remote values, where they say
+        const char* code;
+    } cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, nullptr, "de"},
+        {nullptr, nullptr, "sv_SE.UTF-8", nullptr, nullptr, "sv"},
+        {nullptr, nullptr, "fr", nullptr, nullptr, "fr"},
+        {nullptr, nullptr, "de_DE@euro", nullptr, nullptr, "de"},
+        {nullptr, nullptr, "ja_JP.UTF-8", nullptr, nullptr, "en"},
+        {nullptr, nullptr, "C", nullptr, nullptr, "en"},
+        {nullptr, nullptr, "C.UTF-8", nullptr, nullptr, "en"},
+        {nullptr, nullptr, "POSIX", nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, "../text/de", nullptr, nullptr, "en"},
+        {nullptr, "es_ES.UTF-8", "de_DE.UTF-8", nullptr, nullptr, "es"},
+        {"it_IT.UTF-8", "es_ES.UTF-8", "de_DE.UTF-8", nullptr, nullptr, "it"},
+        {"C", nullptr, "de_DE.UTF-8", nullptr, nullptr, "en"},
+        {"", "", "pt_PT.UTF-8", nullptr, nullptr, "pt"},
+        {nullptr, nullptr, "de_DE.UTF-8", "fr", nullptr, "fr"},
+        {nullptr, nullptr, "de_DE.UTF-8", "en", nullptr, "en"},
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, "en, sv", "en"},
+        {nullptr, nullptr, "sv_SE.UTF-8", nullptr, "en, sv", "sv"},
+    };
+    for (const auto& each : cases) {
+        const Locale locale(each.all, each.messages, each.lang);
+        World::Reset();
+        Preferences::Remove("Language");
+        if (each.chosen) SetLanguage(each.chosen);
+        World::Reset();
+        if (each.offered) {
+            RemoteConfigLocator::SetService(std::make_shared<OfferedLanguages>(each.offered));
+            DynamicContent::FetchFromRemote();
+        }
+        const std::string row =
+            fmt::format("{} {} {} {}", each.all ? each.all : "-", each.messages ? each.messages : "-",
+                        each.lang ? each.lang : "-", each.chosen ? each.chosen : "-");
+        EXPECT_EQ(GetSelectedLanguageCode(), each.code) << row;
+        // The system's language is no choice of the player's: it goes with the system.
+        EXPECT_EQ(Preferences::Get("Language"), each.chosen ? std::optional<std::string>(each.chosen) : std::nullopt)
+            << row;
+    }
 }
 
 TEST_F(Localization, ValuesAreFilledInOnceEvenWhenTheyLookLikeMarkers) {

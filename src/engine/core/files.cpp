@@ -175,14 +175,8 @@ std::string ReadRegular(const Path& path, size_t limit, int flags) {
     }
 }
 
-Path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "sponkler";
-    const char* home = std::getenv("HOME");
-    return Path(home ? home : ".") / ".local/share/sponkler";
-}
-
 Path& CurrentDataFolder() {
-    static Path folder = DefaultDataFolder();
+    static Path folder = Files::UserFolder("XDG_DATA_HOME", ".local/share");
     return folder;
 }
 
@@ -318,6 +312,14 @@ void Files::RemoveLeftovers(const Path& path) {
         if (name.starts_with(prefix) && name.ends_with(TemporarySuffix))
             std::filesystem::remove(entry->path(), ignored);
     }
+}
+
+Path Files::UserFolder(const char* variable, const Path& inHome) {
+    // By the desktop's rules a relative path is invalid, and ignored as one that isn't set.
+    if (const char* folder = std::getenv(variable); folder && Path(folder).is_absolute())
+        return Path(folder) / "sponkler";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / inHome / "sponkler";
 }
 
 const Path& Files::DataFolder() { return CurrentDataFolder(); }

@@ -66,7 +66,11 @@ FileLayer& Disk();
 /// What safe writes go through: the disk unless a test set another, which outlives its use. None gives the disk back.
 void SetLayer(FileLayer* layer);
 
-/// Where the player's files go.
+/// The game's own folder in a folder of the user's that a variable of the desktop's rules names, such as
+/// `XDG_DATA_HOME`: `$XDG_DATA_HOME/sponkler`, or `~/.local/share/sponkler` with `inHome` ".local/share" where the
+/// variable doesn't hold an absolute path.
+Path UserFolder(const char* variable, const Path& inHome);
+/// Where the player's files go: `UserFolder("XDG_DATA_HOME", ".local/share")` unless set.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// Makes the data folder this process's alone until it ends, however it ends, so that two games never write over each

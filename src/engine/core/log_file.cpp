@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -16,11 +15,7 @@ int keptFile = -1;  // the descriptor of the file that the log goes to
 
 }  // namespace
 
-Path DefaultFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return Path(state) / "sponkler";
-    const char* home = std::getenv("HOME");
-    return Path(home ? home : ".") / ".local/state/sponkler";
-}
+Path DefaultFolder() { return Files::UserFolder("XDG_STATE_HOME", ".local/state"); }
 
 Path FileOf(const Path& folder, int age) {
     return folder / (age == 0 ? std::string("sponkler.log") : fmt::format("sponkler.{}.log", age));

@@ -5,7 +5,7 @@
 namespace Brennik::Engine::Log {
 
 /// Where the game keeps its log: `$XDG_STATE_HOME/sponkler`, which is `~/.local/state/sponkler` where
-/// `XDG_STATE_HOME` isn't set.
+/// `XDG_STATE_HOME` isn't set to an absolute path.
 Path DefaultFolder();
 /// The log of the run `age` runs before this one: `sponkler.log` for this one, then `sponkler.1.log` and on.
 Path FileOf(const Path& folder, int age = 0);

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -45,6 +46,19 @@ bool IsDevelopment() { return state.development; }
 void SetDevelopment(bool development) { state.development = development; }
 std::string Version() { return SPONKLER_VERSION; }
 std::string BuildStamp() { return SPONKLER_BUILD; }
+
+std::string SystemLanguage() {
+    std::string_view locale = "C";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    // language[_territory][.codeset][@modifier]
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    return language == "C" || language == "POSIX" ? "en" : std::string(language);
+}
 
 Event<bool>& FocusChanged() {
     static Event<bool> event;

@@ -16,6 +16,10 @@ void SetDevelopment(bool development);
 std::string Version();
 /// The day of the build since 1 January 2000 and its time of day in two-second steps, as "9494.21600".
 std::string BuildStamp();
+/// The language that the user's locale sets for messages, as its code: "de" for "de_DE.UTF-8", and "en" for the C
+/// and POSIX locales. From the first of `LC_ALL`, `LC_MESSAGES` and `LANG` that is set and not empty, as the C library
+/// takes them; where none is, the locale is C.
+std::string SystemLanguage();
 
 /// Losing focus is followed by a pause notice, and regaining it follows one.
 Event<bool>& FocusChanged();

@@ -91,6 +91,12 @@ std::vector<std::string> NumberedTexts(std::string_view group) {
     return texts;
 }
 
+/// Of a language that the content has texts in: whether the player may pick it.
+bool IsOffered(std::string_view code) {
+    const std::string* enabled = FindIn(code, "Language/Enabled");
+    return (!enabled || *enabled != "false" || Host::IsDevelopment()) && IsLanguageAvailable(code);
+}
+
 }  // namespace
 
 std::string GetTranslation(std::string_view term) {
@@ -191,8 +197,10 @@ std::vector<std::string> BotFallback(int count, std::string_view name) {
 
 const std::string& GetSelectedLanguageCode() {
     if (currentCode.empty()) {
-        const std::string remembered = Preferences::Get(LanguagePreference).value_or("");
-        currentCode = HasTexts(remembered) ? remembered : English;
+        // Until the player chooses one, the system's, where the game offers it.
+        const std::optional<std::string> remembered = Preferences::Get(LanguagePreference);
+        const std::string wanted = remembered.value_or(Host::SystemLanguage());
+        currentCode = HasTexts(wanted) && (remembered || IsOffered(wanted)) ? wanted : English;
     }
     return currentCode;
 }
@@ -209,9 +217,7 @@ std::vector<Language> GetLanguages() {
     std::vector<Language> languages;
     for (const std::string& code : KnownCodes()) {
         const std::string* name = FindIn(code, "Language/Name");
-        const std::string* enabled = FindIn(code, "Language/Enabled");
-        if (enabled && *enabled == "false" && !Host::IsDevelopment()) continue;
-        if (IsLanguageAvailable(code)) languages.push_back({name ? *name : code, code});
+        if (IsOffered(code)) languages.push_back({name ? *name : code, code});
     }
     return languages;
 }

@@ -80,6 +80,7 @@ std::vector<std::string> GetHardcodedBots(int count);
 std::vector<std::string> GetAgainstSelfBots(int count);
 std::vector<std::string> BotFallback(int count, std::string_view name);
 
+/// The language that the player chose; until they do, the system's where the game offers it, else English.
 const std::string& GetSelectedLanguageCode();
 /// The code that an earlier run saved, which may be one that the game has no texts for; else the current one.
 std::string GetRememberedLanguageCode();

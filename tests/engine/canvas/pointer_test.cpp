@@ -154,6 +154,30 @@ TEST_F(CanvasPointers, AScrollViewTakesDragsFromButtonsGlidesAndRestsAtItsEnd) {
     EXPECT_EQ(strip->Position().x, stopped);
 }
 
+// Each mask that encloses a point may cut it, not the nearest alone; one switched off doesn't, nor one beyond the
+// canvas.
+TEST_F(CanvasPointers, EveryEnclosingMaskDecidesWhatIsRevealed) {
+    Spawn(R"(components: {Box: {size: 100}, Mask: {}}
+children:
+  Canvas:
+    components: {Canvas: {}}
+    children:
+      Wide:
+        components: {Box: {size: [400, 200]}, Mask: {}}
+        children:
+          Tall:
+            components: {Box: {size: [200, 400]}, Mask: {}}
+            children: {Tile: {components: {Box: {size: 10}, Mask: {enabled: false}}}})");
+    const Ref<Object> tile = Scenes::FindObject("Tile");
+    for (const auto& [offset, revealed] : {std::pair(Vec2(0, 0), true),
+                                           {Vec2(90, 90), true},   // beyond the tile's own mask and the outermost
+                                           {Vec2(150, 0), false},  // beyond the tall one
+                                           {Vec2(0, 150), false},  // beyond the wide one
+                                           {Vec2(150, 150), false}}) {
+        EXPECT_EQ(Mask::Reveals(*tile, Middle + offset), revealed) << offset.x << " " << offset.y;
+    }
+}
+
 TEST_F(CanvasPointers, AControlOfTheDeveloperGuiShieldsTheCanvasBelowIt) {
     struct Overlay : Component {
         void OnGui() override {

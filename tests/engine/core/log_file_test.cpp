@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -31,6 +32,16 @@ TEST_F(LogFile, KeepsTheLastRunsAndDropsTheOldest) {
                   fmt::format("Run {}\n", Log::KeptRuns + 2 - age));
     }
     EXPECT_FALSE(Files::IsPresent(Log::FileOf(folder.GetPath() / "state", Log::KeptRuns)));
+}
+
+// What the game logs is no one else's business on a shared machine, whatever the user's mask lets through.
+TEST_F(LogFile, IsTheUsersAloneToRead) {
+    const mode_t usual = umask(0);
+    Log::KeepIn(folder.GetPath());
+    umask(usual);
+    struct stat status{};
+    ASSERT_EQ(stat(Log::FileOf(folder.GetPath()).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
 TEST_F(LogFile, AFolderThatCantBeMadeIsRefused) {
@@ -77,6 +88,7 @@ TEST(LogFolder, FollowsTheStateHomeOrElseTheHome) {
         {"/state", "/home/ana", "/state/sponkler"},
         {"", "/home/ana", "/home/ana/.local/state/sponkler"},
         {nullptr, "/home/ana", "/home/ana/.local/state/sponkler"},
+        {"rel/state", "/home/ana", "/home/ana/.local/state/sponkler"},
     };
     const std::optional<std::string> stateHome =
         std::getenv("XDG_STATE_HOME") ? std::optional<std::string>(std::getenv("XDG_STATE_HOME")) : std::nullopt;
