@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,20 +49,36 @@ TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHowever
         ASSERT_TRUE(out.starts_with("Listening on ")) << out << server.Output().err;
         const std::string url = out.substr(out.rfind(' ') + 1, out.size() - out.rfind(' ') - 2);
 
-        // A sign-in whose body is on its way, and a connection that has sent nothing yet.
-        const int inFlight = Connect(url);
-        Send(inFlight, "POST /v1/sign-in HTTP/1.1\r\nHost: sponkler\r\nContent-Length: 2\r\n\r\n{");
-        const int silent = Connect(url);
+        // Sign-ins whose bodies are on their way, connections that have sent nothing yet, and one that waits for its
+        // next request, spread over the server's threads.
+        constexpr int Each = 12;
+        std::vector<int> inFlight;
+        std::vector<int> silent;
+        for (int i = 0; i < Each; ++i) {
+            inFlight.push_back(Connect(url));
+            Send(inFlight.back(), "POST /v1/sign-in HTTP/1.1\r\nHost: sponkler\r\nContent-Length: 2\r\n\r\n{");
+            silent.push_back(Connect(url));
+        }
+        const int kept = Connect(url);
+        Send(kept, "GET /policy HTTP/1.1\r\nHost: sponkler\r\n\r\n");
         usleep(200'000);
         server.Stop(signal);
         EXPECT_TRUE(Within(5s, [&] { return IsRefused(url); })) << "it still takes connections";
-        Send(inFlight, "}");
-        const std::string answer = ReadToEnd(inFlight);
-        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
-        EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos) << answer;
-        EXPECT_EQ(ReadToEnd(silent), "");
-        close(inFlight);
-        close(silent);
+        for (const int client : inFlight) {
+            Send(client, "}");
+            const std::string answer = ReadToEnd(client);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+            EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos) << answer;
+            close(client);
+        }
+        for (const int client : silent) {
+            EXPECT_EQ(ReadToEnd(client), "");
+            close(client);
+        }
+        const std::string policy = ReadToEnd(kept);
+        EXPECT_TRUE(policy.starts_with("HTTP/1.1 200 OK\r\n") && policy.find("HTTP/1.1", 1) == std::string::npos)
+            << policy;
+        close(kept);
 
         // Well before the silent connection's 5 s for its head would be over.
         const bool hasEnded = Within(4s, [&] { return server.HasEnded(); });
@@ -69,7 +86,7 @@ TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHowever
         if (!hasEnded) server.Kill();
         const ProgramRun ended = server.Wait();
         EXPECT_EQ(ended.exitCode, 0) << ended.err;
-        EXPECT_EQ(Server::Store(database).Execute("SELECT count(*) FROM accounts"), 1);
+        EXPECT_EQ(Server::Store(database).Execute("SELECT count(*) FROM accounts"), Each);
     }
 }
 
