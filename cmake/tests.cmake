@@ -25,3 +25,5 @@ add_test(NAME Packages.MakeRunInstallsWhatPlayingNeedsAndMakeTestAll
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packages_test ${PROJECT_SOURCE_DIR})
 add_test(NAME Make.RunSaysThereIsNoDisplayBeforeItBuilds
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/display_test ${PROJECT_SOURCE_DIR})
+set_tests_properties(Install.PlaysFromItsPrefix Packages.MakeRunInstallsWhatPlayingNeedsAndMakeTestAll
+                     Make.RunSaysThereIsNoDisplayBeforeItBuilds PROPERTIES TIMEOUT 120)

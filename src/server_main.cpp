@@ -1,6 +1,5 @@
 #include <csignal>
 #include <regex>
-
 #include <thread>
 
 #include <CLI/CLI.hpp>
