@@ -1,9 +1,23 @@
 enable_testing()
 include(GoogleTest)
 
-# Each test runs in a process of its own. Those with "Long" in their suite's name stay out of the sanitized run.
-gtest_discover_tests(sponkler-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                     PROPERTIES TIMEOUT 1500)
+# Each test runs in a process of its own. Those with "Long" in their suite's name stay out of the sanitized runs. A test
+# is given some times what it takes under the sanitizers on a busy machine, so that a hang fails within minutes; the
+# few that play whole games, or wait out the server's limits, are given more.
+set(slow_tests "*Long*:*Script.*:*EveryWorkbench.*:ServerPostgres.*:ServerSqlite.*:Databases/ServerTest.*")
+function(add_tests program)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         TEST_FILTER "-${slow_tests}" PROPERTIES TIMEOUT 120 ${ARGN})
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         TEST_FILTER "${slow_tests}" PROPERTIES TIMEOUT 600 ${ARGN})
+endfunction()
+
+if(SPONKLER_THREADS_ONLY)
+    # A race that ThreadSanitizer finds in a server that a test started fails that test too.
+    add_tests(sponkler-thread-tests FAIL_REGULAR_EXPRESSION "WARNING: ThreadSanitizer")
+    return()
+endif()
+add_tests(sponkler-tests)
 
 add_test(NAME Install.PlaysFromItsPrefix
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install_test ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR})
@@ -14,3 +28,5 @@ add_test(NAME Packages.InstallingPostgreSQLMakesNoSystemCluster
 set_tests_properties(Packages.InstallingPostgreSQLMakesNoSystemCluster PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 30)
 add_test(NAME Make.RunSaysThereIsNoDisplayBeforeItBuilds
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/display_test ${PROJECT_SOURCE_DIR})
+set_tests_properties(Install.PlaysFromItsPrefix Packages.MakeRunInstallsWhatPlayingNeedsAndMakeTestAll
+                     Make.RunSaysThereIsNoDisplayBeforeItBuilds PROPERTIES TIMEOUT 120)

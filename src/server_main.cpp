@@ -1,7 +1,10 @@
 #include <csignal>
 #include <regex>
+#include <thread>
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
 
 #include "server/player_server.h"
 
@@ -49,9 +52,21 @@ int main(int argc, char** argv) {
         const std::unique_ptr<Server::Store> store = OpenStore(database);
         Server::PlayerServer server(*store, config);
         std::signal(SIGPIPE, SIG_IGN);
-        fmt::print("Listening on {}\n", server.Bind(address[1], std::stoi(address[2])));
+        // These stop it cleanly, even when it was started with them ignored, as a shell without job control starts a
+        // job in the background. Any other signal may end it too: every answered write is on disk already.
+        const std::string url = server.Bind(address[1], std::stoi(address[2]));
+        boost::asio::io_context signalled(1);
+        boost::asio::signal_set stopping(signalled, SIGINT, SIGTERM);
+        stopping.async_wait([&](boost::system::error_code error, int) {
+            if (!error) server.Stop();
+        });
+        const std::jthread watcher([&](std::stop_token leaving) {
+            const std::stop_callback ending(leaving, [&] { signalled.stop(); });
+            signalled.run();
+        });
+        fmt::print("Listening on {}\n", url);
         std::fflush(stdout);
-        server.Serve();  // any signal may end it: every answered write is on disk already
+        server.Serve();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

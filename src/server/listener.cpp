@@ -45,7 +45,8 @@ constexpr auto HeadTime = 5s;             // for a head, from the connection or 
 constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
 constexpr auto AnswerTime = 9s;           // from its first byte to the answer, leaving the rest for sending it
 constexpr auto LingerTime = 1s;
-constexpr auto AcceptPause = 50ms;  // when no more files can be opened
+constexpr auto StopTime = RequestTime + LingerTime;  // for the requests in flight when the server is asked to stop
+constexpr auto AcceptPause = 50ms;                   // when no more files can be opened
 constexpr auto TrimPause = 1s;
 /// Each thread runs its own connections, and none waits for the database. One for each processor that the server may
 /// run on wakes the fewest; a few at least keep a rating query's connection to PostgreSQL for each.
@@ -209,8 +210,9 @@ Request Translate(const Message& message) {
 template <class Stream>
 class Conversation {
 public:
-    Conversation(Stream stream, const Listener::Answer& answer, WaitingList& waitingList)
-        : stream(std::move(stream)), answer(answer), waitingList(waitingList) {
+    Conversation(Stream stream, const Listener::Answer& answer, WaitingList& waitingList,
+                 const std::atomic<bool>& isStopping)
+        : stream(std::move(stream)), answer(answer), waitingList(waitingList), isStopping(isStopping) {
         waiting.tcp = &Tcp();
     }
 
@@ -242,6 +244,11 @@ private:
 
     /// Answers one request, and tells whether the connection goes on.
     asio::awaitable<bool> Exchange(bool isFirst, bool isLast) {
+        // Once the server stops, a connection waits for no other request than one that has come. Those that waited
+        // already were asked to go.
+        if (beast::error_code error; isStopping && buffer.size() == 0 && Tcp().socket().available(error) == 0) {
+            co_return false;
+        }
         // A connection that waits holds no more than the next read needs.
         if (buffer.size() == 0 && buffer.capacity() > ReadSize) buffer.shrink_to_fit();
         Tcp().expires_after(isFirst ? HeadTime : IdleTime);
@@ -300,7 +307,7 @@ private:
             reply = {"the server failed\n", "text/plain"};
             refused = Refusal::Unavailable;
         }
-        const bool goesOn = refused == 0 && !isLast && parser.get().keep_alive();
+        const bool goesOn = refused == 0 && !isLast && !isStopping && parser.get().keep_alive();
         co_return co_await Send(refused == 0 ? 200 : refused, reply, goesOn) && goesOn;
     }
 
@@ -376,17 +383,21 @@ private:
     Stream stream;
     const Listener::Answer& answer;
     WaitingList& waitingList;
+    const std::atomic<bool>& isStopping;
     Waiting waiting;
     beast::flat_buffer buffer{LargestHead + ReadSize};
     bool isOpen = true;
 };
 
 asio::awaitable<void> Converse(tcp::socket socket, asio::ssl::context* tls, const Listener::Answer& answer,
-                               WaitingList& waiting) {
+                               WaitingList& waiting, const std::atomic<bool>& isStopping) {
     if (tls) {
-        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer, waiting).Hold();
+        co_await Conversation<beast::ssl_stream<beast::tcp_stream>>({std::move(socket), *tls}, answer, waiting,
+                                                                    isStopping)
+            .Hold();
     } else {
-        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer, waiting).Hold();
+        co_await Conversation<beast::tcp_stream>(beast::tcp_stream(std::move(socket)), answer, waiting, isStopping)
+            .Hold();
     }
 }
 
@@ -407,13 +418,15 @@ struct Listener::Threads {
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::optional<tcp::acceptor> acceptor;
-    std::optional<asio::steady_timer> room;  // waited on by the acceptor while the connections are at their most
+    std::optional<asio::steady_timer> room;      // waited on by the acceptor while the connections are at their most
+    std::optional<asio::steady_timer> lastCall;  // for the requests in flight once the server stops
+    std::atomic<bool> isStopping = false;
     std::atomic<size_t> open = 0;
     size_t mostOpen = 0;  // since the last look for memory to give back
     std::atomic<size_t> next = 0;
 
     asio::awaitable<void> Accept() {
-        for (;;) {
+        while (!isStopping) {
             if (open >= MostConnections) {
                 // Once another connection waits to be let in, idle ones make room, if there are any.
                 const auto [error] = co_await acceptor->async_wait(tcp::acceptor::wait_read, Await);
@@ -430,7 +443,7 @@ struct Listener::Threads {
             const size_t loop = next++ % contexts.size();
             asio::io_context& context = *contexts[loop];
             auto [error, socket] = co_await acceptor->async_accept(context, Await);
-            if (error == asio::error::operation_aborted) co_return;
+            if (error == asio::error::operation_aborted || isStopping) co_return;
             if (error) {
                 asio::steady_timer pause(acceptor->get_executor(), AcceptPause);
                 co_await pause.async_wait(Await);
@@ -438,11 +451,36 @@ struct Listener::Threads {
             }
             socket.set_option(tcp::no_delay(true), error);
             mostOpen = std::max(mostOpen, ++open);
-            asio::co_spawn(context, Converse(std::move(socket), tls ? &*tls : nullptr, answer, waiting[loop]),
+            asio::co_spawn(context,
+                           Converse(std::move(socket), tls ? &*tls : nullptr, answer, waiting[loop], isStopping),
                            [this](const std::exception_ptr&) {
-                               if (open-- == MostConnections) asio::post(*contexts[0], [this] { room->cancel(); });
+                               const size_t left = --open;
+                               if (left + 1 == MostConnections) asio::post(*contexts[0], [this] { room->cancel(); });
+                               if (left == 0 && isStopping) Halt();
                            });
         }
+    }
+
+    /// Takes no more connections, asks those that wait for a request to go, and lets the others finish the request
+    /// that they have begun, for as long as a request may take. Runs on the first loop.
+    void StopAccepting() {
+        beast::error_code ignored;
+        acceptor->close(ignored);
+        room->cancel();
+        for (size_t i = 0; i < contexts.size(); ++i) {
+            asio::post(*contexts[i], [this, i] { AskLongestWaitingToGo(waiting[i], SIZE_MAX); });
+        }
+        lastCall->expires_after(StopTime);
+        lastCall->async_wait([this](boost::system::error_code error) {
+            if (!error) Halt();
+        });
+        // Whichever conversation ends last stops the loops, unless none was left by now.
+        if (open == 0) Halt();
+    }
+
+    /// What is still waiting on the loops, such as a connection to the database being made again, is dropped.
+    void Halt() {
+        for (const auto& context : contexts) context->stop();
     }
 
     /// The allocator keeps what a burst of connections freed, so that is given back once many of them have gone.
@@ -465,6 +503,7 @@ Listener::Listener(const Config& config, Answer answer) : threads(std::make_uniq
     }
     threads->acceptor.emplace(*threads->contexts[0]);
     threads->room.emplace(*threads->contexts[0]);
+    threads->lastCall.emplace(*threads->contexts[0]);
     AllowAllFiles();
     if (config.certificate.empty()) return;
     try {
@@ -508,7 +547,8 @@ void Listener::Serve() {
 }
 
 void Listener::Stop() {
-    for (const auto& context : threads->contexts) context->stop();
+    if (threads->isStopping.exchange(true)) return;
+    asio::post(*threads->contexts[0], [this] { threads->StopAccepting(); });
 }
 
 }  // namespace Brennik::Server

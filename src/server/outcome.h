@@ -33,12 +33,12 @@ public:
         return outcome;
     }
 
-    /// From any thread.
+    /// From any thread. The error moves to the loop, which then is the last to hold it.
     void Complete(std::exception_ptr error, Values... values) {
-        boost::asio::post(loop,
-                          [self = this->shared_from_this(), error, kept = std::tuple(std::move(values)...)]() mutable {
-                              self->CompleteOnLoop(error, std::move(kept));
-                          });
+        boost::asio::post(loop, [self = this->shared_from_this(), error = std::move(error),
+                                 kept = std::tuple(std::move(values)...)]() mutable {
+            self->CompleteOnLoop(std::move(error), std::move(kept));
+        });
     }
 
     bool IsComplete() const { return !handler; }

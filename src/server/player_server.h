@@ -22,8 +22,10 @@ public:
 
     /// Port 0 takes a free one. Gives the server's address; throws when it is taken.
     std::string Bind(const std::string& host, int port);
-    /// Until `Stop` is called from another thread.
+    /// Until `Stop` is called from another thread and the requests in flight are answered.
     void Serve();
+    /// From any thread: takes no more connections, closes those that wait for a request, and lets the others finish
+    /// the request that they have begun, within its time.
     void Stop();
 
 private:

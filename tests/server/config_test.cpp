@@ -86,6 +86,8 @@ TEST(ServerConfig, AFileThatIsNoConfigStopsTheStartAtOnceAndSaysWhy) {
         {[&] { Files::Write(file, "environment: beta\n" + std::string(1 << 20, '#')); },
          "server.yaml: larger than 1048576 bytes"},
         {[&] { Files::Write(file, aliases); }, "server.yaml:5: anchors and aliases expand past"},
+        {[&] { Files::Write(file, std::string(100'000, '[') + std::string(100'000, ']') + "\n"); },
+         "server.yaml:1: lists and maps nest deeper than 400 levels"},
         {[&] { std::filesystem::create_symlink(folder.GetPath() / "absent.yaml", file); },
          "server.yaml: can't be read (No such file or directory)"},
     };

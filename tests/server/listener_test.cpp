@@ -147,7 +147,7 @@ long MegabytesOf(pid_t process) {
 }
 
 TEST(ServerListener, MemoryThatABurstOfConnectionsTookIsGivenBackWhenTheyGo) {
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     GTEST_SKIP() << "the sanitizer's allocator keeps what is freed";
 #endif
     constexpr int Count = 2000;

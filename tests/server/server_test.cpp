@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <soci/soci.h>
 
 #include <boost/asio/co_spawn.hpp>
@@ -18,8 +19,8 @@
 #include "engine/core/strings.h"
 #include "online/backend/records.h"
 #include "server/store.h"
+#include "support/programs.h"
 #include "support/server_process.h"
-#include "support/world_test.h"
 
 namespace Brennik {
 namespace {

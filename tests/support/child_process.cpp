@@ -13,7 +13,7 @@ namespace Brennik {
 namespace {
 
 [[noreturn]] void RunAndReport(const std::function<std::string()>& work, int out) {
-#if !__has_feature(address_sanitizer)  // which reserves far more address space than it uses
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)  // which reserve far more than they use
     // Far more than the work of a test needs, and little enough for a machine that others share.
     constexpr rlim_t most = rlim_t(2) << 30;
     const rlimit bound{most, most};

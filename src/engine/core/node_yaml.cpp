@@ -31,6 +31,8 @@ Node::Kind KindOfPlain(const std::string& text) {
 /// Anchors and aliases copy what they name, so that a few lines could ask for billions of nodes; no text that people
 /// write copies nearly this many.
 constexpr size_t MostCopiedNodes = 100'000;
+/// Lists and maps within each other; beyond it the parser would refuse the text without a word of why or where.
+constexpr size_t MostNesting = 400;
 
 /// Builds nodes straight from the parser's events, which is much faster than through the library's own tree.
 class TreeBuilder : public YAML::EventHandler {
@@ -51,11 +53,11 @@ public:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({Placed(Node::List(), mark), anchor});
+        Open(Placed(Node::List(), mark), anchor);
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({Placed(Node::Map(), mark), anchor});
+        Open(Placed(Node::Map(), mark), anchor);
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
@@ -78,6 +80,13 @@ private:
     Node Placed(Node node, const YAML::Mark& mark) const {
         node.SetSource(file, mark.line + 1);
         return node;
+    }
+
+    void Open(Node container, YAML::anchor_t anchor) {
+        if (open.size() == MostNesting) {
+            container.Fail(fmt::format("lists and maps nest deeper than {} levels here", MostNesting));
+        }
+        open.push_back({std::move(container), anchor});
     }
 
     void Close() {

@@ -6,13 +6,17 @@
 namespace Brennik {
 namespace {
 
-/// Each level an anchored list of ten aliases of the level below, as short a text as makes ten to the `levels` nodes.
-std::string Laughs(int levels) {
-    std::string text = "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
-    for (int level = 1; level < levels; ++level) {
-        text += fmt::format("l{}: &l{} [", level, level);
-        for (int i = 0; i < 10; ++i) text += fmt::format("{}*l{}", i ? ", " : "", level - 1);
-        text += "]\n";
+/// Each level an anchored list of ten aliases of the level below, as short a text as makes ten to the `levels` nodes;
+/// or a map of ten keys whose values are those aliases.
+std::string Laughs(int levels, bool isMap = false) {
+    const auto entry = [&](int i, std::string_view value) {
+        return fmt::format("{}{}{}", i ? ", " : "", isMap ? fmt::format("{}: ", char('a' + i)) : "", value);
+    };
+    std::string text;
+    for (int level = 0; level < levels; ++level) {
+        text += fmt::format("l{}: &l{} {}", level, level, isMap ? '{' : '[');
+        for (int i = 0; i < 10; ++i) text += entry(i, level == 0 ? "x" : fmt::format("*l{}", level - 1));
+        text += isMap ? "}\n" : "]\n";
     }
     return text;
 }
@@ -32,18 +36,26 @@ TEST(Yaml, AliasesAreCopiesOfWhatTheyName) {
     EXPECT_EQ(node["other"].Where(), "a.yaml:2");
     // As far as the bound, whatever the depth.
     EXPECT_EQ(ParseYaml(Laughs(4), "a.yaml")["l3"].Size(), 10);
+    EXPECT_EQ(ParseYaml(Laughs(4, true), "a.yaml")["l3"]["j"]["a"]["b"]["c"].AsText(), "x");
+    EXPECT_EQ(ParseYaml(std::string(400, '[') + std::string(400, ']'), "a.yaml").Size(), 1);
 }
 
-TEST(Yaml, AliasesThatWouldMakeMoreNodesThanAnyTextNeedsAreRefusedAtTheirLine) {
-    const std::pair<std::string, std::string> refused[] = {
-        {Laughs(9), "laughs.yaml:5: "},
-        {"top:\n  - a\n  - " + NestedAnchors(300, 100'000), "laughs.yaml:3: "},
+TEST(Yaml, TextsThatWouldMakeMoreNodesOrNestDeeperThanAnyTextNeedsAreRefusedAtTheirLine) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string dashes = "top:\n";  // lists within lists, on one line
+    for (int i = 0; i < 1000; ++i) dashes += "- ";
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {Laughs(9), "laughs.yaml:5: ", "aliases expand past 100000 nodes"},
+        {Laughs(9, true), "laughs.yaml:5: ", "aliases expand past 100000 nodes"},
+        {"top:\n  - a\n  - " + NestedAnchors(300, 100'000), "laughs.yaml:3: ", "aliases expand past 100000 nodes"},
+        {deep, "laughs.yaml:1: ", "lists and maps nest deeper than 400 levels"},
+        {"top:\n  a: 1\n  b: " + deep + "\n", "laughs.yaml:3: ", "lists and maps nest deeper than 400 levels"},
+        {dashes + "x\n", "laughs.yaml:2: ", "lists and maps nest deeper than 400 levels"},
     };
-    for (const auto& [text, place] : refused) {
-        SCOPED_TRACE(place);
+    for (const auto& [text, place, reason] : refused) {
+        SCOPED_TRACE(text.substr(0, 40));
         EXPECT_THAT(RunInChild([&] { return ToJsonText(ParseYaml(text, "laughs.yaml")).substr(0, 100); }),
-                    testing::Optional(testing::AllOf(testing::HasSubstr(place),
-                                                     testing::HasSubstr("aliases expand past 100000 nodes"))));
+                    testing::Optional(testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(reason))));
     }
 }
 

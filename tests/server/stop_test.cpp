@@ -1,0 +1,94 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "server/store.h"
+#include "support/programs.h"
+#include "support/server_process.h"
+
+namespace Brennik {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Whether the condition holds within that time, looked at every 20 ms.
+bool Within(Clock::duration time, const std::function<bool()>& condition) {
+    for (const Clock::time_point end = Clock::now() + time; !condition(); usleep(20'000)) {
+        if (Clock::now() >= end) return false;
+    }
+    return true;
+}
+
+bool IsRefused(const std::string& url) {
+    try {
+        close(Connect(url));
+        return false;
+    } catch (const std::system_error&) {
+        return true;
+    }
+}
+
+TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHoweverItWasStarted) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TemporaryFolder folder;
+        const std::string database = "sqlite:" + (folder.GetPath() / "players.db").string();
+        // As a shell without job control starts a job in the background: with SIGINT ignored, which it inherits.
+        std::signal(SIGINT, SIG_IGN);
+        StartedProgram server("sponkler-server", {"--listen", "127.0.0.1:0", "--database", database});
+        std::signal(SIGINT, SIG_DFL);
+        ASSERT_TRUE(Within(30s, [&] { return server.Output().out.ends_with('\n') || server.HasEnded(); }));
+        const std::string out = server.Output().out;
+        ASSERT_TRUE(out.starts_with("Listening on ")) << out << server.Output().err;
+        const std::string url = out.substr(out.rfind(' ') + 1, out.size() - out.rfind(' ') - 2);
+
+        // Sign-ins whose bodies are on their way, connections that have sent nothing yet, and one that waits for its
+        // next request, spread over the server's threads.
+        constexpr int Each = 12;
+        std::vector<int> inFlight;
+        std::vector<int> silent;
+        for (int i = 0; i < Each; ++i) {
+            inFlight.push_back(Connect(url));
+            Send(inFlight.back(), "POST /v1/sign-in HTTP/1.1\r\nHost: sponkler\r\nContent-Length: 2\r\n\r\n{");
+            silent.push_back(Connect(url));
+        }
+        const int kept = Connect(url);
+        Send(kept, "GET /policy HTTP/1.1\r\nHost: sponkler\r\n\r\n");
+        usleep(200'000);
+        server.Stop(signal);
+        EXPECT_TRUE(Within(5s, [&] { return IsRefused(url); })) << "it still takes connections";
+        for (const int client : inFlight) {
+            Send(client, "}");
+            const std::string answer = ReadToEnd(client);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+            EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos) << answer;
+            close(client);
+        }
+        for (const int client : silent) {
+            EXPECT_EQ(ReadToEnd(client), "");
+            close(client);
+        }
+        const std::string policy = ReadToEnd(kept);
+        EXPECT_TRUE(policy.starts_with("HTTP/1.1 200 OK\r\n") && policy.find("HTTP/1.1", 1) == std::string::npos)
+            << policy;
+        close(kept);
+
+        // Well before the silent connection's 5 s for its head would be over.
+        const bool hasEnded = Within(4s, [&] { return server.HasEnded(); });
+        EXPECT_TRUE(hasEnded) << "it still runs";
+        if (!hasEnded) server.Kill();
+        const ProgramRun ended = server.Wait();
+        EXPECT_EQ(ended.exitCode, 0) << ended.err;
+        EXPECT_EQ(Server::Store(database).Execute("SELECT count(*) FROM accounts"), Each);
+    }
+}
+
+}  // namespace
+}  // namespace Brennik
