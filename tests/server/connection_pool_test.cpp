@@ -77,16 +77,18 @@ TEST_F(ServerConnectionPool, EveryConnectionThatBreaksComesBackThoughAnotherBrea
     ASSERT_EQ(first.size(), ConnectionPool::ConnectionCount);
     const std::vector<ConnectionPool::Work> quick(ConnectionPool::ConnectionCount,
                                                   [](soci::session& sql, auto&) { BackendOf(sql); });
+    // One breaks, as when an operator ends its backend.
+    operatorSession.Select(fmt::format("SELECT pg_terminate_backend({}, 2000)", first[0]));
     {
-        // While the postmaster is stopped, a new connection waits for it, so the first to be made again takes a while
-        // and the second breaks meanwhile. Calls that take every connection find each one broken.
+        // While the postmaster is stopped, a new connection waits for it, so the one that broke takes a while to be
+        // made again. Calls that take every connection find it broken, and meanwhile a call on another breaks it too.
         const Stopped postmaster(postgres->Postmaster());
-        for (const pid_t backend : {first[0], first[1]}) {
-            operatorSession.Select(fmt::format("SELECT pg_terminate_backend({})", backend));
-            std::this_thread::sleep_for(100ms);
-            for (const std::string& failure : RunTogether(pool, quick)) EXPECT_EQ(failure, "");
-        }
-        std::this_thread::sleep_for(300ms);
+        for (const std::string& failure : RunTogether(pool, quick, false)) EXPECT_EQ(failure, "");
+        std::this_thread::sleep_for(200ms);
+        const std::vector<std::string> failures = RunTogether(
+            pool, {[](soci::session& sql, auto&) { sql << "SELECT pg_terminate_backend(pg_backend_pid())"; }});
+        EXPECT_NE(failures[0], "");
+        std::this_thread::sleep_for(200ms);
     }
     std::this_thread::sleep_for(500ms);
 
@@ -110,7 +112,7 @@ TEST_F(ServerConnectionPool, EveryConnectionThatBreaksComesBackThoughAnotherBrea
         EXPECT_EQ(failure, "");
     }
     EXPECT_EQ(backends.size(), ConnectionPool::ConnectionCount);
-    EXPECT_FALSE(backends.contains(first[0]) || backends.contains(first[1]));
+    EXPECT_FALSE(backends.contains(first[0]));
     EXPECT_EQ(operatorSession.OtherBackends().size(), ConnectionPool::ConnectionCount);
 }
 
