@@ -228,6 +228,8 @@ TEST_F(ServerConnectionPool, ACancelThatComesLateLeavesTheNextCallOnItsConnectio
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {
     // With no connection to cancel or cut, a call past its deadline and its grace is taken for cut.
     Server::CallWatch watch(1, true);
+    // Once the watcher sleeps, with nothing to watch.
+    std::this_thread::sleep_for(100ms);
     watch.Begin(0, Clock::now() + 50ms);
     std::this_thread::sleep_for(Server::CallWatch::Grace + 400ms);
     const Server::CallWatch::Ending ending = watch.End(0);
