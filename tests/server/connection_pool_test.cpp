@@ -1,9 +1,6 @@
 #include "server/connection_pool.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -137,40 +134,6 @@ TEST_F(ServerConnectionPool, ACallEndsAtItsOwnTimeAndSaysHowLongItWaited) {
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(PostgresSession(postgres->Address()).OtherBackends().size(), ConnectionPool::ConnectionCount);
 }
-
-/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
-/// `max_connections` are taken, and counts them.
-class Refusing {
-public:
-    explicit Refusing(int port) {
-        const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
-        const int one = 1;
-        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(listener, SOMAXCONN), 0);
-        refuser = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                pollfd waiting{listener, POLLIN, 0};
-                if (poll(&waiting, 1, 20) <= 0) continue;
-                const int connection = accept(listener, nullptr, nullptr);
-                if (connection < 0) continue;
-                close(connection);
-                ++count;
-            }
-        });
-    }
-    ~Refusing() {
-        refuser = {};
-        close(listener);
-    }
-
-    int Count() const { return count; }
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::atomic<int> count = 0;
-    std::jthread refuser;
-};
 
 TEST_F(ServerConnectionPool, TheMenderTriesLessAndLessOftenWhileTheDatabaseRefusesIt) {
     // With SSL off, each attempt is one connection.

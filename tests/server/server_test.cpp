@@ -363,25 +363,6 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainOnceIt
     EXPECT_EQ(answerOnIt(), answer);
 }
 
-/// A listener in the database's place that takes connections and never answers.
-class Silent {
-public:
-    explicit Silent(int port) {
-        const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
-        const int one = 1;
-        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(listener, SOMAXCONN), 0);
-    }
-    Silent(const Silent&) = delete;
-    ~Silent() { close(listener); }
-
-    int Descriptor() const { return listener; }
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 using Seconds = std::chrono::duration<double>;
 
 /// The longest that any of these requests for the policy took, each on a connection of its own, so that they go to
@@ -566,32 +547,6 @@ TEST(ServerSqlite, RoutesThatNeedNoDatabaseAnswerAtOnceWhileAnotherProcessHoldsI
     other << "COMMIT";
     EXPECT_TRUE(IsWrittenSoon(server.Url(), accounts[0]));
 }
-
-/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
-/// `max_connections` are taken, and counts them.
-class Refusing {
-public:
-    explicit Refusing(int port) : silent(port), listener(silent.Descriptor()) {
-        refuser = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                pollfd waiting{listener, POLLIN, 0};
-                if (poll(&waiting, 1, 50) <= 0) continue;
-                const int connection = accept(listener, nullptr, nullptr);
-                if (connection < 0) continue;
-                close(connection);
-                ++count;
-            }
-        });
-    }
-
-    int Count() const { return count; }
-
-private:
-    Silent silent;
-    int listener;
-    std::atomic<int> count = 0;
-    std::jthread refuser;
-};
 
 TEST(ServerPostgres, ARefusedConnectionIsTriedAgainLessAndLessOften) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";

@@ -1,6 +1,7 @@
 #include "support/postgres_process.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -85,6 +86,29 @@ std::vector<pid_t> PostgresSession::OtherBackends() {
         pids.push_back(std::stoi(pid));
     }
     return pids;
+}
+
+Silent::Silent(int port) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    const int one = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, SOMAXCONN), 0);
+}
+
+Silent::~Silent() { close(listener); }
+
+Refusing::Refusing(int port) : silent(port) {
+    refuser = std::jthread([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{silent.Descriptor(), POLLIN, 0};
+            if (poll(&waiting, 1, 50) <= 0) continue;
+            const int connection = accept(silent.Descriptor(), nullptr, nullptr);
+            if (connection < 0) continue;
+            close(connection);
+            ++count;
+        }
+    });
 }
 
 }  // namespace Brennik

@@ -2,9 +2,11 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <libpq-fe.h>
@@ -58,6 +60,33 @@ public:
 
 private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
+};
+
+/// A listener in the database's place that takes connections and never answers.
+class Silent {
+public:
+    explicit Silent(int port);
+    Silent(const Silent&) = delete;
+    ~Silent();
+
+    int Descriptor() const { return listener; }
+
+private:
+    int listener;
+};
+
+/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
+/// `max_connections` are taken, and counts them.
+class Refusing {
+public:
+    explicit Refusing(int port);
+
+    int Count() const { return count; }
+
+private:
+    Silent silent;
+    std::atomic<int> count = 0;
+    std::jthread refuser;  // last, so that it stops first
 };
 
 }  // namespace Brennik
