@@ -35,10 +35,10 @@ public:
 
     /// From any thread.
     void Complete(std::exception_ptr error, Values... values) {
-        boost::asio::post(loop,
-                          [self = this->shared_from_this(), error, kept = std::tuple(std::move(values)...)]() mutable {
-                              self->CompleteOnLoop(error, std::move(kept));
-                          });
+        boost::asio::post(loop, [self = this->shared_from_this(), error = std::move(error),
+                                 kept = std::tuple(std::move(values)...)]() mutable {
+            self->CompleteOnLoop(error, std::move(kept));
+        });
     }
 
     bool IsComplete() const { return !handler; }

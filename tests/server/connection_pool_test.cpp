@@ -6,6 +6,7 @@
 #include <csignal>
 #include <set>
 
+#include <soci/postgresql/soci-postgresql.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 
@@ -20,11 +21,19 @@ using namespace std::chrono_literals;
 using Server::ConnectionPool;
 using Clock = std::chrono::steady_clock;
 
-/// Runs these calls at once on a loop of the test's own, as requests of one of the server's threads would, and gives
-/// the reason that each failed for, or "" for those that didn't.
+/// The loop of the tests' calls. It outlives every pool, whose threads may still be handing it the end of a call when
+/// its last handler has run.
+boost::asio::io_context& Loop() {
+    static boost::asio::io_context loop;
+    return loop;
+}
+
+/// Runs these calls at once on the test's loop, as requests of one of the server's threads would, and gives the reason
+/// that each failed for, or "" for those that didn't.
 std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<ConnectionPool::Work>& works,
                                      bool isWrite = true) {
-    boost::asio::io_context loop;
+    boost::asio::io_context& loop = Loop();
+    loop.restart();
     std::vector<std::string> failures(works.size());
     for (size_t i = 0; i < works.size(); ++i) {
         boost::asio::co_spawn(loop, pool.Run(works[i], isWrite), [&failures, i](std::exception_ptr error) {
@@ -39,10 +48,10 @@ std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Con
     return failures;
 }
 
+/// After a statement on it, which fails unless the connection serves.
 int BackendOf(soci::session& sql) {
-    int process = 0;
-    sql << "SELECT pg_backend_pid()", soci::into(process);
-    return process;
+    sql << "SELECT 1";
+    return PQbackendPID(static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
 }
 
 /// Stops the process until this goes.

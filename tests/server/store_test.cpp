@@ -84,6 +84,8 @@ TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
         const TemporaryFolder folder;
         const std::string file = (folder.GetPath() / "players.sqlite").string();
         const std::unique_ptr<PostgresProcess> postgres = isPostgres ? std::make_unique<PostgresProcess>() : nullptr;
+        // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
+        boost::asio::io_context loop;
         Server::Store store(isPostgres ? postgres->Address() : "sqlite:" + file);
         Wait(store.SetPlayer("read", 1, "{}", Server::Store::Arrival()));
 
@@ -98,7 +100,6 @@ TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
             sqlite.emplace("sqlite3", "db=\"" + file + "\"");
             *sqlite << "BEGIN EXCLUSIVE";
         }
-        boost::asio::io_context loop;
         const std::string record = "{}";
         std::vector<std::string> ids;
         for (int i = 0; i < writers; ++i) ids.push_back(fmt::format("writer{}", i));
