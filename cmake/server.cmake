@@ -4,6 +4,7 @@ add_library(server STATIC ${server_sources})
 configure_target(server PkgConfig::sodium PkgConfig::pq PkgConfig::sqlite soci_core soci_postgresql)
 # SOCI hides the type information that this one check of the sanitizer needs.
 set_source_files_properties(src/server/store.cpp src/server/connection_pool.cpp src/server/prepared.cpp
+                            tests/server/connection_pool_test.cpp
                             PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
 target_link_libraries(server PUBLIC PkgConfig::openssl)
 add_executable(sponkler-server src/server_main.cpp)

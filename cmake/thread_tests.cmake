@@ -7,7 +7,8 @@ configure_file(content/online/tuning.yaml ${PROJECT_BINARY_DIR}/share/sponkler/o
 file(GLOB server_tests CONFIGURE_DEPENDS tests/server/*.cpp)
 add_executable(sponkler-thread-tests tests/main.cpp ${server_tests} tests/engine/core/workers_test.cpp
                                      tests/support/child_process.cpp tests/support/programs.cpp
-                                     tests/support/server_process.cpp src/online/backend/records.cpp)
+                                     tests/support/postgres_process.cpp tests/support/server_process.cpp
+                                     src/online/backend/records.cpp)
 configure_target(sponkler-thread-tests server engine_core GTest::gmock GTest::gtest PkgConfig::httplib PkgConfig::pq)
 target_include_directories(sponkler-thread-tests PRIVATE tests)
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <libpq-fe.h>
 
 namespace Brennik::Server {
@@ -17,6 +18,10 @@ namespace Brennik::Server {
 /// A call that ran out of its time, or its request's.
 struct TimedOut : std::runtime_error {
     TimedOut() : std::runtime_error("the database didn't answer in time") {}
+    /// After it had waited that long.
+    explicit TimedOut(std::chrono::steady_clock::duration waited)
+        : std::runtime_error(fmt::format("the statement ran out of time after {:.1f} s",
+                                         std::chrono::duration<double>(waited).count())) {}
 };
 
 /// Keeps the time of each call that the store's threads make on its connections, and ends the calls that run past it.

@@ -49,9 +49,11 @@ std::exception_ptr Away() {
 struct ConnectionPool::Waiter {
     std::shared_ptr<Outcome<size_t>> answer;
     asio::steady_timer timeout;
+    bool isWrite = false;
 };
 
-ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database) : isSqlite(isSqlite) {
+ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database)
+    : isSqlite(isSqlite), address(isSqlite ? "" : database) {
     for (size_t i = 0; i < ConnectionCount; ++i) Open(i, database);
 }
 
@@ -93,16 +95,19 @@ void ConnectionPool::StartMending() {
 void ConnectionPool::Mend(std::stop_token stop) {
     Clock::duration retry = FirstRetry;
     std::unique_lock locked(lock);
-    while (mending.wait(locked, stop, [&] { return !broken.empty(); })) {
-        const size_t position = broken.back();
+    // The wait gives what is broken even once the pool stops.
+    while (mending.wait(locked, stop, [&] { return !broken.empty(); }) && !stop.stop_requested()) {
+        // Others may break meanwhile, and are added behind it.
+        const size_t position = broken.front();
         locked.unlock();
         const bool isMended = Reconnect(position);
         locked.lock();
         if (isMended) {
-            broken.pop_back();
+            std::erase(broken, position);
             isAway = false;
             retry = FirstRetry;
-            Hand(position);
+            free.push_back(position);
+            HandOut();
             continue;
         }
         isAway = true;
@@ -114,7 +119,7 @@ void ConnectionPool::Mend(std::stop_token stop) {
 }
 
 asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite) {
-    const size_t position = co_await Take();
+    const size_t position = co_await Take(isWrite);
     if (isSqlite && !isWrite) {
         // A read in SQLite's WAL mode waits for no other writer or process, so it runs at once where it is, which
         // spares it the trip to another thread and back. On the rare lock that it may meet, it doesn't wait.
@@ -169,8 +174,12 @@ void ConnectionPool::RunNow(const Work& work) {
 /// On a thread of the pool's, or the caller's. Gives the connection back.
 std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool isWrite) {
     soci::session& sql = sessions[position];
+    const auto* const backend = isSqlite ? nullptr : static_cast<soci::postgresql_session_backend*>(sql.get_backend());
+    const int process = backend ? PQbackendPID(backend->conn_) : 0;
+    const Clock::time_point start = Clock::now();
     std::exception_ptr error;
     bool isLost = false;
+    bool isCancelled = false;  // by PostgreSQL's own time limit, or by the watch
     try {
         const std::unique_lock turn = isWrite && isSqlite ? TakeTurn(position) : std::unique_lock<std::timed_mutex>();
         work(sql, [&]() -> Prepared& {
@@ -179,13 +188,21 @@ std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool
         });
     } catch (const soci::soci_error& failure) {
         isLost = IsLostOn(sql, failure);
+        const auto* const postgres = dynamic_cast<const soci::postgresql_soci_error*>(&failure);
+        isCancelled = postgres && postgres->sqlstate() == "57014";
         error = std::current_exception();
     } catch (...) {
         error = std::current_exception();
     }
     const CallWatch::Ending ending = watch.End(position);
-    // PostgreSQL's reason would be the cancel or the cut; SQLite's, that the database is locked, says it already.
-    if (error && ending.wasOver && !isSqlite) error = std::make_exception_ptr(TimedOut());
+    // PostgreSQL's reason would be the cancel or the cut, in words of no use to an operator; SQLite's, that the
+    // database is locked, says it already.
+    if (error && (ending.wasOver || isCancelled) && !isSqlite) {
+        error = std::make_exception_ptr(TimedOut(Clock::now() - start));
+    }
+    // The socket was shut on a statement that PostgreSQL may still hold, as when its process is stopped, and which
+    // would then land after the request was told that it failed, even over a later one.
+    if (ending.wasCut && process != 0) EndBackend(process);
     GiveBack(position, isLost || ending.wasCut);
     return error;
 }
@@ -205,25 +222,41 @@ bool ConnectionPool::IsLostOn(soci::session& sql, const soci::soci_error& error)
     return !sql.is_connected() || (postgres && IsLost(postgres->sqlstate()));
 }
 
-asio::awaitable<size_t> ConnectionPool::Take() {
+/// From a connection of its own, since the stuck one can't send anything. A backend that is stopped ends as soon as it
+/// goes on, before it reads the statement that waits for it. When PostgreSQL can't be reached, the order of the
+/// records' writes still holds.
+void ConnectionPool::EndBackend(int process) const {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(address.c_str()), PQfinish);
+    if (PQstatus(other.get()) != CONNECTION_OK) {
+        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", Trim(PQerrorMessage(other.get())));
+        return;
+    }
+    const std::string statement = fmt::format("SELECT pg_terminate_backend({})", process);
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(other.get(), statement.c_str()), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", Trim(PQerrorMessage(other.get())));
+    }
+}
+
+asio::awaitable<size_t> ConnectionPool::Take(bool isWrite) {
     {
         const std::lock_guard locked(lock);
         if (isAway) std::rethrow_exception(Away());
-        if (const std::optional<size_t> position = TakeFree()) co_return *position;
+        if (const std::optional<size_t> position = TakeFree(isWrite)) co_return *position;
     }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
     co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, size_t)>(
-        [this, loop](auto handler) {
-            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, LeaseTime));
+        [this, loop, isWrite](auto handler) {
+            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, LeaseTime), isWrite);
             waiter->answer =
                 Outcome<size_t>::Make(std::move(handler), loop, [this, weak = std::weak_ptr(waiter)](auto&) {
                     if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));
                 });
             const std::lock_guard locked(lock);
             if (isAway) return waiter->answer->Complete(Away(), 0);
-            if (const std::optional<size_t> position = TakeFree()) return waiter->answer->Complete(nullptr, *position);
             waiters.push_back(waiter);
-            mending.notify_one();
+            HandOut();
+            if (std::ranges::find(waiters, waiter) == waiters.end()) return;
             waiter->timeout.async_wait([this, waiter](boost::system::error_code error) {
                 if (!error) {
                     Expire(waiter,
@@ -251,18 +284,24 @@ size_t ConnectionPool::TakeNow() {
     for (;;) {
         freed.wait(locked, [&] { return isAway || !free.empty(); });
         if (isAway) std::rethrow_exception(Away());
-        if (const std::optional<size_t> position = TakeFree()) return *position;
+        if (const std::optional<size_t> position = TakeFree(false)) return *position;
     }
 }
 
-/// A free connection that PostgreSQL hasn't dropped meanwhile. The lock is held.
-std::optional<size_t> ConnectionPool::TakeFree() {
+/// A free connection that PostgreSQL hasn't dropped meanwhile, unless writes hold all that they may. The lock is held.
+std::optional<size_t> ConnectionPool::TakeFree(bool isWrite) {
+    if (isWrite && heldByWrites == writeCount) return std::nullopt;
     while (!free.empty()) {
         const size_t position = free.back();
         free.pop_back();
-        if (!IsDropped(position)) return position;
-        broken.push_back(position);
-        mending.notify_one();
+        if (IsDropped(position)) {
+            broken.push_back(position);
+            mending.notify_one();
+            continue;
+        }
+        isHeldByWrite[position] = isWrite;
+        heldByWrites += isWrite;
+        return position;
     }
     return std::nullopt;
 }
@@ -277,22 +316,31 @@ bool ConnectionPool::IsDropped(size_t position) {
 
 void ConnectionPool::GiveBack(size_t position, bool isLost) {
     const std::lock_guard locked(lock);
-    if (!isLost) return Hand(position);
-    broken.push_back(position);
-    mending.notify_one();
+    heldByWrites -= std::exchange(isHeldByWrite[position], false);
+    if (isLost) {
+        broken.push_back(position);
+        mending.notify_one();
+    } else {
+        free.push_back(position);
+    }
+    HandOut();
 }
 
-/// To the request that has waited longest, if any. The lock is held.
-void ConnectionPool::Hand(size_t position) {
-    if (waiters.empty()) {
-        free.push_back(position);
-        freed.notify_one();
-        return;
+/// The free connections to the requests that have waited longest and may have one, a write only while writes hold
+/// fewer than they may. The lock is held.
+void ConnectionPool::HandOut() {
+    for (auto waiter = waiters.begin(); waiter != waiters.end() && !free.empty();) {
+        const std::optional<size_t> position = TakeFree((*waiter)->isWrite);
+        if (!position) {
+            ++waiter;
+            continue;
+        }
+        const std::shared_ptr<Waiter> handed = *waiter;
+        waiter = waiters.erase(waiter);
+        asio::post(handed->timeout.get_executor(), [handed] { handed->timeout.cancel(); });
+        handed->answer->Complete(nullptr, *position);
     }
-    const std::shared_ptr<Waiter> waiter = waiters.front();
-    waiters.pop_front();
-    asio::post(waiter->timeout.get_executor(), [waiter] { waiter->timeout.cancel(); });
-    waiter->answer->Complete(nullptr, position);
+    if (!free.empty()) freed.notify_all();
 }
 
 bool ConnectionPool::Reconnect(size_t position) {

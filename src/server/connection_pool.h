@@ -28,6 +28,10 @@ namespace Brennik::Server {
 class ConnectionPool {
 public:
     static constexpr size_t ConnectionCount = 8;
+    /// Writes hold at most so many of them at once, so that reads never wait behind writes that wait for a lock:
+    /// SQLite's one writer, and all but two of PostgreSQL's.
+    static constexpr size_t SqliteWriteCount = 1;
+    static constexpr size_t PostgresWriteCount = ConnectionCount - 2;
 
     /// A statement on that connection, with the statements prepared on it when it asks for them.
     using Work = std::function<void(soci::session&, const std::function<Prepared&()>& prepared)>;
@@ -38,7 +42,8 @@ public:
 
     /// Fails when no connection is free within a few seconds, when the call doesn't end within its time, and when the
     /// request that awaits it runs out of time. SQLite's writes go one at a time, and its reads, which wait for
-    /// nothing, are made on the loop.
+    /// nothing, are made on the loop. A write to PostgreSQL that was cut off is ended in the database before this
+    /// fails, so that it can't land later.
     boost::asio::awaitable<void> Run(Work work, bool isWrite);
     /// The same, off the event loops and with no deadline for PostgreSQL, as an index of a million players may take a
     /// while: for the store's own start and for an operator's tools.
@@ -55,17 +60,20 @@ private:
     std::exception_ptr RunOn(size_t position, const Work& work, bool isWrite);
     std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
-    boost::asio::awaitable<size_t> Take();
+    void EndBackend(int process) const;
+    boost::asio::awaitable<size_t> Take(bool isWrite);
     size_t TakeNow();
-    std::optional<size_t> TakeFree();
+    std::optional<size_t> TakeFree(bool isWrite);
     bool IsDropped(size_t position);
     void GiveBack(size_t position, bool isLost);
-    void Hand(size_t position);
+    void HandOut();
     void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);
     bool Reconnect(size_t position);
     void Mend(std::stop_token stop);
 
     bool isSqlite;
+    std::string address;  // PostgreSQL's, for a connection of its own that ends a stuck backend
+    size_t writeCount = isSqlite ? SqliteWriteCount : PostgresWriteCount;
     std::array<soci::session, ConnectionCount> sessions;
     std::array<std::unique_ptr<Prepared>, ConnectionCount> prepared;
     /// What SQLite's busy handler of each connection asks about.
@@ -74,8 +82,11 @@ private:
     CallWatch watch{ConnectionCount, !isSqlite};
 
     std::mutex lock;  // of what follows
+    /// Each connection is in one of these, or held by the one call on it.
     std::vector<size_t> free;
-    std::vector<size_t> broken;
+    std::vector<size_t> broken;  // in the order that they broke; the first is being made again
+    std::array<bool, ConnectionCount> isHeldByWrite{};
+    size_t heldByWrites = 0;
     std::deque<std::shared_ptr<Waiter>> waiters;
     bool isAway = false;  // the last attempt to connect again failed
     std::condition_variable freed;

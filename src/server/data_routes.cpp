@@ -83,15 +83,15 @@ boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store)
 }
 
 boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collection collection, const std::string& id,
-                                    Steps inside) {
+                                    Steps inside, long long arrival) {
     const Node old = inside.empty() ? Node() : co_await RecordOf(store, collection, id);
     const Node record = Replaced(old, inside, JsonBody(request));
     if (collection == Collection::Users) {
         Require(IsUser(record), Refusal::Forbidden, "that would leave no valid user record");
-        co_await store.SetUser(id, ToJsonText(record));
+        co_await store.SetUser(id, ToJsonText(record), arrival);
     } else {
         Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
-        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record));
+        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record), arrival);
     }
     co_return Reply{"true"};
 }
@@ -109,6 +109,7 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     const Steps steps = Steps(request.path).subspan(2);
     const bool isRead = request.method == "GET";
     if (isRead && steps.size() == 1 && steps[0] == "environment") co_return Reply{ToJsonText(config.environment)};
+    const long long arrival = Store::Arrival();
 
     const std::optional<std::string> user = co_await store.FindAccount(HashOfSecret(request.token));
     Require(user.has_value(), Refusal::Unauthorized, "sign in first");
@@ -118,7 +119,7 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store);
 
     Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
-    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2));
+    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2), arrival);
     co_return Reply{ToJsonText(Below(co_await RecordOf(store, collection, steps[1]), steps.subspan(2)))};
 }
 

@@ -25,8 +25,9 @@ constexpr size_t MostKeptAccounts = 1 << 20;
 
 constexpr std::string_view Schema = R"(
 CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE);
-CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, record TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, record TEXT NOT NULL, arrival BIGINT NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL, arrival BIGINT NOT NULL DEFAULT 0);
 DROP INDEX IF EXISTS players_by_rating;
 CREATE TABLE IF NOT EXISTS events (player TEXT NOT NULL, time BIGINT, name TEXT NOT NULL, parameters TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS events_by_player ON events (player);
@@ -37,6 +38,9 @@ constexpr std::string_view SqliteRatingIndex =
     "CREATE INDEX IF NOT EXISTS players_by_rating_with_record ON players (rating, id, record)";
 constexpr std::string_view PostgresRatingIndex =
     "CREATE INDEX IF NOT EXISTS players_by_rating_with_record ON players (rating, id) INCLUDE (record)";
+
+/// The tables of records, which a database made before their writes kept their order lacks the column `arrival` of.
+constexpr std::array RecordTables{"users", "players"};
 
 constexpr std::string_view SqlitePrefix = "sqlite:";
 
@@ -85,6 +89,24 @@ struct Store::Connections {
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>(database)) {
     for (const std::string& statement : Split(Schema, ';')) Execute(statement);
+    const bool isSqlite = connections->pool.IsSqlite();
+    for (const std::string table : RecordTables) {
+        const auto hasArrival = [&] {
+            return Execute(
+                       isSqlite
+                           ? fmt::format("SELECT count(*) FROM pragma_table_info('{}') WHERE name = 'arrival'", table)
+                           : fmt::format("SELECT count(*) FROM information_schema.columns WHERE table_name = "
+                                         "'{}' AND column_name = 'arrival' AND table_schema = current_schema()",
+                                         table)) > 0;
+        };
+        if (hasArrival()) continue;
+        // Another server may add it at the same time.
+        try {
+            Execute(fmt::format("ALTER TABLE {} ADD COLUMN arrival BIGINT NOT NULL DEFAULT 0", table));
+        } catch (const std::exception&) {
+            if (!hasArrival()) throw;
+        }
+    }
     Execute(std::string(connections->pool.IsSqlite() ? SqliteRatingIndex : PostgresRatingIndex));
     if (!connections->pool.IsSqlite()) connections->pool.StartMending();
 }
@@ -116,18 +138,34 @@ asio::awaitable<std::optional<std::string>> Store::GetRecord(Collection collecti
         collection == Collection::Users ? &Prepared::findUser : &Prepared::findPlayer, userId);
 }
 
-asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record) {
+long long Store::Arrival() {
+    static std::atomic<long long> last = 0;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    long long previous = last.load();
+    long long next = 0;
+    do {
+        next = std::max(now, previous + 1);
+    } while (!last.compare_exchange_weak(previous, next));
+    return next;
+}
+
+asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record, long long arrival) {
     co_await connections->Write([&](soci::session& sql) {
-        sql << "INSERT INTO users VALUES (:id, :record) ON CONFLICT (id) DO UPDATE SET record = excluded.record",
-            use(userId), use(record);
+        sql << "INSERT INTO users (id, record, arrival) VALUES (:id, :record, :arrival) ON CONFLICT (id) DO UPDATE "
+               "SET record = excluded.record, arrival = excluded.arrival WHERE users.arrival <= excluded.arrival",
+            use(userId), use(record), use(arrival);
     });
 }
 
-asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, const std::string& record) {
+asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, const std::string& record,
+                                       long long arrival) {
     co_await connections->Write([&](soci::session& sql) {
-        sql << "INSERT INTO players VALUES (:id, :rating, :record) "
-               "ON CONFLICT (id) DO UPDATE SET rating = excluded.rating, record = excluded.record",
-            use(userId), use(rating), use(record);
+        sql << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, :arrival) "
+               "ON CONFLICT (id) DO UPDATE SET rating = excluded.rating, record = excluded.record, "
+               "arrival = excluded.arrival WHERE players.arrival <= excluded.arrival",
+            use(userId), use(rating), use(record), use(arrival);
     });
 }
 

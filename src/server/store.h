@@ -29,10 +29,15 @@ public:
     boost::asio::awaitable<void> AddAccount(const std::string& userId, const std::string& tokenHash);
     boost::asio::awaitable<std::optional<std::string>> FindAccount(const std::string& tokenHash);
 
-    /// Records are JSON.
+    /// When a request came, as microseconds of the wall clock, each later than the one before in this process.
+    static long long Arrival();
+
+    /// Records are JSON. A record's write lands only over one of a request that came before its own `arrival`, so that
+    /// one that failed, and may still land, never undoes one that came after it.
     boost::asio::awaitable<std::optional<std::string>> GetRecord(Collection collection, const std::string& userId);
-    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record);
-    boost::asio::awaitable<void> SetPlayer(const std::string& userId, int rating, const std::string& record);
+    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record, long long arrival);
+    boost::asio::awaitable<void> SetPlayer(const std::string& userId, int rating, const std::string& record,
+                                           long long arrival);
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id. With
     /// PostgreSQL the queries of all the requests on that loop travel one after another on a connection of its own.
     boost::asio::awaitable<std::vector<std::pair<std::string, std::string>>> QueryPlayers(int min, int max, int last);

@@ -20,6 +20,7 @@
 #include "online/backend/records.h"
 #include "server/store.h"
 #include "support/programs.h"
+#include "support/postgres_process.h"
 #include "support/server_process.h"
 
 namespace Brennik {
@@ -27,59 +28,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view PostgresPrograms = "/usr/lib/postgresql/15/bin";
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-    socklen_t size = sizeof address;
-    bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-/// A PostgreSQL of our own on a free loopback port, with its files in a temporary folder. With a password, it asks
-/// for it on loopback TCP.
-class Postgres {
-public:
-    static bool IsInstalled() { return std::filesystem::exists(fmt::format("{}/pg_ctl", PostgresPrograms)); }
-
-    explicit Postgres(std::string_view password = {}) {
-        std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
-        Files::Write(folder.GetPath() / "password", password);
-        Run(password.empty() ? "initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync"
-                             : "initdb -D data -U sponkler --auth-local=trust --auth-host=scram-sha-256 "
-                               "--pwfile=password -E UTF8 --no-locale --no-sync");
-        Start();
-    }
-    ~Postgres() { Stop(); }
-
-    void Start() const { Run(fmt::format("pg_ctl start -w -D data -l log -o \"{}\"", Options())); }
-    void Stop() const { Run("pg_ctl stop -D data -m immediate"); }
-    /// "fast" ends each connection with an error first; "immediate" just drops them.
-    void Restart(std::string_view mode) const {
-        Run(fmt::format("pg_ctl restart -w -D data -l log -m {} -o \"{}\"", mode, Options()));
-    }
-
-    int Port() const { return port; }
-    std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
-
-private:
-    std::string Options() const {
-        return fmt::format("-k {} -c listen_addresses=127.0.0.1 -p {}", folder.GetPath().string(), port);
-    }
-
-    void Run(std::string_view command) const {
-        const std::string line = fmt::format("cd {} && {} {}/{} >/dev/null", folder.GetPath().string(),
-                                             geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "",
-                                             PostgresPrograms, command);
-        EXPECT_EQ(std::system(line.c_str()), 0) << line;
-    }
-
-    TemporaryFolder folder;
-    int port = FreePort();
-};
+using Postgres = PostgresProcess;
+using Session = PostgresSession;
 
 struct Account {
     std::string id;
@@ -414,25 +364,6 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainOnceIt
     EXPECT_EQ(answerOnIt(), answer);
 }
 
-/// A listener in the database's place that takes connections and never answers.
-class Silent {
-public:
-    explicit Silent(int port) {
-        const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
-        const int one = 1;
-        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(listener, SOMAXCONN), 0);
-    }
-    Silent(const Silent&) = delete;
-    ~Silent() { close(listener); }
-
-    int Descriptor() const { return listener; }
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 using Seconds = std::chrono::duration<double>;
 
 /// The longest that any of these requests for the policy took, each on a connection of its own, so that they go to
@@ -513,33 +444,6 @@ TEST(ServerPostgres, RoutesThatNeedNoDatabaseAnswerAtOnceWhileItHangsOrIsGone) {
         EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(7));
     }
 }
-
-/// A connection of the test's own to PostgreSQL, as an operator's shell or a migration holds one.
-class Session {
-public:
-    explicit Session(const std::string& address) : connection(PQconnectdb(address.c_str()), PQfinish) {
-        EXPECT_EQ(PQstatus(connection.get()), CONNECTION_OK) << PQerrorMessage(connection.get());
-    }
-
-    /// Without waiting for the answer.
-    void Send(const char* statements) { EXPECT_EQ(PQsendQuery(connection.get(), statements), 1); }
-
-    /// The processes that serve the other clients.
-    std::vector<pid_t> OtherBackends() {
-        const std::unique_ptr<PGresult, decltype(&PQclear)> result(
-            PQexec(connection.get(),
-                   "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
-                   "AND pid <> pg_backend_pid()"),
-            PQclear);
-        std::vector<pid_t> pids;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
-            pids.push_back(std::stoi(PQgetvalue(result.get(), row, 0)));
-        return pids;
-    }
-
-private:
-    std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
-};
 
 struct UnderLoad {
     Seconds slowestPolicy;
@@ -644,32 +548,6 @@ TEST(ServerSqlite, RoutesThatNeedNoDatabaseAnswerAtOnceWhileAnotherProcessHoldsI
     other << "COMMIT";
     EXPECT_TRUE(IsWrittenSoon(server.Url(), accounts[0]));
 }
-
-/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
-/// `max_connections` are taken, and counts them.
-class Refusing {
-public:
-    explicit Refusing(int port) : silent(port), listener(silent.Descriptor()) {
-        refuser = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                pollfd waiting{listener, POLLIN, 0};
-                if (poll(&waiting, 1, 50) <= 0) continue;
-                const int connection = accept(listener, nullptr, nullptr);
-                if (connection < 0) continue;
-                close(connection);
-                ++count;
-            }
-        });
-    }
-
-    int Count() const { return count; }
-
-private:
-    Silent silent;
-    int listener;
-    std::atomic<int> count = 0;
-    std::jthread refuser;
-};
 
 TEST(ServerPostgres, ARefusedConnectionIsTriedAgainLessAndLessOften) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
@@ -783,6 +661,113 @@ TEST(ServerPostgres, ALoopGoesOnServingWhileEveryConnectionForWritesIsBusy) {
     EXPECT_TRUE(isRead);
     EXPECT_EQ(record, R"({"timestamp":"t"})");
     EXPECT_LT(longestGap, 500ms);
+}
+
+TEST(ServerPostgres, EveryConnectionComesBackAndEveryRequestIsAnsweredThroughThreePausesOfTheDatabase) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    std::vector<Account> accounts;
+    for (int i = 0; i < 8; ++i) {
+        accounts.push_back(SignInAt(server.Url()));
+        ASSERT_TRUE(IsWrittenSoon(server.Url(), accounts.back()));
+    }
+    Session session(postgres.Address());
+    const auto requests = [&](Seconds span, std::atomic<int>& late) {
+        // 8 clients write, 4 read a record and 4 ask for ratings.
+        std::vector<std::jthread> clients;
+        for (int each = 0; each < 16; ++each) {
+            clients.emplace_back([&, each] {
+                const Account& account = accounts[each % 8];
+                httplib::Client client(server.Url());
+                client.set_read_timeout(12s);
+                client.set_bearer_token_auth(account.token);
+                const std::string record = "/v1/data/players/" + account.id;
+                for (const auto end = std::chrono::steady_clock::now() + span;
+                     std::chrono::steady_clock::now() < end;) {
+                    const auto start = std::chrono::steady_clock::now();
+                    const httplib::Result answer = each < 8    ? client.Put(record, PlayerWith(6), "application/json")
+                                                   : each < 12 ? client.Get(record)
+                                                               : client.Get("/v1/data/players?min=0&max=9&last=5");
+                    late += !answer || std::chrono::steady_clock::now() - start > 9.5s ||
+                            (answer->status != 200 && answer->status != 503);
+                }
+            });
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round + 1));
+        std::atomic<int> late = 0;
+        std::jthread load([&] { requests(12s, late); });
+        std::this_thread::sleep_for(1s);
+        // As a stuck disk or a debugger would.
+        const std::vector<pid_t> backends = session.OtherBackends();
+        ASSERT_GE(backends.size(), 8);
+        for (const pid_t backend : backends) kill(backend, SIGSTOP);
+        std::this_thread::sleep_for(8s);
+        for (const pid_t backend : backends) kill(backend, SIGCONT);
+        load = {};
+        EXPECT_EQ(late, 0);
+    }
+    // Once the database is back, all 8 of the connections for writes serve.
+    std::this_thread::sleep_for(1s);
+    std::atomic<int> failed = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const Account& account : accounts) {
+            writers.emplace_back([&] {
+                failed += SendTo(server.Url(), "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(7))
+                              .status != 200;
+            });
+        }
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(SendTo(server.Url(), "GET", "/v1/data/players/" + accounts[0].id, accounts[0].token).body, PlayerWith(7));
+}
+
+TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    const std::string record = "/v1/data/players/" + account.id;
+    ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(1)).status, 200);
+    Session session(postgres.Address());
+    const auto rating = [&] {
+        return session.Select(fmt::format("SELECT rating FROM players WHERE id = '{}'", account.id)).at(0);
+    };
+    // Each waits for its answer as long as the server may take.
+    const auto write = [&](int score) {
+        httplib::Client client(server.Url());
+        client.set_read_timeout(12s);
+        client.set_bearer_token_auth(account.token);
+        const httplib::Result answer = client.Put(record, PlayerWith(score), "application/json");
+        return answer ? answer->status : 0;
+    };
+    const auto writeWhileStopped = [&](std::vector<int> failing, int answered) {
+        const std::vector<pid_t> backends = session.OtherBackends();
+        for (const pid_t backend : backends) kill(backend, SIGSTOP);
+        {
+            std::vector<std::jthread> writes;
+            for (const int score : failing) {
+                writes.emplace_back([&, score] { EXPECT_EQ(write(score), 503); });
+            }
+        }
+        if (answered != 0) {
+            // On a connection made again.
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ(write(answered), 200);
+        }
+        for (const pid_t backend : backends) kill(backend, SIGCONT);
+        std::this_thread::sleep_for(2s);
+    };
+    // Two writes that failed with their backends stopped, then one that was answered: the last holds.
+    writeWhileStopped({2, 3}, 4);
+    EXPECT_EQ(rating(), "4");
+    // A write that failed and came last doesn't land either.
+    writeWhileStopped({5}, 0);
+    EXPECT_EQ(rating(), "4");
+    EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),

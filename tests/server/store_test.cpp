@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <soci/soci.h>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/use_future.hpp>
@@ -14,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "server/failure_log.h"
 #include "server/postgres.h"
+#include "support/postgres_process.h"
 
 namespace Brennik {
 namespace {
@@ -68,6 +71,91 @@ TEST(ServerStore, AnSqlitePathIsTakenWholeOrRefused) {
     // SOCI's options can't hold a quote, which would end the path and add options of its own.
     EXPECT_THROW(Server::Store("sqlite:" + (folder.GetPath() / "a\" timeout=0 x=\"").string()), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(folder.GetPath() / "a"));
+}
+
+TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
+    const struct {
+        bool isPostgres;
+        int writers;
+    } cases[] = {{false, 8}, {false, 64}, {true, 8}, {true, 64}};
+    for (const auto& [isPostgres, writers] : cases) {
+        SCOPED_TRACE(fmt::format("{} writers in {}", writers, isPostgres ? "PostgreSQL" : "SQLite"));
+        if (isPostgres && !PostgresProcess::IsInstalled()) continue;
+        const TemporaryFolder folder;
+        const std::string file = (folder.GetPath() / "players.sqlite").string();
+        const std::unique_ptr<PostgresProcess> postgres = isPostgres ? std::make_unique<PostgresProcess>() : nullptr;
+        // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
+        boost::asio::io_context loop;
+        Server::Store store(isPostgres ? postgres->Address() : "sqlite:" + file);
+        Wait(store.SetPlayer("read", 1, "{}", Server::Store::Arrival()));
+
+        // As a backup, an operator's shell or a migration would.
+        std::optional<soci::session> sqlite;
+        std::optional<PostgresSession> locking;
+        if (isPostgres) {
+            locking.emplace(postgres->Address());
+            locking->Send("BEGIN; LOCK TABLE players IN EXCLUSIVE MODE");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } else {
+            sqlite.emplace("sqlite3", "db=\"" + file + "\"");
+            *sqlite << "BEGIN EXCLUSIVE";
+        }
+        const std::string record = "{}";
+        std::vector<std::string> ids;
+        for (int i = 0; i < writers; ++i) ids.push_back(fmt::format("writer{}", i));
+        int ended = 0;
+        int written = 0;
+        for (const std::string& id : ids) {
+            boost::asio::co_spawn(loop, store.SetPlayer(id, 1, record, Server::Store::Arrival()),
+                                  [&](std::exception_ptr error) {
+                                      ++ended;
+                                      written += !error;
+                                  });
+        }
+        loop.run_for(std::chrono::milliseconds(300));
+        const std::string reader = "read";
+        std::optional<std::string> read;
+        int endedBeforeRead = -1;
+        boost::asio::co_spawn(loop, store.GetRecord(Server::Collection::Players, reader),
+                              [&](std::exception_ptr error, std::optional<std::string> found) {
+                                  if (!error) read = found;
+                                  endedBeforeRead = ended;
+                                  if (sqlite) *sqlite << "COMMIT";
+                                  locking.reset();
+                              });
+        loop.run();
+        EXPECT_EQ(read, "{}");
+        EXPECT_EQ(endedBeforeRead, 0);
+        EXPECT_EQ(written, writers);
+    }
+}
+
+TEST(ServerStore, ARecordIsWrittenOnlyOverOneThatCameBeforeItAndAnOldDatabaseGainsTheOrder) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.GetPath() / "players.sqlite").string();
+    {
+        // As the tables were made before their writes kept their order.
+        soci::session old("sqlite3", "db=\"" + file + "\"");
+        old << "CREATE TABLE users (id TEXT PRIMARY KEY, record TEXT NOT NULL)";
+        old << "CREATE TABLE players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL)";
+        old << R"(INSERT INTO players VALUES ('kept', 5, '{"old":1}'))";
+        old << R"(INSERT INTO users VALUES ('kept', '{"old":1}'))";
+    }
+    Server::Store store("sqlite:" + file);
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "kept")), R"({"old":1})");
+    const long long earlier = Server::Store::Arrival();
+    const long long later = Server::Store::Arrival();
+    EXPECT_LT(earlier, later);
+    Wait(store.SetPlayer("kept", 6, R"({"later":1})", later));
+    Wait(store.SetPlayer("kept", 7, R"({"earlier":1})", earlier));
+    Wait(store.SetUser("kept", R"({"later":1})", later));
+    Wait(store.SetUser("kept", R"({"earlier":1})", earlier));
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "kept")), R"({"later":1})");
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, "kept")), R"({"later":1})");
+    EXPECT_EQ(store.Execute("SELECT rating FROM players WHERE id = 'kept'"), 6);
+    // A second start finds the column there.
+    Server::Store again("sqlite:" + file);
+    EXPECT_EQ(again.Execute("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'arrival'"), 1);
 }
 
 TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest) {

@@ -17,10 +17,10 @@ using Clock = std::chrono::steady_clock;
 class CrowdedServer {
 public:
     explicit CrowdedServer(int64_t players) {
-        store.Execute(
-            fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
-                        "INSERT INTO players SELECT printf('%024x', i), i * 7919 % 2000, '{}' FROM n",
-                        players, ToJson(Tolvik::Player::Default())));
+        store.Execute(fmt::format(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+            "INSERT INTO players (id, rating, record) SELECT printf('%024x', i), i * 7919 % 2000, '{}' FROM n",
+            players, ToJson(Tolvik::Player::Default())));
         token = ParseJson(httplib::Client(url).Post("/v1/sign-in").value().body).value()["token"].AsText();
     }
     ~CrowdedServer() { server.Stop(); }

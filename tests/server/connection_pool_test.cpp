@@ -1,0 +1,213 @@
+#include "server/connection_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <set>
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+
+#include "server/call_watch.h"
+#include "server/postgres.h"
+#include "support/postgres_process.h"
+
+namespace Brennik {
+namespace {
+
+using namespace std::chrono_literals;
+using Server::ConnectionPool;
+using Clock = std::chrono::steady_clock;
+
+/// The loop of the tests' calls. It outlives every pool, whose threads may still be handing it the end of a call when
+/// its last handler has run.
+boost::asio::io_context& Loop() {
+    static boost::asio::io_context loop;
+    return loop;
+}
+
+/// Runs these calls at once on the test's loop, as requests of one of the server's threads would, and gives the reason
+/// that each failed for, or "" for those that didn't.
+std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<ConnectionPool::Work>& works,
+                                     bool isWrite = true) {
+    boost::asio::io_context& loop = Loop();
+    loop.restart();
+    std::vector<std::string> failures(works.size());
+    for (size_t i = 0; i < works.size(); ++i) {
+        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite), [&failures, i](std::exception_ptr error) {
+            try {
+                if (error) std::rethrow_exception(error);
+            } catch (const std::exception& failure) {
+                failures[i] = failure.what();
+            }
+        });
+    }
+    loop.run();
+    return failures;
+}
+
+/// After a statement on it, which fails unless the connection serves.
+int BackendOf(soci::session& sql) {
+    sql << "SELECT 1";
+    return PQbackendPID(static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
+}
+
+/// Stops the process until this goes.
+class Stopped {
+public:
+    explicit Stopped(pid_t process) : process(process) { kill(process, SIGSTOP); }
+    Stopped(const Stopped&) = delete;
+    ~Stopped() { kill(process, SIGCONT); }
+
+private:
+    pid_t process;
+};
+
+class ServerConnectionPool : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+        postgres = std::make_unique<PostgresProcess>();
+    }
+
+    std::unique_ptr<PostgresProcess> postgres;
+};
+
+TEST_F(ServerConnectionPool, EveryConnectionThatBreaksComesBackThoughAnotherBreaksWhileOneIsMadeAgain) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    PostgresSession operatorSession(postgres->Address());
+    const std::vector<pid_t> first = operatorSession.OtherBackends();
+    ASSERT_EQ(first.size(), ConnectionPool::ConnectionCount);
+    const std::vector<ConnectionPool::Work> quick(ConnectionPool::ConnectionCount,
+                                                  [](soci::session& sql, auto&) { BackendOf(sql); });
+    // One breaks, as when an operator ends its backend.
+    operatorSession.Select(fmt::format("SELECT pg_terminate_backend({}, 2000)", first[0]));
+    {
+        // While the postmaster is stopped, a new connection waits for it, so the one that broke takes a while to be
+        // made again. Calls that take every connection find it broken, and meanwhile a call on another breaks it too.
+        const Stopped postmaster(postgres->Postmaster());
+        for (const std::string& failure : RunTogether(pool, quick, false)) EXPECT_EQ(failure, "");
+        std::this_thread::sleep_for(200ms);
+        const std::vector<std::string> failures = RunTogether(
+            pool, {[](soci::session& sql, auto&) { sql << "SELECT pg_terminate_backend(pg_backend_pid())"; }});
+        EXPECT_NE(failures[0], "");
+        std::this_thread::sleep_for(200ms);
+    }
+    std::this_thread::sleep_for(500ms);
+
+    // All of them serve at once, each on one backend of its own from its start to its end. Reads may take all.
+    std::atomic<size_t> running = 0;
+    std::mutex lock;
+    std::set<int> backends;
+    const ConnectionPool::Work together = [&](soci::session& sql, auto&) {
+        const int backend = BackendOf(sql);
+        ++running;
+        for (const auto end = Clock::now() + 3s; running < ConnectionPool::ConnectionCount;) {
+            if (Clock::now() > end) throw std::runtime_error(fmt::format("only {} at once", running.load()));
+            std::this_thread::sleep_for(1ms);
+        }
+        if (BackendOf(sql) != backend) throw std::runtime_error("its connection was made again while in use");
+        const std::lock_guard locked(lock);
+        backends.insert(backend);
+    };
+    for (const std::string& failure :
+         RunTogether(pool, std::vector<ConnectionPool::Work>(ConnectionPool::ConnectionCount, together), false)) {
+        EXPECT_EQ(failure, "");
+    }
+    EXPECT_EQ(backends.size(), ConnectionPool::ConnectionCount);
+    EXPECT_FALSE(backends.contains(first[0]));
+    EXPECT_EQ(operatorSession.OtherBackends().size(), ConnectionPool::ConnectionCount);
+}
+
+TEST_F(ServerConnectionPool, ACallEndsAtItsOwnTimeAndSaysHowLongItWaited) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    const struct {
+        bool isPostgresTimeOff;  // so that only the call's own time ends it
+        const char* said;
+    } cases[] = {{false, "the statement ran out of time after 4."}, {true, "the statement ran out of time after 5."}};
+    for (const auto& [isPostgresTimeOff, said] : cases) {
+        const auto start = Clock::now();
+        const std::vector<std::string> failures = RunTogether(pool, {[&](soci::session& sql, auto&) {
+                                                                  if (isPostgresTimeOff)
+                                                                      sql << "SET statement_timeout = 0";
+                                                                  sql << "SELECT pg_sleep(30)";
+                                                              }});
+        EXPECT_TRUE(failures[0].starts_with(said)) << failures[0];
+        EXPECT_LT(Clock::now() - start, 7s) << said;
+    }
+    // The one that was cut is made again.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(PostgresSession(postgres->Address()).OtherBackends().size(), ConnectionPool::ConnectionCount);
+}
+
+TEST_F(ServerConnectionPool, TheMenderTriesLessAndLessOftenWhileTheDatabaseRefusesIt) {
+    // With SSL off, each attempt is one connection.
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address() + "?sslmode=disable"));
+    pool.StartMending();
+    postgres->Stop();
+    std::optional<Refusing> refusing(std::in_place, postgres->Port());
+    const auto start = Clock::now();
+    // The call finds each connection dropped, and fails once the first attempt to make one again does.
+    EXPECT_FALSE(RunTogether(pool, {[](soci::session& sql, auto&) { BackendOf(sql); }})[0].empty());
+    std::this_thread::sleep_for(3s - (Clock::now() - start));
+    // A quarter of a second after the first, then half a second and a second after each: 4 in 3 s, where
+    // attempts every quarter of a second would make 12.
+    EXPECT_GE(refusing->Count(), 3);
+    EXPECT_LE(refusing->Count(), 5);
+    refusing.reset();
+    postgres->Start();
+    // Within the longest wait between attempts, it serves again.
+    bool isBack = false;
+    for (int i = 0; i < 60 && !isBack; ++i, std::this_thread::sleep_for(100ms)) {
+        isBack = RunTogether(pool, {[](soci::session& sql, auto&) { BackendOf(sql); }})[0].empty();
+    }
+    EXPECT_TRUE(isBack);
+}
+
+TEST_F(ServerConnectionPool, ACancelThatComesLateLeavesTheNextCallOnItsConnectionAlone) {
+    const auto connect = [&] {
+        return std::unique_ptr<PGconn, decltype(&PQfinish)>(PQconnectdb(postgres->Address().c_str()), PQfinish);
+    };
+    const auto first = connect();
+    const auto second = connect();
+    ASSERT_EQ(PQstatus(second.get()), CONNECTION_OK);
+    Server::CallWatch watch(2, true);
+    watch.Know(0, first.get());
+    watch.Know(1, second.get());
+    {
+        // The postmaster takes the cancels, so the canceller waits on the first one's while the second's is queued
+        // behind it, for a call that ends before the canceller gets to it.
+        const Stopped postmaster(postgres->Postmaster());
+        watch.Begin(0, Clock::now());
+        std::this_thread::sleep_for(200ms);
+        watch.Begin(1, Clock::now());
+        std::this_thread::sleep_for(100ms);
+        watch.End(1);
+        watch.Begin(1, Clock::now() + 1h);
+        ASSERT_EQ(PQsendQuery(second.get(), "SELECT pg_sleep(1)"), 1);
+        std::this_thread::sleep_for(100ms);
+    }
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQgetResult(second.get()), PQclear);
+    EXPECT_EQ(PQresultStatus(result.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(result.get());
+    watch.End(1);
+    watch.End(0);
+}
+
+TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {
+    // With no connection to cancel or cut, a call past its deadline and its grace is taken for cut.
+    Server::CallWatch watch(1, true);
+    // Once the watcher sleeps, with nothing to watch.
+    std::this_thread::sleep_for(100ms);
+    watch.Begin(0, Clock::now() + 50ms);
+    std::this_thread::sleep_for(Server::CallWatch::Grace + 400ms);
+    const Server::CallWatch::Ending ending = watch.End(0);
+    EXPECT_TRUE(ending.wasOver);
+    EXPECT_TRUE(ending.wasCut);
+}
+
+}  // namespace
+}  // namespace Brennik

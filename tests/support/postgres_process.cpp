@@ -1,0 +1,114 @@
+#include "support/postgres_process.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/strings.h"
+
+namespace Brennik {
+namespace {
+
+constexpr std::string_view Programs = "/usr/lib/postgresql/15/bin";
+
+}  // namespace
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<const sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool PostgresProcess::IsInstalled() { return std::filesystem::exists(fmt::format("{}/pg_ctl", Programs)); }
+
+PostgresProcess::PostgresProcess(std::string_view password) {
+    std::filesystem::permissions(folder.GetPath(), std::filesystem::perms::all);
+    Files::Write(folder.GetPath() / "password", password);
+    Run(password.empty() ? "initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync"
+                         : "initdb -D data -U sponkler --auth-local=trust --auth-host=scram-sha-256 "
+                           "--pwfile=password -E UTF8 --no-locale --no-sync");
+    Start();
+}
+
+void PostgresProcess::Start() const { Run(fmt::format("pg_ctl start -w -D data -l log -o \"{}\"", Options())); }
+
+void PostgresProcess::Stop() const { Run("pg_ctl stop -D data -m immediate"); }
+
+void PostgresProcess::Restart(std::string_view mode) const {
+    Run(fmt::format("pg_ctl restart -w -D data -l log -m {} -o \"{}\"", mode, Options()));
+}
+
+std::string PostgresProcess::Address() const {
+    return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port);
+}
+
+pid_t PostgresProcess::Postmaster() const {
+    const std::string text = Files::Read(folder.GetPath() / "data" / "postmaster.pid").value_or("");
+    return std::atoi(text.c_str());
+}
+
+std::string PostgresProcess::Options() const {
+    return fmt::format("-k {} -c listen_addresses=127.0.0.1 -p {}", folder.GetPath().string(), port);
+}
+
+void PostgresProcess::Run(std::string_view command) const {
+    const std::string line =
+        fmt::format("cd {} && {} {}/{} >/dev/null", folder.GetPath().string(),
+                    geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "", Programs, command);
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+PostgresSession::PostgresSession(const std::string& address) : connection(PQconnectdb(address.c_str()), PQfinish) {
+    EXPECT_EQ(PQstatus(connection.get()), CONNECTION_OK) << PQerrorMessage(connection.get());
+}
+
+void PostgresSession::Send(const char* statements) { EXPECT_EQ(PQsendQuery(connection.get(), statements), 1); }
+
+std::vector<std::string> PostgresSession::Select(const std::string& query) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection.get(), query.c_str()), PQclear);
+    EXPECT_EQ(PQresultStatus(result.get()), PGRES_TUPLES_OK) << PQerrorMessage(connection.get());
+    std::vector<std::string> values;
+    for (int row = 0; row < PQntuples(result.get()); ++row) values.emplace_back(PQgetvalue(result.get(), row, 0));
+    return values;
+}
+
+std::vector<pid_t> PostgresSession::OtherBackends() {
+    std::vector<pid_t> pids;
+    for (const std::string& pid : Select("SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
+                                         "AND pid <> pg_backend_pid()")) {
+        pids.push_back(std::stoi(pid));
+    }
+    return pids;
+}
+
+Silent::Silent(int port) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in address{AF_INET, htons(uint16_t(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    const int one = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, SOMAXCONN), 0);
+}
+
+Silent::~Silent() { close(listener); }
+
+Refusing::Refusing(int port) : silent(port) {
+    refuser = std::jthread([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{silent.Descriptor(), POLLIN, 0};
+            if (poll(&waiting, 1, 50) <= 0) continue;
+            const int connection = accept(silent.Descriptor(), nullptr, nullptr);
+            if (connection < 0) continue;
+            close(connection);
+            ++count;
+        }
+    });
+}
+
+}  // namespace Brennik

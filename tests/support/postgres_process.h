@@ -1,0 +1,92 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <libpq-fe.h>
+
+#include "engine/core/files.h"
+
+namespace Brennik {
+
+/// A free port on loopback, at the time of asking.
+int FreePort();
+
+/// A PostgreSQL of our own on a free loopback port, with its files in a temporary folder. With a password, it asks
+/// for it on loopback TCP.
+class PostgresProcess {
+public:
+    static bool IsInstalled();
+
+    explicit PostgresProcess(std::string_view password = {});
+    PostgresProcess(const PostgresProcess&) = delete;
+    ~PostgresProcess() { Stop(); }
+
+    void Start() const;
+    void Stop() const;
+    /// "fast" ends each connection with an error first; "immediate" just drops them.
+    void Restart(std::string_view mode) const;
+
+    int Port() const { return port; }
+    std::string Address() const;
+    /// The process that takes new connections, and the cancels of statements.
+    pid_t Postmaster() const;
+
+private:
+    std::string Options() const;
+    void Run(std::string_view command) const;
+
+    TemporaryFolder folder;
+    int port = FreePort();
+};
+
+/// A connection of the test's own to PostgreSQL, as an operator's shell or a migration holds one.
+class PostgresSession {
+public:
+    explicit PostgresSession(const std::string& address);
+
+    /// Without waiting for the answer.
+    void Send(const char* statements);
+    /// The first value of each row.
+    std::vector<std::string> Select(const std::string& query);
+    /// The processes that serve the other clients.
+    std::vector<pid_t> OtherBackends();
+
+private:
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
+};
+
+/// A listener in the database's place that takes connections and never answers.
+class Silent {
+public:
+    explicit Silent(int port);
+    Silent(const Silent&) = delete;
+    ~Silent();
+
+    int Descriptor() const { return listener; }
+
+private:
+    int listener;
+};
+
+/// A listener in the database's place that ends each connection as soon as it comes, as PostgreSQL does when its
+/// `max_connections` are taken, and counts them.
+class Refusing {
+public:
+    explicit Refusing(int port);
+
+    int Count() const { return count; }
+
+private:
+    Silent silent;
+    std::atomic<int> count = 0;
+    std::jthread refuser;  // last, so that it stops first
+};
+
+}  // namespace Brennik
