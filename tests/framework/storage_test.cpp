@@ -12,6 +12,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -297,6 +298,24 @@ TEST_F(Store, ASaveIsOnTheDiskBeforeItTakesTheLastOnesPlace) {
     std::vector<std::string> expected = steps("ledger.json");
     std::ranges::copy(steps("ledger_saved.json"), std::back_inserter(expected));
     EXPECT_EQ(layer.steps, expected);
+}
+
+TEST_F(Store, ASaveInAFolderThatCantBeListedIsASave) {
+    const TemporaryFolder folder;
+    Files::SetDataFolder(folder.GetPath());
+    chmod(folder.GetPath().c_str(), 0300);
+    bool saved = false;
+    {
+        const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
+        Storage<Ledger> store("ledger");
+        saved = store.Save({4});
+        EXPECT_FALSE(store.LastWriteError());
+    }
+    chmod(folder.GetPath().c_str(), 0700);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(HasLogged("Could not flush the folder of ledger.json: Permission denied"));
+    for (const std::string_view suffix : {"", "_saved"})
+        EXPECT_EQ(Files::Read(File(suffix)), R"({"count":4,"filler":""})");
 }
 
 TEST_F(Store, AWriteThatFailsHalfwayLeavesTheLastSave) {

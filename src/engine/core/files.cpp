@@ -93,7 +93,14 @@ void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool fl
         layer.Remove(temporary);
         throw;
     }
-    if (flush) layer.Flush(folder);
+    if (!flush) return;
+    // The file is in its place whatever this says: only a power cut could yet take the new name back. A folder that
+    // can be written but not listed can't be opened to flush.
+    try {
+        layer.Flush(folder);
+    } catch (const std::system_error& error) {
+        Log::Warning("Could not flush the folder of {}: {}", path.filename().string(), error.code().message());
+    }
 }
 
 void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
