@@ -193,35 +193,26 @@ Path& CurrentDataFolder() {
     return folder;
 }
 
-// The process that has the data folder holds a lock on this file in it, which the kernel lets go of however the
-// process ends. The file itself stays: were it removed, two processes could each hold a lock on a file of that name.
-constexpr std::string_view DataFolderLockName = "sponkler.lock";
-
 int& DataFolderLock() {
     static int lock = -1;
     return lock;
 }
 
-/// Gives an open lock file that this process alone holds, or -1 when another process holds it. Throws where there can
-/// be no lock.
+/// Gives an open descriptor of the folder that this process alone holds a lock on, or -1 when another process holds
+/// it. Throws where there can be no lock.
 int LockDataFolder(const Path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const Path path = folder / DataFolderLockName;
-    // Never through a link, nor a pipe or a device in its place.
-    if (Files::IsPresent(path) && !Files::IsRegularFile(path))
-        throw std::runtime_error(path.string() + " is not a file");
-    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
-    const int refusal = errno;
-    // Another user's, as after a run as the superuser, locks as well.
-    if (lock < 0 && refusal == EACCES) lock = open(path.c_str(), O_RDONLY | Flags);
-    if (lock < 0) throw std::system_error(refusal, std::generic_category(), path.string());
+    // The folder itself, which can't be removed or replaced while it holds the player's files, as a lock file in it
+    // could be; the kernel lets go of the lock however the process ends. A link to the folder leads to the same lock,
+    // and a copy of the folder is a folder of its own.
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) throw std::system_error(errno, std::generic_category(), folder.string());
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     const int error = errno;
     close(lock);
     if (error == EWOULDBLOCK) return -1;
-    throw std::system_error(error, std::generic_category(), path.string());
+    throw std::system_error(error, std::generic_category(), folder.string());
 }
 
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
@@ -331,14 +322,13 @@ const Path& Files::DataFolder() { return CurrentDataFolder(); }
 
 void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder); }
 
-void Files::ClaimDataFolder() {
+std::optional<std::string> Files::ClaimDataFolder() {
     close(std::exchange(DataFolderLock(), -1));
     try {
         DataFolderLock() = LockDataFolder(DataFolder());
     } catch (const std::exception& error) {
-        Log::Warning("The data folder can't be locked, so another game could use it at the same time: {}",
-                     error.what());
-        return;
+        return fmt::format("The data folder can't be locked, so another game could use it at the same time: {}",
+                           error.what());
     }
     if (DataFolderLock() < 0) {
         // As a whole path, and without the "." or the last slash that it may have been given with.
@@ -346,6 +336,7 @@ void Files::ClaimDataFolder() {
         if (!shown.has_filename()) shown = shown.parent_path();
         throw std::runtime_error(fmt::format("Sponkler is already running with the data folder {}.", shown.string()));
     }
+    return std::nullopt;
 }
 
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -70,10 +70,10 @@ void SetLayer(FileLayer* layer);
 const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// Makes the data folder this process's alone until it ends, however it ends, so that two games never write over each
-/// other's progress: a lock on a file in it, made if need be. Throws `std::runtime_error`, having changed nothing, when
-/// another process holds the folder. One that can't be locked, as where nothing can be written, is used without.
-/// Claiming another folder lets go of the one claimed before.
-void ClaimDataFolder();
+/// other's progress: a lock on the folder itself, made if need be. Throws `std::runtime_error`, having changed
+/// nothing, when another process holds the folder. One that can't be locked, as where it can't be made or listed, is
+/// used without: then this gives why, for the log. Claiming another folder lets go of the one claimed before.
+[[nodiscard]] std::optional<std::string> ClaimDataFolder();
 /// The folder of the running program.
 Path ProgramFolder();
 
