@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,9 +216,21 @@ int LockDataFolder(const Path& folder) {
     throw std::system_error(error, std::generic_category(), folder.string());
 }
 
+/// The preferences of a run whose file can't be written, which last as long as it.
+struct HeldPreferences {
+    Path file;
+    Node values;
+};
+
+HeldPreferences& Held() {
+    static HeldPreferences held;
+    return held;
+}
+
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
 
 Node ReadPreferences() {
+    if (Held().file == PreferencesPath()) return Held().values;
     // Once a folder: what writes cut short left.
     static Path cleared;
     if (cleared != PreferencesPath()) Files::RemoveLeftovers(cleared = PreferencesPath());
@@ -226,6 +239,17 @@ Node ReadPreferences() {
 }
 
 void WritePreferences(const Node& preferences) {
+    // As the saves are: another user's file, or one that can't be read, is left as it is, and the player told once.
+    if (const std::error_code refusal = Files::WriteRefusal(PreferencesPath())) {
+        if (Held().file != PreferencesPath()) {
+            Log::ForPlayer(LogType::Warning, "The settings can't be saved: {} {}. They hold until the game ends.",
+                           PreferencesPath().string(),
+                           refusal == std::errc::operation_not_permitted ? "is another user's"
+                                                                         : "can't be read (" + refusal.message() + ")");
+        }
+        Held() = {PreferencesPath(), preferences};
+        return;
+    }
     try {
         Files::WriteRecord(PreferencesPath(), ToJsonText(preferences));
     } catch (const std::system_error& error) {
@@ -292,7 +316,18 @@ std::error_code Files::ReadRefusal(const Path& path) {
         close(file);
         return {};
     }
-    return errno == EACCES || errno == EPERM ? std::error_code(errno, std::generic_category()) : std::error_code();
+    return errno == EACCES || errno == EPERM ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+}
+
+bool Files::IsAnotherUsers(const Path& path) {
+    struct stat status{};
+    // Files are made as, and belong to, the file system's user of the thread, which is mostly the running user.
+    return lstat(path.c_str(), &status) == 0 && status.st_uid != uid_t(setfsuid(uid_t(-1)));
+}
+
+std::error_code Files::WriteRefusal(const Path& path) {
+    if (const std::error_code refusal = ReadRefusal(path)) return refusal;
+    return IsAnotherUsers(path) ? std::make_error_code(std::errc::operation_not_permitted) : std::error_code();
 }
 
 bool Files::IsPresent(const Path& path) {

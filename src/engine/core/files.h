@@ -39,8 +39,15 @@ void WriteRecord(const Path& path, std::string_view bytes, Access access = Acces
 /// Throws `std::system_error`.
 Path SetAside(const Path& path);
 /// Why the running user may not open what may be at `path` to read it, if they may not: a file that isn't theirs to
-/// read, or one in a folder that they may not look into. None for anything else, such as an absent file.
+/// read, or one in a folder that they may not look into (`permission_denied`). None for anything else, such as an
+/// absent file.
 std::error_code ReadRefusal(const Path& path);
+/// Whether what is at `path` itself, not at the end of a link, is another user's than the one whose files this thread
+/// makes.
+bool IsAnotherUsers(const Path& path);
+/// Why what is at `path` may not be written over or moved, if it may not, since its owner would lose it: as
+/// `ReadRefusal`, or `operation_not_permitted` for another user's.
+std::error_code WriteRefusal(const Path& path);
 /// Whether something is at `path`, which may be a link to nothing.
 bool IsPresent(const Path& path);
 /// Whether a regular file is at `path` itself, not at the end of a link.
