@@ -194,6 +194,8 @@ Path& CurrentDataFolder() {
     return folder;
 }
 
+constexpr std::string_view DataFolderLockName = "sponkler.lock";
+
 int& DataFolderLock() {
     static int lock = -1;
     return lock;
@@ -207,13 +209,25 @@ int LockDataFolder(const Path& folder) {
     // The folder itself, which can't be removed or replaced while it holds the player's files, as a lock file in it
     // could be; the kernel lets go of the lock however the process ends. A link to the folder leads to the same lock,
     // and a copy of the folder is a folder of its own.
-    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) throw std::system_error(errno, std::generic_category(), folder.string());
+    Path locked = folder;
+    int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0 && errno == EACCES) {
+        // A folder that may be written but not listed can't be opened: a file in it holds the lock then, never through
+        // a link nor a pipe in its place.
+        locked = folder / DataFolderLockName;
+        lock = open(locked.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat status{};
+        if (lock >= 0 && (fstat(lock, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(lock);
+            throw std::runtime_error(locked.string() + " is not a file");
+        }
+    }
+    if (lock < 0) throw std::system_error(errno, std::generic_category(), locked.string());
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     const int error = errno;
     close(lock);
     if (error == EWOULDBLOCK) return -1;
-    throw std::system_error(error, std::generic_category(), folder.string());
+    throw std::system_error(error, std::generic_category(), locked.string());
 }
 
 /// The preferences of a run whose file can't be written, which last as long as it.

@@ -79,29 +79,31 @@ TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
 }
 
 // What a careless user, a tool or an earlier run as the administrator may leave where an earlier version kept its lock.
-enum class Tamper { LockFileRemoved, Link, Pipe, Folder, AnotherUsersFile, HardLinkedCopy };
+enum class Tamper { LockFileRemoved, Link, Pipe, Folder, AnotherUsersFile, HardLinkedCopy, FolderThatCantBeListed };
 
 TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsOwn) {
     const TemporaryFolder outside;
     const Path target = outside.GetPath() / "target";
     for (const Tamper tamper : {Tamper::LockFileRemoved, Tamper::Link, Tamper::Pipe, Tamper::Folder,
-                                Tamper::AnotherUsersFile, Tamper::HardLinkedCopy}) {
+                                Tamper::AnotherUsersFile, Tamper::HardLinkedCopy, Tamper::FolderThatCantBeListed}) {
         SCOPED_TRACE(int(tamper));
         const bool isAnotherUsers = tamper == Tamper::AnotherUsersFile;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data, copy;
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock";
-        Files::Write(lock, "");
+        if (tamper != Tamper::FolderThatCantBeListed) Files::Write(lock, "");
         // The administrator's, with a umask of 077, and the player another user.
         chmod(lock.c_str(), isAnotherUsers ? 0600 : 0644);
+        // Whom the folder's mode holds back, as it doesn't the administrator.
+        if (tamper == Tamper::FolderThatCantBeListed) chmod(data.GetPath().c_str(), 0300);
         std::optional<AnotherUser> player;
-        if (isAnotherUsers) player.emplace();
+        if (isAnotherUsers || tamper == Tamper::FolderThatCantBeListed) player.emplace();
 
         ClaimInAChild first;
         EXPECT_TRUE(first.claimed);
         if (!first.claimed) continue;
-        if (tamper != Tamper::AnotherUsersFile && tamper != Tamper::HardLinkedCopy) std::filesystem::remove(lock);
+        if (tamper <= Tamper::Folder) std::filesystem::remove(lock);
         if (tamper == Tamper::Link) std::filesystem::create_symlink(target, lock);
         if (tamper == Tamper::Pipe) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
         if (tamper == Tamper::Folder) std::filesystem::create_directory(lock);
