@@ -32,7 +32,7 @@ public:
     static bool CanGiveFilesAway() { return geteuid() == 0; }
 
     /// Whether the other user may reach the programs and their content, which they need to load a scene: not where
-    /// the build is in a folder of the administrator's own, such as a checkout in /root.
+    /// the build is in a folder of the administrator's own, such as a checkout in their home folder.
     static bool ReachesTheBuild() {
         if (!CanGiveFilesAway()) return true;
         setfsuid(Id);
