@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
 
     try {
         // First, so that a second start on a folder in use leaves the running game's log as it is too.
-        options.ClaimDataFolder();
+        const std::optional<std::string> unlocked = options.ClaimDataFolder();
         KeepLog(options.development);
+        if (unlocked) Log::ForPlayer(LogType::Warning, "{}", *unlocked);
         Window::Open("Sponkler", options.width, options.height, options.fullscreen);
         Window::SetIcon(ImageData::Decode(Content::ReadBytes("pictures/logos/Icon.png")));
         // Until a quality level is applied, which a scene started alone never does.

@@ -92,9 +92,9 @@ std::optional<int> LaunchOptions::Parse(CLI::App& program, int argc, char** argv
     return std::nullopt;
 }
 
-void LaunchOptions::ClaimDataFolder() const {
+std::optional<std::string> LaunchOptions::ClaimDataFolder() const {
     if (!dataFolder.empty()) Files::SetDataFolder(dataFolder);
-    if (!IsWorkbench(scene)) Files::ClaimDataFolder();
+    return IsWorkbench(scene) ? std::nullopt : Files::ClaimDataFolder();
 }
 
 void LaunchOptions::Launch() const {

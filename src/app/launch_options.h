@@ -30,8 +30,8 @@ struct LaunchOptions {
     /// here, after saying why.
     std::optional<int> Parse(CLI::App& program, int argc, char** argv);
     /// Makes the data folder of these options this run's alone, but a workbench's, which is only copied. Throws when
-    /// another program has it.
-    void ClaimDataFolder() const;
+    /// another program has it. Gives why it is used without a lock, if it is, for the log.
+    [[nodiscard]] std::optional<std::string> ClaimDataFolder() const;
     /// Passes the options on to the engine and loads the first scene.
     void Launch() const;
 };

@@ -46,11 +46,15 @@ SaveTrouble TroubleOf(const std::error_code& error) {
 }
 
 /// In the terminal too, where the notice on the screen may have passed unseen.
-void TellPlayer(SaveTrouble trouble, const std::error_code& error, const Path& unreadable) {
+void TellPlayer(SaveTrouble trouble, const std::error_code& error, const Path& refused) {
     if (trouble == SaveTrouble::None) return Log::ForPlayer(LogType::Log, "Progress is saved again.");
     if (trouble == SaveTrouble::Unreadable) {
         return Log::ForPlayer(LogType::Error, "Progress can't be loaded or saved: {} can't be read ({}).",
-                              unreadable.string(), error.message());
+                              refused.string(), error.message());
+    }
+    if (trouble == SaveTrouble::AnotherUsers) {
+        return Log::ForPlayer(LogType::Error, "Progress can't be saved: {} is another user's, so it is left as it is.",
+                              refused.string());
     }
     Log::ForPlayer(LogType::Error, "Progress can't be saved in {}: {}.", Files::DataFolder().string(), error.message());
 }
@@ -117,11 +121,15 @@ void PlayerProgressStorage::Validate() {
 void PlayerProgressStorage::Save() {
     Storage::Save();
     // A new reason is news too: a full disk that was emptied may be followed by a folder that was made read-only.
-    const Path& unreadable = UnreadableFile();
-    const SaveTrouble now = unreadable.empty() ? TroubleOf(LastWriteError()) : SaveTrouble::Unreadable;
+    const Path& refused = RefusedFile();
+    SaveTrouble now = TroubleOf(LastWriteError());
+    if (!refused.empty()) {
+        now = LastWriteError() == std::errc::operation_not_permitted ? SaveTrouble::AnotherUsers
+                                                                     : SaveTrouble::Unreadable;
+    }
     if (now != trouble) {
-        TellPlayer(now, LastWriteError(), unreadable);
-        SavingChanged(trouble = now, unreadable.string());
+        TellPlayer(now, LastWriteError(), refused);
+        SavingChanged(trouble = now, refused.string());
     }
 }
 

@@ -29,7 +29,7 @@ struct PlayerProgressStorageData {
 extern template class Storage<PlayerProgressStorageData>;
 
 /// Why progress can't be saved, if it can't.
-ENUMERATION(SaveTrouble, None, DiskFull, ReadOnly, Refused, Unreadable)
+ENUMERATION(SaveTrouble, None, DiskFull, ReadOnly, Refused, Unreadable, AnotherUsers)
 
 /// The real player's progress, kept in the data folder.
 class PlayerProgressStorage final : public IPlayerProgress, public Storage<PlayerProgressStorageData> {
@@ -66,7 +66,7 @@ public:
     SaveTrouble Trouble() const { return trouble; }
 
     /// Once when saves stop reaching the disk, with the reason, again whenever the reason changes, and with `None` once
-    /// they reach it again. Also with the file that can't be read, when that is the reason.
+    /// they reach it again. Also with the file that can't be read or is another user's, when that is the reason.
     static inline Event<SaveTrouble, std::string> SavingChanged;
 
 private:

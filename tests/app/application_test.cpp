@@ -309,6 +309,8 @@ TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
 }
 
 TEST_F(ApplicationTest, APlayerIsToldWhichSaveCantBeReadAndItIsLeftAsItIs) {
+    // The whole game runs as that user here, from the first scene on.
+    if (!AnotherUser::ReachesTheBuild()) GTEST_SKIP() << "the other user can't reach the build's content";
     {
         PlayerProgressStorage saved;
         saved.Validate();

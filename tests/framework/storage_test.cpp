@@ -12,6 +12,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -147,6 +148,50 @@ TEST_F(Store, EveryDamagedCopyIsKeptAsideBeforeAnythingTakesItsPlace) {
     }
 }
 
+/// The counts that the copies set aside in the folder as replaced hold, in order of their names.
+std::vector<int> ReplacedCounts() {
+    std::vector<std::pair<std::string, int>> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("_replaced_") == std::string::npos) continue;
+        kept.emplace_back(name, ParseJson(Files::Read(entry.path()).value_or("")).value_or(Node())["count"].AsInt());
+    }
+    std::ranges::sort(kept);
+    std::vector<int> counts;
+    for (const auto& [name, count] : kept) counts.push_back(count);
+    return counts;
+}
+
+TEST_F(Store, AFileThatIsntTheLastSaveKeepsTheCopiesThatItReplaces) {
+    const auto record = [](int count) { return fmt::format(R"({{"count":{},"filler":""}})", count); };
+    // As the player or a syncing tool put back an older file, or a save reached the file but not its copy.
+    const struct {
+        std::optional<int> saved, backup;
+        std::vector<int> kept;
+        bool isBackupNewer = false;
+    } cases[] = {
+        {5, 5, {5}}, {5, 5, {5}, true}, {5, 4, {5, 4}},         {std::nullopt, 5, {5}},
+        {5, 3, {5}}, {3, 1, {}},        {5, std::nullopt, {5}}, {4, 5, {4, 5}, true},
+    };
+    for (const auto& copies : cases) {
+        SCOPED_TRACE(fmt::format("saved {}, backup {}", copies.saved.value_or(-1), copies.backup.value_or(-1)));
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        Files::Write(File(), record(3));
+        if (copies.saved) Files::Write(File("_saved"), record(*copies.saved));
+        if (copies.backup) Files::Write(File("_backup"), record(*copies.backup));
+        if (copies.isBackupNewer) {
+            std::filesystem::last_write_time(File("_backup"), std::filesystem::file_time_type::clock::now() + 1h);
+        }
+
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(CountAtNextStart(), 3);
+            for (const std::string_view suffix : {"_saved", "_backup"}) EXPECT_EQ(Files::Read(File(suffix)), record(3));
+            EXPECT_EQ(ReplacedCounts(), copies.kept);
+        }
+    }
+}
+
 /// What a careless user or a tool may leave in the place of a file of the game's.
 enum class Stranger { LinkToAFile, LinkToNothing, Pipe, Folder };
 constexpr std::array Strangers{Stranger::LinkToAFile, Stranger::LinkToNothing, Stranger::Pipe, Stranger::Folder};
@@ -247,6 +292,74 @@ TEST_F(Store, ThePreferencesAreOnlyEverARegularFile) {
     }
 }
 
+/// What the player would find of a file: where it lives on the disk, its size, time, mode and owner.
+auto Footprint(const Path& path) {
+    struct stat status{};
+    lstat(path.c_str(), &status);
+    return std::tuple(status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_mode,
+                      status.st_uid);
+}
+
+TEST_F(Store, AFileThatIsAnotherUsersOrCantBeReadIsLeftAsItIs) {
+    const std::vector<std::string> names{"preferences.json", "ledger.json", "ledger_saved.json", "ledger_backup.json"};
+    const struct {
+        std::string file;
+        bool isAnotherUsers;
+        unsigned mode;
+    } cases[] = {
+        {"preferences.json", true, 0600},  {"preferences.json", true, 0644}, {"preferences.json", false, 0},
+        {"ledger_saved.json", true, 0644}, {"ledger.json", true, 0600},      {"ledger.json", false, 0},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} {:o}, {}another user's", refused.file, refused.mode, refused.isAnotherUsers ? "" : "not "));
+        if (refused.isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        // The file is older than its copies, as when a player put it back: then the last save is kept, unless it is
+        // another user's.
+        Files::Write(File(), R"({"count":3,"filler":""})");
+        Files::Write(File("_saved"), R"({"count":5,"filler":""})");
+        Files::Write(File("_backup"), R"({"count":5,"filler":""})");
+        Files::Write(folder.GetPath() / "preferences.json", R"({"language":"sv","rated":"{\"asked\":2}"})");
+        const Path path = folder.GetPath() / refused.file;
+        // As the administrator, the player is another user, who owns the folder and the files that aren't refused.
+        const bool isPlayerAnother = !refused.isAnotherUsers && AnotherUser::CanGiveFilesAway();
+        for (const std::string& name : names) {
+            if (isPlayerAnother || (refused.isAnotherUsers && name == refused.file)) {
+                ASSERT_EQ(chown((folder.GetPath() / name).c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            }
+        }
+        chmod(path.c_str(), refused.mode);
+        const auto before = Footprint(path);
+        const bool isLedgers = refused.file.starts_with("ledger");
+        std::vector<decltype(Footprint(""))> ledgers;
+        for (const std::string_view suffix : {"", "_saved", "_backup"}) ledgers.push_back(Footprint(File(suffix)));
+
+        std::optional<AnotherUser> player;
+        if (isPlayerAnother) player.emplace();
+        Storage<Ledger> store("ledger");
+        store.Load();
+        EXPECT_EQ(store.Save({9}), !isLedgers);
+        store.Clear();
+        Preferences::Set("language", "de");
+        EXPECT_EQ(Preferences::Get("language"), "de");
+        player.reset();
+
+        EXPECT_EQ(Footprint(path), before);
+        if (isLedgers) {
+            EXPECT_EQ(store.RefusedFile(), path);
+            EXPECT_EQ(store.LastWriteError(),
+                      refused.isAnotherUsers ? std::errc::operation_not_permitted : std::errc::permission_denied);
+            std::vector<decltype(Footprint(""))> after;
+            for (const std::string_view suffix : {"", "_saved", "_backup"}) after.push_back(Footprint(File(suffix)));
+            EXPECT_EQ(after, ledgers);
+        } else {
+            EXPECT_TRUE(HasLogged("The settings can't be saved: " + path.string()));
+        }
+    }
+}
+
 /// The disk, with a note of each step of a safe write.
 class RecordingLayer final : public Files::FileLayer {
 public:
@@ -299,6 +412,24 @@ TEST_F(Store, ASaveIsOnTheDiskBeforeItTakesTheLastOnesPlace) {
     EXPECT_EQ(layer.steps, expected);
 }
 
+TEST_F(Store, ASaveInAFolderThatCantBeListedIsASave) {
+    const TemporaryFolder folder;
+    Files::SetDataFolder(folder.GetPath());
+    chmod(folder.GetPath().c_str(), 0300);
+    bool saved = false;
+    {
+        const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
+        Storage<Ledger> store("ledger");
+        saved = store.Save({4});
+        EXPECT_FALSE(store.LastWriteError());
+    }
+    chmod(folder.GetPath().c_str(), 0700);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(HasLogged("Could not flush the folder of ledger.json: Permission denied"));
+    for (const std::string_view suffix : {"", "_saved"})
+        EXPECT_EQ(Files::Read(File(suffix)), R"({"count":4,"filler":""})");
+}
+
 TEST_F(Store, AWriteThatFailsHalfwayLeavesTheLastSave) {
     Storage<Ledger> store("ledger");
     store.Save({1, std::string(4000, 'x')});
@@ -346,14 +477,18 @@ TEST_F(Store, AKillAtAnyMomentLeavesTheLastCompletedSave) {
         ASSERT_TRUE(count == completed || count == completed + 1) << count << " after " << completed;
         ASSERT_FALSE(HasLogged("Could not load"));
     }
+    const int last = completed;
     munmap(shared, sizeof(Counter));
 
-    // A write that was cut short leaves its temporary file, which the next start clears away.
+    // A write that was cut short leaves its temporary file, which the next start clears away. A kill between the
+    // file and its copy leaves the last save but one kept aside as replaced.
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder())) {
-        names.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (name.find("_replaced_") == std::string::npos) names.push_back(name);
     }
     EXPECT_THAT(names, testing::UnorderedElementsAre("ledger.json", "ledger_backup.json", "ledger_saved.json"));
+    EXPECT_THAT(ReplacedCounts(), testing::Each(testing::Le(last)));
 }
 
 TEST_F(Store, TheStartClearsAwayWhatCutShortWritesOfThePreferencesLeft) {

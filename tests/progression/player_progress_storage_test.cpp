@@ -304,11 +304,15 @@ TEST_F(SavedProgress, ASaveThatCantBeOpenedIsLeftAsItIsAndComesBackOnceItCan) {
         SCOPED_TRACE(fmt::format("{} files from '{}', {}another user's", unreadable.unreadable.size(),
                                  unreadable.unreadable.front(), unreadable.isAnotherUsers ? "" : "not "));
         if (unreadable.isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
-        for (const std::string& suffix : unreadable.unreadable) {
-            if (!unreadable.isAnotherUsers && AnotherUser::CanGiveFilesAway()) {
+        const auto isRefused = [&](const std::string& suffix) {
+            return std::ranges::count(unreadable.unreadable, suffix) > 0;
+        };
+        // As the administrator, the player is the other user, whose files the others are.
+        for (const std::string& suffix : suffixes) {
+            if (AnotherUser::CanGiveFilesAway() && !(unreadable.isAnotherUsers && isRefused(suffix))) {
                 ASSERT_EQ(chown(SavePath(suffix).c_str(), AnotherUser::Id, AnotherUser::Id), 0);
             }
-            chmod(SavePath(suffix).c_str(), unreadable.isAnotherUsers ? 0600 : 0);
+            if (isRefused(suffix)) chmod(SavePath(suffix).c_str(), unreadable.isAnotherUsers ? 0600 : 0);
         }
         std::vector<decltype(Footprint(""))> footprints;
         for (const std::string& suffix : suffixes) footprints.push_back(Footprint(SavePath(suffix)));
@@ -332,7 +336,7 @@ TEST_F(SavedProgress, ASaveThatCantBeOpenedIsLeftAsItIsAndComesBackOnceItCan) {
         for (size_t i = 0; i < suffixes.size(); ++i) EXPECT_EQ(Footprint(SavePath(suffixes[i])), footprints[i]) << i;
         EXPECT_EQ(NamesIn(Files::DataFolder()), names);
 
-        for (const std::string& suffix : unreadable.unreadable) {
+        for (const std::string& suffix : suffixes) {
             chown(SavePath(suffix).c_str(), getuid(), getgid());
             chmod(SavePath(suffix).c_str(), 0644);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -29,6 +30,17 @@ public:
 
     /// Whether files of a user other than the running one can be made here.
     static bool CanGiveFilesAway() { return geteuid() == 0; }
+
+    /// Whether the other user may reach the programs and their content, which they need to load a scene: not where
+    /// the build is in a folder of the administrator's own, such as a checkout in their home folder.
+    static bool ReachesTheBuild() {
+        if (!CanGiveFilesAway()) return true;
+        setfsuid(Id);
+        const int folder = open(Files::ProgramFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        setfsuid(0);
+        if (folder >= 0) close(folder);
+        return folder >= 0;
+    }
 };
 
 }  // namespace Brennik

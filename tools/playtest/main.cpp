@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     std::optional<TemporaryFolder> scratch;
     try {
         if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().GetPath();
-        options.ClaimDataFolder();
+        if (const std::optional<std::string> unlocked = options.ClaimDataFolder()) Log::Warning("{}", *unlocked);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,7 +94,14 @@ void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool fl
         layer.Remove(temporary);
         throw;
     }
-    if (flush) layer.Flush(folder);
+    if (!flush) return;
+    // The file is in its place whatever this says: only a power cut could yet take the new name back. A folder that
+    // can be written but not listed can't be opened to flush.
+    try {
+        layer.Flush(folder);
+    } catch (const std::system_error& error) {
+        Log::Warning("Could not flush the folder of {}: {}", path.filename().string(), error.code().message());
+    }
 }
 
 void Replace(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
@@ -180,8 +188,6 @@ Path& CurrentDataFolder() {
     return folder;
 }
 
-// The process that has the data folder holds a lock on this file in it, which the kernel lets go of however the
-// process ends. The file itself stays: were it removed, two processes could each hold a lock on a file of that name.
 constexpr std::string_view DataFolderLockName = "sponkler.lock";
 
 int& DataFolderLock() {
@@ -189,31 +195,50 @@ int& DataFolderLock() {
     return lock;
 }
 
-/// Gives an open lock file that this process alone holds, or -1 when another process holds it. Throws where there can
-/// be no lock.
+/// Gives an open descriptor of the folder that this process alone holds a lock on, or -1 when another process holds
+/// it. Throws where there can be no lock.
 int LockDataFolder(const Path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const Path path = folder / DataFolderLockName;
-    // Never through a link, nor a pipe or a device in its place.
-    if (Files::IsPresent(path) && !Files::IsRegularFile(path))
-        throw std::runtime_error(path.string() + " is not a file");
-    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
-    const int refusal = errno;
-    // Another user's, as after a run as the superuser, locks as well.
-    if (lock < 0 && refusal == EACCES) lock = open(path.c_str(), O_RDONLY | Flags);
-    if (lock < 0) throw std::system_error(refusal, std::generic_category(), path.string());
+    // The folder itself, which can't be removed or replaced while it holds the player's files, as a lock file in it
+    // could be; the kernel lets go of the lock however the process ends. A link to the folder leads to the same lock,
+    // and a copy of the folder is a folder of its own.
+    Path locked = folder;
+    int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0 && errno == EACCES) {
+        // A folder that may be written but not listed can't be opened: a file in it holds the lock then, never through
+        // a link nor a pipe in its place.
+        locked = folder / DataFolderLockName;
+        lock = open(locked.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat status{};
+        if (lock >= 0 && (fstat(lock, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(lock);
+            throw std::runtime_error(locked.string() + " is not a file");
+        }
+    }
+    if (lock < 0) throw std::system_error(errno, std::generic_category(), locked.string());
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     const int error = errno;
     close(lock);
     if (error == EWOULDBLOCK) return -1;
-    throw std::system_error(error, std::generic_category(), path.string());
+    throw std::system_error(error, std::generic_category(), locked.string());
+}
+
+/// The preferences of a run whose file can't be written, which last as long as it.
+struct HeldPreferences {
+    Path file;
+    Node values;
+};
+
+HeldPreferences& Held() {
+    static HeldPreferences held;
+    return held;
 }
 
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
 
 Node ReadPreferences() {
+    if (Held().file == PreferencesPath()) return Held().values;
     // Once a folder: what writes cut short left.
     static Path cleared;
     if (cleared != PreferencesPath()) Files::RemoveLeftovers(cleared = PreferencesPath());
@@ -222,6 +247,17 @@ Node ReadPreferences() {
 }
 
 void WritePreferences(const Node& preferences) {
+    // As the saves are: another user's file, or one that can't be read, is left as it is, and the player told once.
+    if (const std::error_code refusal = Files::WriteRefusal(PreferencesPath())) {
+        if (Held().file != PreferencesPath()) {
+            Log::ForPlayer(LogType::Warning, "The settings can't be saved: {} {}. They hold until the game ends.",
+                           PreferencesPath().string(),
+                           refusal == std::errc::operation_not_permitted ? "is another user's"
+                                                                         : "can't be read (" + refusal.message() + ")");
+        }
+        Held() = {PreferencesPath(), preferences};
+        return;
+    }
     try {
         Files::WriteRecord(PreferencesPath(), ToJsonText(preferences));
     } catch (const std::system_error& error) {
@@ -288,7 +324,18 @@ std::error_code Files::ReadRefusal(const Path& path) {
         close(file);
         return {};
     }
-    return errno == EACCES || errno == EPERM ? std::error_code(errno, std::generic_category()) : std::error_code();
+    return errno == EACCES || errno == EPERM ? std::make_error_code(std::errc::permission_denied) : std::error_code();
+}
+
+bool Files::IsAnotherUsers(const Path& path) {
+    struct stat status{};
+    // Files are made as, and belong to, the file system's user of the thread, which is mostly the running user.
+    return lstat(path.c_str(), &status) == 0 && status.st_uid != uid_t(setfsuid(uid_t(-1)));
+}
+
+std::error_code Files::WriteRefusal(const Path& path) {
+    if (const std::error_code refusal = ReadRefusal(path)) return refusal;
+    return IsAnotherUsers(path) ? std::make_error_code(std::errc::operation_not_permitted) : std::error_code();
 }
 
 bool Files::IsPresent(const Path& path) {
@@ -326,14 +373,13 @@ const Path& Files::DataFolder() { return CurrentDataFolder(); }
 
 void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder); }
 
-void Files::ClaimDataFolder() {
+std::optional<std::string> Files::ClaimDataFolder() {
     close(std::exchange(DataFolderLock(), -1));
     try {
         DataFolderLock() = LockDataFolder(DataFolder());
     } catch (const std::exception& error) {
-        Log::Warning("The data folder can't be locked, so another game could use it at the same time: {}",
-                     error.what());
-        return;
+        return fmt::format("The data folder can't be locked, so another game could use it at the same time: {}",
+                           error.what());
     }
     if (DataFolderLock() < 0) {
         // As a whole path, and without the "." or the last slash that it may have been given with.
@@ -341,6 +387,7 @@ void Files::ClaimDataFolder() {
         if (!shown.has_filename()) shown = shown.parent_path();
         throw std::runtime_error(fmt::format("Sponkler is already running with the data folder {}.", shown.string()));
     }
+    return std::nullopt;
 }
 
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -39,8 +39,15 @@ void WriteRecord(const Path& path, std::string_view bytes, Access access = Acces
 /// Throws `std::system_error`.
 Path SetAside(const Path& path);
 /// Why the running user may not open what may be at `path` to read it, if they may not: a file that isn't theirs to
-/// read, or one in a folder that they may not look into. None for anything else, such as an absent file.
+/// read, or one in a folder that they may not look into (`permission_denied`). None for anything else, such as an
+/// absent file.
 std::error_code ReadRefusal(const Path& path);
+/// Whether what is at `path` itself, not at the end of a link, is another user's than the one whose files this thread
+/// makes.
+bool IsAnotherUsers(const Path& path);
+/// Why what is at `path` may not be written over or moved, if it may not, since its owner would lose it: as
+/// `ReadRefusal`, or `operation_not_permitted` for another user's.
+std::error_code WriteRefusal(const Path& path);
 /// Whether something is at `path`, which may be a link to nothing.
 bool IsPresent(const Path& path);
 /// Whether a regular file is at `path` itself, not at the end of a link.
@@ -74,10 +81,10 @@ Path UserFolder(const char* variable, const Path& inHome);
 const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// Makes the data folder this process's alone until it ends, however it ends, so that two games never write over each
-/// other's progress: a lock on a file in it, made if need be. Throws `std::runtime_error`, having changed nothing, when
-/// another process holds the folder. One that can't be locked, as where nothing can be written, is used without.
-/// Claiming another folder lets go of the one claimed before.
-void ClaimDataFolder();
+/// other's progress: a lock on the folder itself, made if need be. Throws `std::runtime_error`, having changed
+/// nothing, when another process holds the folder. One that can't be locked, as where it can't be made or listed, is
+/// used without: then this gives why, for the log. Claiming another folder lets go of the one claimed before.
+[[nodiscard]] std::optional<std::string> ClaimDataFolder();
 /// The folder of the running program.
 Path ProgramFolder();
 

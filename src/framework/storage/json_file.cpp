@@ -29,14 +29,18 @@ std::error_code Write(const Path& path, std::string_view bytes) {
 
 PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string key, Judge isSound)
     : folder(std::move(folder)), key(std::move(key)), isSound(isSound) {
-    // Another user's file, or one without the right to read, is no damage: what it holds can't be known, and every
-    // file stays as it is until a start that can read it.
+    // A file without the right to read is no damage: what it holds can't be known. Another user's would be theirs no
+    // more once written over. Every file stays as it is until a start that may read and write them all.
     for (const std::string_view suffix : {std::string_view(), SavedSuffix, BackupSuffix}) {
-        if (const std::error_code refusal = Files::ReadRefusal(PathWith(suffix))) {
-            unreadable = PathWith(suffix);
+        if (const std::error_code refusal = Files::WriteRefusal(PathWith(suffix))) {
+            refused = PathWith(suffix);
             readError = refusal;
-            Log::Error("Could not read {}: {}. Nothing is saved until it can be read", unreadable.string(),
-                       refusal.message());
+            if (refusal == std::errc::operation_not_permitted) {
+                Log::Error("{} is another user's. Nothing is saved until it is the running user's", refused.string());
+            } else {
+                Log::Error("Could not read {}: {}. Nothing is saved until it can be read", refused.string(),
+                           refusal.message());
+            }
             return;
         }
     }
@@ -60,9 +64,13 @@ PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string ke
         KeepDamagedFile(bytes);
         return;
     }
+    // A file that isn't the last save was put back by the player or a tool, or a save reached it but not its copy. Then
+    // the copies, which may hold more, are kept before they follow it.
+    if (Files::ReadRecord(PathWith(SavedSuffix)) != bytes) {
+        for (const std::string_view suffix : {SavedSuffix, BackupSuffix}) KeepReplacedCopy(PathWith(suffix), *bytes);
+        Write(PathWith(SavedSuffix), *bytes);
+    }
     Write(PathWith(BackupSuffix), *bytes);
-    // A save that reached the file but not its last save's copy, which must never hold less than the backup.
-    if (Files::ReadRecord(PathWith(SavedSuffix)) != bytes) Write(PathWith(SavedSuffix), *bytes);
 }
 
 bool PersistentPathJsonStorage::Exists() const { return Files::IsPresent(StoragePath()); }
@@ -89,7 +97,7 @@ Node PersistentPathJsonStorage::Load() const {
 }
 
 bool PersistentPathJsonStorage::Save(const Node& record) {
-    if (!unreadable.empty()) {
+    if (!refused.empty()) {
         writeError = readError;
         return false;
     }
@@ -102,7 +110,8 @@ bool PersistentPathJsonStorage::Save(const Node& record) {
 }
 
 void PersistentPathJsonStorage::Clear() {
-    if (!unreadable.empty()) return Log::Error("Could not delete what {} holds: it can't be read", unreadable.string());
+    if (!refused.empty())
+        return Log::Error("Could not delete what {} holds: it isn't the game's to write", refused.string());
     damaged = false;
     for (const Path& path : {StoragePath(), PathWith(SavedSuffix)}) {
         std::error_code error;
@@ -127,6 +136,22 @@ void PersistentPathJsonStorage::SetCopyAside(const Path& path, std::string_view 
     } catch (const std::system_error& error) {
         Log::Error("Could not move {} aside: {}", path.filename().string(), error.code().message());
     }
+}
+
+void PersistentPathJsonStorage::KeepReplacedCopy(const Path& copy, const std::string& replacement) const {
+    const std::optional<std::string> bytes = Files::ReadRecord(copy);
+    if (!bytes || *bytes == replacement || !SoundRecord(bytes)) return;
+    Path kept;
+    for (int number = 1;; ++number) {
+        kept = PathWith(fmt::format("_replaced_{}", number));
+        if (!Files::IsPresent(kept)) break;
+        if (Files::ReadRecord(kept) == bytes) return;
+    }
+    // A second name for the copy's own file needs no room on the disk; the write that follows replaces only the name.
+    std::error_code error;
+    std::filesystem::create_hard_link(copy, kept, error);
+    if (error && Write(kept, *bytes)) return;
+    Log::Warning("{} differed from {}.json: kept it as {}", copy.filename().string(), key, kept.filename().string());
 }
 
 void PersistentPathJsonStorage::KeepDamagedFile(const std::optional<std::string>& bytes) const {

@@ -17,9 +17,10 @@ public:
     using Judge = bool (*)(const Node& record);
 
     /// Copies a sound file to `<key>_backup.json` and to its last save when that differs, and a damaged one to
-    /// `<key>_damaged_<n>.json`; a damaged copy is moved to such a name. Only regular files are the store's own: a
-    /// link, a pipe, a device or a folder in the place of one is damage, and set aside. When one of the files can't be
-    /// read, nothing at all is moved or written.
+    /// `<key>_damaged_<n>.json`; a damaged copy is moved to such a name. A sound copy that the file replaces while it
+    /// isn't the last save is kept first as `<key>_replaced_<n>.json`. Only regular files are the store's own: a link,
+    /// a pipe, a device or a folder in the place of one is damage, and set aside. When one of the files can't be read
+    /// or is another user's, nothing at all is moved or written.
     PersistentPathJsonStorage(Path folder, std::string key, Judge isSound = nullptr);
 
     const std::string& Key() const { return key; }
@@ -34,17 +35,19 @@ public:
     bool Save(const Node& record);
     /// Why the last save failed; none once one has worked.
     const std::error_code& LastWriteError() const { return writeError; }
-    /// A file of the store's that was there when it opened but that the running user may not read, if there was one:
-    /// another user's, or one without the right to read. What it holds can't be known, so that every save fails with
-    /// the reason, and the progress in it is back at the first start that can read it.
-    const Path& UnreadableFile() const { return unreadable; }
-    /// Deletes the file and its last save; the backup stays. Nothing, while a file can't be read.
+    /// A file of the store's that was there when it opened but that the running user may not read or write over, if
+    /// there was one: one without the right to read, whose content can't be known, or another user's, which would be
+    /// theirs no more. Then every save fails with the reason (`operation_not_permitted` for another user's), and the
+    /// progress in it is back at the first start that may have it.
+    const Path& RefusedFile() const { return refused; }
+    /// Deletes the file and its last save; the backup stays. Nothing, while a file is refused.
     void Clear();
 
 private:
     Path PathWith(std::string_view suffix) const;
     std::optional<Node> SoundRecord(const std::optional<std::string>& bytes) const;
     void KeepDamagedFile(const std::optional<std::string>& bytes) const;
+    void KeepReplacedCopy(const Path& copy, const std::string& replacement) const;
     void SetCopyAside(const Path& path, std::string_view why) const;
 
     Path folder;
@@ -53,7 +56,7 @@ private:
     /// The file was damaged when the store opened, and hasn't been written since.
     bool damaged = false;
     std::error_code writeError;
-    Path unreadable;
+    Path refused;
     std::error_code readError;
 };
 

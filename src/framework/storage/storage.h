@@ -30,8 +30,9 @@ public:
     bool Save() { return storage.Save(ToNode(Data())); }
     /// Why the last save failed; none once one has worked.
     const std::error_code& LastWriteError() const { return storage.LastWriteError(); }
-    /// A file that was there but can't be read, if there was one: then nothing is saved, and nothing written over it.
-    const Path& UnreadableFile() const { return storage.UnreadableFile(); }
+    /// A file that was there but can't be read or is another user's, if there was one: then nothing is saved, and
+    /// nothing written over it.
+    const Path& RefusedFile() const { return storage.RefusedFile(); }
     bool Save(T value) {
         data = std::move(value);
         return Save();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik {
@@ -29,7 +31,7 @@ public:
         if (child == 0) {
             close(pipe[0]);
             try {
-                Files::ClaimDataFolder();
+                if (Files::ClaimDataFolder()) _exit(1);
             } catch (const std::exception&) {
                 _exit(1);
             }
@@ -59,20 +61,67 @@ private:
 TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
     ClaimInAChild first;
     ASSERT_TRUE(first.claimed);
-    EXPECT_THAT([] { Files::ClaimDataFolder(); },
+    EXPECT_THAT([] { (void)Files::ClaimDataFolder(); },
                 testing::ThrowsMessage<std::runtime_error>(TakenMessage(Files::DataFolder())));
     // However the folder was given, the message names it plainly.
     const Path folder = Files::DataFolder();
     for (const Path& given : {folder / ".", folder / "", relative(folder)}) {
         Files::SetDataFolder(given);
-        EXPECT_THAT([] { Files::ClaimDataFolder(); }, testing::ThrowsMessage<std::runtime_error>(TakenMessage(folder)))
+        EXPECT_THAT([] { (void)Files::ClaimDataFolder(); },
+                    testing::ThrowsMessage<std::runtime_error>(TakenMessage(folder)))
             << given;
     }
     Files::SetDataFolder(folder);
 
     first.Kill();
-    EXPECT_NO_THROW(Files::ClaimDataFolder());
+    EXPECT_EQ(Files::ClaimDataFolder(), std::nullopt);
     EXPECT_FALSE(ClaimInAChild().claimed);
+}
+
+// What a careless user, a tool or an earlier run as the administrator may leave where an earlier version kept its lock.
+enum class Tamper { LockFileRemoved, Link, Pipe, Folder, AnotherUsersFile, HardLinkedCopy, FolderThatCantBeListed };
+
+TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsOwn) {
+    const TemporaryFolder outside;
+    const Path target = outside.GetPath() / "target";
+    for (const Tamper tamper : {Tamper::LockFileRemoved, Tamper::Link, Tamper::Pipe, Tamper::Folder,
+                                Tamper::AnotherUsersFile, Tamper::HardLinkedCopy, Tamper::FolderThatCantBeListed}) {
+        SCOPED_TRACE(int(tamper));
+        const bool isAnotherUsers = tamper == Tamper::AnotherUsersFile;
+        if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder data, copy;
+        Files::SetDataFolder(data.GetPath());
+        const Path lock = data.GetPath() / "sponkler.lock";
+        if (tamper != Tamper::FolderThatCantBeListed) Files::Write(lock, "");
+        // The administrator's, with a umask of 077, and the player another user.
+        chmod(lock.c_str(), isAnotherUsers ? 0600 : 0644);
+        // Whom the folder's mode holds back, as it doesn't the administrator.
+        if (tamper == Tamper::FolderThatCantBeListed) chmod(data.GetPath().c_str(), 0300);
+        std::optional<AnotherUser> player;
+        if (isAnotherUsers || tamper == Tamper::FolderThatCantBeListed) player.emplace();
+
+        ClaimInAChild first;
+        EXPECT_TRUE(first.claimed);
+        if (!first.claimed) continue;
+        if (tamper <= Tamper::Folder) std::filesystem::remove(lock);
+        if (tamper == Tamper::Link) std::filesystem::create_symlink(target, lock);
+        if (tamper == Tamper::Pipe) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        if (tamper == Tamper::Folder) std::filesystem::create_directory(lock);
+        if (tamper == Tamper::HardLinkedCopy) {
+            std::filesystem::copy(
+                data.GetPath(), copy.GetPath(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+        }
+
+        EXPECT_THAT([] { (void)Files::ClaimDataFolder(); },
+                    testing::ThrowsMessage<std::runtime_error>(TakenMessage(data.GetPath())));
+        if (tamper == Tamper::HardLinkedCopy) {
+            Files::SetDataFolder(copy.GetPath());
+            EXPECT_EQ(Files::ClaimDataFolder(), std::nullopt);
+            EXPECT_FALSE(ClaimInAChild().claimed);
+        }
+        EXPECT_FALSE(Files::IsPresent(target));
+    }
 }
 
 /// Each file of a folder with a digest of its bytes and its time.
@@ -113,6 +162,17 @@ TEST_F(DataFolderLock, ASecondStartOnAFolderInUseSaysSoAndTouchesNothing) {
     first.Kill();
     const ProgramRun after = RunPlaytest(options, "wait 0\n");
     EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+TEST_F(DataFolderLock, AFolderThatCantBeLockedIsToldOfInTheLogToo) {
+    const TemporaryFolder state;
+    // Nothing can be made in /proc, not even by the administrator.
+    const ProgramRun run = RunProgramUntil(
+        "sponkler", {"--offline", "--data-dir", "/proc/sponkler"}, {"XDG_STATE_HOME=" + state.GetPath().string()},
+        [](const ProgramRun& sofar) { return sofar.err.find("can't be locked") != std::string::npos; }, 60);
+    const std::string warning = "The data folder can't be locked, so another game could use it at the same time: ";
+    EXPECT_THAT(run.err, testing::HasSubstr(warning));
+    EXPECT_THAT(Files::Read(state.GetPath() / "sponkler/sponkler.log").value_or(""), testing::HasSubstr(warning));
 }
 
 }  // namespace

@@ -86,19 +86,24 @@ TEST_F(TemporaryFolders, APlaytestWithNoneToMakeSaysWhereAndWhyAndEnds) {
 }
 
 TEST_F(TemporaryFolders, AnotherUsersFolderIsLeftWhoeverOwnsTheLockBesideIt) {
-    const TemporaryFolder system;
-    const Path theirs = system.GetPath() / "sponkler-th31rs";
-    std::filesystem::create_directory(theirs);
-    Files::Write(theirs / "their.txt", "theirs");
     // Only a user who may give files away can make one, as the system's administrator does.
     const uid_t other = geteuid() == 65534 ? 65533 : 65534;
-    if (chown(theirs.c_str(), other, other) != 0) GTEST_SKIP() << "files can't be given to another user here";
-    chmod(theirs.c_str(), 0777);
-    Files::Write(theirs.string() + ".lock", "");  // the running user's, and held by nobody
+    for (const bool isLockTheirs : {false, true}) {
+        SCOPED_TRACE(isLockTheirs ? "their lock" : "the running user's lock");
+        const TemporaryFolder system;
+        const Path theirs = system.GetPath() / "sponkler-th31rs";
+        std::filesystem::create_directory(theirs);
+        Files::Write(theirs / "their.txt", "theirs");
+        if (chown(theirs.c_str(), other, other) != 0) GTEST_SKIP() << "files can't be given to another user here";
+        chmod(theirs.c_str(), 0777);
+        const Path lock = theirs.string() + ".lock";
+        Files::Write(lock, "");  // held by nobody
+        if (isLockTheirs) ASSERT_EQ(chown(lock.c_str(), other, other), 0);
 
-    EXPECT_EQ(PlaytestMakingItsFolderIn(system.GetPath()).exitCode, 0);
-    EXPECT_THAT(Names(system.GetPath()), testing::UnorderedElementsAre("sponkler-th31rs", "sponkler-th31rs.lock"));
-    EXPECT_EQ(Files::Read(theirs / "their.txt"), "theirs");
+        EXPECT_EQ(PlaytestMakingItsFolderIn(system.GetPath()).exitCode, 0);
+        EXPECT_THAT(Names(system.GetPath()), testing::UnorderedElementsAre("sponkler-th31rs", "sponkler-th31rs.lock"));
+        EXPECT_EQ(Files::Read(theirs / "their.txt"), "theirs");
+    }
 }
 
 }  // namespace
