@@ -19,8 +19,8 @@
 #include "engine/core/strings.h"
 #include "online/backend/records.h"
 #include "server/store.h"
-#include "support/programs.h"
 #include "support/postgres_process.h"
+#include "support/programs.h"
 #include "support/server_process.h"
 
 namespace Brennik {
