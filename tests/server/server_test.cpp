@@ -627,6 +627,8 @@ TEST(ServerPostgres, TheAddressIsReadAsLibpqReadsIt) {
 TEST(ServerPostgres, ALoopGoesOnServingWhileEveryConnectionForWritesIsBusy) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
     const Postgres postgres;
+    // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
+    boost::asio::io_context loop;
     Server::Store store(postgres.Address());
     store.Execute(R"(INSERT INTO users VALUES ('own', '{"timestamp":"t"}'))");
     // Each of the store's connections waits a while for PostgreSQL.
@@ -634,7 +636,6 @@ TEST(ServerPostgres, ALoopGoesOnServingWhileEveryConnectionForWritesIsBusy) {
     for (int i = 0; i < 8; ++i) busy.emplace_back([&] { store.Execute("SELECT 1 FROM pg_sleep(1.5)"); });
     std::this_thread::sleep_for(300ms);
 
-    boost::asio::io_context loop;
     std::optional<std::string> record;
     bool isRead = false;
     boost::asio::co_spawn(

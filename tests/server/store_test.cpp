@@ -21,10 +21,12 @@
 namespace Brennik {
 namespace {
 
-/// Runs a call of the store to its end on a loop of its own, as the server's threads would.
+/// Runs a call of the store to its end on the tests' loop, as the server's threads would. The loop outlives every
+/// store, whose threads may still be handing it the end of a call when its last handler has run.
 template <class Result>
 Result Wait(boost::asio::awaitable<Result> call) {
-    boost::asio::io_context loop;
+    static boost::asio::io_context loop;
+    loop.restart();
     std::future<Result> result = boost::asio::co_spawn(loop, std::move(call), boost::asio::use_future);
     loop.run();
     return result.get();
