@@ -14,7 +14,9 @@ endfunction()
 
 if(SPONKLER_THREADS_ONLY)
     # A race that ThreadSanitizer finds in a server that a test started fails that test too.
-    add_tests(sponkler-thread-tests FAIL_REGULAR_EXPRESSION "WARNING: ThreadSanitizer")
+    # What the sanitizer can't see into, and why, is in the suppressions.
+    add_tests(sponkler-thread-tests FAIL_REGULAR_EXPRESSION "WARNING: ThreadSanitizer" ENVIRONMENT
+              "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread_sanitizer.supp")
     return()
 endif()
 add_tests(sponkler-tests)
