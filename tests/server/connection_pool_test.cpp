@@ -35,8 +35,9 @@ std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Con
     boost::asio::io_context& loop = Loop();
     loop.restart();
     std::vector<std::string> failures(works.size());
+    const Clock::time_point waitUntil = Clock::now() + ConnectionPool::LeaseTime;
     for (size_t i = 0; i < works.size(); ++i) {
-        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite), [&failures, i](std::exception_ptr error) {
+        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite, waitUntil), [&failures, i](std::exception_ptr error) {
             try {
                 if (error) std::rethrow_exception(error);
             } catch (const std::exception& failure) {
