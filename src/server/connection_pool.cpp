@@ -24,8 +24,6 @@ using soci::into;
 using Clock = std::chrono::steady_clock;
 
 constexpr long long MappedBytes = 1ll << 40;  // SQLite takes as much of it as it is built to allow
-/// For a request to wait for one of the connections, when all are busy.
-constexpr Clock::duration LeaseTime = 5s;
 /// For a call of a request's. PostgreSQL ends its statements sooner, unless it can't.
 constexpr Clock::duration CallTime = StatementTime + 1s;
 /// For the store's own start and an operator's tool to wait while another process writes in SQLite.
@@ -118,8 +116,8 @@ void ConnectionPool::Mend(std::stop_token stop) {
     }
 }
 
-asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite) {
-    const size_t position = co_await Take(isWrite);
+asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite, Clock::time_point waitUntil) {
+    const size_t position = co_await Take(isWrite, waitUntil);
     if (isSqlite && !isWrite) {
         // A read in SQLite's WAL mode waits for no other writer or process, so it runs at once where it is, which
         // spares it the trip to another thread and back. On the rare lock that it may meet, it doesn't wait.
@@ -238,7 +236,7 @@ void ConnectionPool::EndBackend(int process) const {
     }
 }
 
-asio::awaitable<size_t> ConnectionPool::Take(bool isWrite) {
+asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point waitUntil) {
     {
         const std::lock_guard locked(lock);
         if (isAway) std::rethrow_exception(Away());
@@ -246,8 +244,8 @@ asio::awaitable<size_t> ConnectionPool::Take(bool isWrite) {
     }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
     co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, size_t)>(
-        [this, loop, isWrite](auto handler) {
-            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, LeaseTime), isWrite);
+        [this, loop, isWrite, waitUntil](auto handler) {
+            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, waitUntil), isWrite);
             waiter->answer =
                 Outcome<size_t>::Make(std::move(handler), loop, [this, weak = std::weak_ptr(waiter)](auto&) {
                     if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,6 +33,8 @@ public:
     /// SQLite's one writer, and all but two of PostgreSQL's.
     static constexpr size_t SqliteWriteCount = 1;
     static constexpr size_t PostgresWriteCount = ConnectionCount - 2;
+    /// For a request to wait for connections when all are busy, in all of its calls together.
+    static constexpr std::chrono::steady_clock::duration LeaseTime = std::chrono::seconds(5);
 
     /// A statement on that connection, with the statements prepared on it when it asks for them.
     using Work = std::function<void(soci::session&, const std::function<Prepared&()>& prepared)>;
@@ -40,11 +43,11 @@ public:
     ConnectionPool(bool isSqlite, const std::string& database);
     ~ConnectionPool();
 
-    /// Fails when no connection is free within a few seconds, when the call doesn't end within its time, and when the
+    /// Fails when no connection is free by `waitUntil`, when the call doesn't end within its time, and when the
     /// request that awaits it runs out of time. SQLite's writes go one at a time, and its reads, which wait for
     /// nothing, are made on the loop. A write to PostgreSQL that was cut off is ended in the database before this
     /// fails, so that it can't land later.
-    boost::asio::awaitable<void> Run(Work work, bool isWrite);
+    boost::asio::awaitable<void> Run(Work work, bool isWrite, std::chrono::steady_clock::time_point waitUntil);
     /// The same, off the event loops and with no deadline for PostgreSQL, as an index of a million players may take a
     /// while: for the store's own start and for an operator's tools.
     void RunNow(const Work& work);
@@ -61,7 +64,7 @@ private:
     std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
     void EndBackend(int process) const;
-    boost::asio::awaitable<size_t> Take(bool isWrite);
+    boost::asio::awaitable<size_t> Take(bool isWrite, std::chrono::steady_clock::time_point waitUntil);
     size_t TakeNow();
     std::optional<size_t> TakeFree(bool isWrite);
     bool IsDropped(size_t position);

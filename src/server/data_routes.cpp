@@ -37,8 +37,9 @@ bool IsPlayer(const Node& player) {
 
 bool IsUser(const Node& user) { return user.Size() == 1 && IsShortText(user["timestamp"]); }
 
-boost::asio::awaitable<Node> RecordOf(Store& store, Collection collection, const std::string& id) {
-    co_return ParseJson((co_await store.GetRecord(collection, id)).value_or("null")).value_or(Node());
+boost::asio::awaitable<Node> RecordOf(Store& store, Collection collection, const std::string& id,
+                                      Store::Clock::time_point waitUntil) {
+    co_return ParseJson((co_await store.GetRecord(collection, id, waitUntil)).value_or("null")).value_or(Node());
 }
 
 const Node& Below(const Node& node, Steps steps) {
@@ -64,12 +65,12 @@ int IntegerParameter(const Request& request, const std::string& name) {
     return value;
 }
 
-boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store) {
+boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store, Store::Clock::time_point waitUntil) {
     const int last = IntegerParameter(request, "last");
     Require(last >= 1 && last <= LongestQuery, Refusal::BadRequest, "last is from 1 to 200");
     const int min = IntegerParameter(request, "min");
     const int max = IntegerParameter(request, "max");
-    const auto players = co_await store.QueryPlayers(min, max, last);
+    const auto players = co_await store.QueryPlayers(min, max, last, waitUntil);
     std::string json = "{";
     json.reserve(std::accumulate(players.begin(), players.end(), size_t(2), [](size_t size, const auto& player) {
         return size + player.first.size() + player.second.size() + 4;
@@ -83,15 +84,15 @@ boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store)
 }
 
 boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collection collection, const std::string& id,
-                                    Steps inside, long long arrival) {
-    const Node old = inside.empty() ? Node() : co_await RecordOf(store, collection, id);
+                                    Steps inside, long long arrival, Store::Clock::time_point waitUntil) {
+    const Node old = inside.empty() ? Node() : co_await RecordOf(store, collection, id, waitUntil);
     const Node record = Replaced(old, inside, JsonBody(request));
     if (collection == Collection::Users) {
         Require(IsUser(record), Refusal::Forbidden, "that would leave no valid user record");
-        co_await store.SetUser(id, ToJsonText(record), arrival);
+        co_await store.SetUser(id, ToJsonText(record), arrival, waitUntil);
     } else {
         Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
-        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record), arrival);
+        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record), arrival, waitUntil);
     }
     co_return Reply{"true"};
 }
@@ -110,17 +111,19 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     const bool isRead = request.method == "GET";
     if (isRead && steps.size() == 1 && steps[0] == "environment") co_return Reply{ToJsonText(config.environment)};
     const long long arrival = Store::Arrival();
+    // The account's lookup, a record's read and its write share one wait for the database's connections.
+    const Store::Clock::time_point waitUntil = Store::LeaseEnd();
 
-    const std::optional<std::string> user = co_await store.FindAccount(HashOfSecret(request.token));
+    const std::optional<std::string> user = co_await store.FindAccount(HashOfSecret(request.token), waitUntil);
     Require(user.has_value(), Refusal::Unauthorized, "sign in first");
     Require(!steps.empty() && (steps[0] == "users" || steps[0] == "players"), Refusal::Forbidden, "permission denied");
     const Collection collection = steps[0] == "users" ? Collection::Users : Collection::Players;
     const bool isPublic = isRead && collection == Collection::Players;
-    if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store);
+    if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store, waitUntil);
 
     Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
-    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2), arrival);
-    co_return Reply{ToJsonText(Below(co_await RecordOf(store, collection, steps[1]), steps.subspan(2)))};
+    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2), arrival, waitUntil);
+    co_return Reply{ToJsonText(Below(co_await RecordOf(store, collection, steps[1], waitUntil), steps.subspan(2)))};
 }
 
 }  // namespace Brennik::Server

@@ -62,20 +62,23 @@ struct Store::Connections {
         : pool(IsSqlite(database), Target(database)), keywords(IsSqlite(database) ? "" : Target(database)) {}
 
     /// A single read with the statements prepared on the connection.
-    asio::awaitable<std::optional<std::string>> Select(soci::statement Prepared::* statement, const std::string& key) {
+    asio::awaitable<std::optional<std::string>> Select(soci::statement Prepared::* statement, const std::string& key,
+                                                       Clock::time_point waitUntil = LeaseEnd()) {
         std::optional<std::string> found;
         co_await pool.Run(
             [&](soci::session&, const Statements& statements) {
                 Prepared& prepared = statements();
                 found = prepared.Select(prepared.*statement, key);
             },
-            false);
+            false, waitUntil);
         co_return found;
     }
 
-    asio::awaitable<void> Write(const std::function<void(soci::session&)>& work) {
-        co_await pool.Run([&](soci::session& sql, const Statements&) { work(sql); }, true);
+    asio::awaitable<void> Write(Clock::time_point waitUntil, const std::function<void(soci::session&)>& work) {
+        co_await pool.Run([&](soci::session& sql, const Statements&) { work(sql); }, true, waitUntil);
     }
+
+    asio::awaitable<void> Write(const std::function<void(soci::session&)>& work) { co_await Write(LeaseEnd(), work); }
 
     ConnectionPool pool;
     std::string keywords;  // of PostgreSQL
@@ -118,13 +121,14 @@ asio::awaitable<void> Store::AddAccount(const std::string& userId, const std::st
         [&](soci::session& sql) { sql << "INSERT INTO accounts VALUES (:hash, :id)", use(tokenHash), use(userId); });
 }
 
-asio::awaitable<std::optional<std::string>> Store::FindAccount(const std::string& tokenHash) {
+asio::awaitable<std::optional<std::string>> Store::FindAccount(const std::string& tokenHash,
+                                                               Clock::time_point waitUntil) {
     {
         const std::shared_lock reading(connections->accountsLock);
         const auto found = connections->accounts.find(tokenHash);
         if (found != connections->accounts.end()) co_return found->second;
     }
-    std::optional<std::string> id = co_await connections->Select(&Prepared::findAccount, tokenHash);
+    std::optional<std::string> id = co_await connections->Select(&Prepared::findAccount, tokenHash, waitUntil);
     if (id) {
         const std::unique_lock writing(connections->accountsLock);
         if (connections->accounts.size() >= MostKeptAccounts) connections->accounts.clear();
@@ -133,9 +137,10 @@ asio::awaitable<std::optional<std::string>> Store::FindAccount(const std::string
     co_return id;
 }
 
-asio::awaitable<std::optional<std::string>> Store::GetRecord(Collection collection, const std::string& userId) {
+asio::awaitable<std::optional<std::string>> Store::GetRecord(Collection collection, const std::string& userId,
+                                                             Clock::time_point waitUntil) {
     co_return co_await connections->Select(
-        collection == Collection::Users ? &Prepared::findUser : &Prepared::findPlayer, userId);
+        collection == Collection::Users ? &Prepared::findUser : &Prepared::findPlayer, userId, waitUntil);
 }
 
 long long Store::Arrival() {
@@ -151,8 +156,11 @@ long long Store::Arrival() {
     return next;
 }
 
-asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record, long long arrival) {
-    co_await connections->Write([&](soci::session& sql) {
+Store::Clock::time_point Store::LeaseEnd() { return Clock::now() + ConnectionPool::LeaseTime; }
+
+asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record, long long arrival,
+                                     Clock::time_point waitUntil) {
+    co_await connections->Write(waitUntil, [&](soci::session& sql) {
         sql << "INSERT INTO users (id, record, arrival) VALUES (:id, :record, :arrival) ON CONFLICT (id) DO UPDATE "
                "SET record = excluded.record, arrival = excluded.arrival WHERE users.arrival <= excluded.arrival",
             use(userId), use(record), use(arrival);
@@ -160,8 +168,8 @@ asio::awaitable<void> Store::SetUser(const std::string& userId, const std::strin
 }
 
 asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, const std::string& record,
-                                       long long arrival) {
-    co_await connections->Write([&](soci::session& sql) {
+                                       long long arrival, Clock::time_point waitUntil) {
+    co_await connections->Write(waitUntil, [&](soci::session& sql) {
         sql << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, :arrival) "
                "ON CONFLICT (id) DO UPDATE SET rating = excluded.rating, record = excluded.record, "
                "arrival = excluded.arrival WHERE players.arrival <= excluded.arrival",
@@ -169,7 +177,7 @@ asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, co
     });
 }
 
-asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last) {
+asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last, Clock::time_point waitUntil) {
     if (!connections->pool.IsSqlite()) {
         co_return co_await QueryOnPipeline(connections->keywords, connections->isQueryAway, min, max, last);
     }
@@ -188,7 +196,7 @@ asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last) {
                 players.emplace_back(std::move(statements.ids[i]), std::move(statements.records[i]));
             }
         },
-        false);
+        false, waitUntil);
     co_return players;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,25 +23,34 @@ enum class Collection { Users, Players };
 /// call fails at once, and the store tries to connect again every few seconds.
 class Store {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// "sqlite:FILE" or "postgresql://...". Makes the tables that are missing.
     explicit Store(const std::string& database);
     ~Store();
 
     boost::asio::awaitable<void> AddAccount(const std::string& userId, const std::string& tokenHash);
-    boost::asio::awaitable<std::optional<std::string>> FindAccount(const std::string& tokenHash);
+    boost::asio::awaitable<std::optional<std::string>> FindAccount(const std::string& tokenHash,
+                                                                   Clock::time_point waitUntil = LeaseEnd());
 
     /// When a request came, as microseconds of the wall clock, each later than the one before in this process.
     static long long Arrival();
+    /// Until when a request that comes now may wait for the database's connections while they are all busy. Its calls
+    /// share that one wait, each taking what the ones before it left.
+    static Clock::time_point LeaseEnd();
 
     /// Records are JSON. A record's write lands only over one of a request that came before its own `arrival`, so that
     /// one that failed, and may still land, never undoes one that came after it.
-    boost::asio::awaitable<std::optional<std::string>> GetRecord(Collection collection, const std::string& userId);
-    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record, long long arrival);
+    boost::asio::awaitable<std::optional<std::string>> GetRecord(Collection collection, const std::string& userId,
+                                                                 Clock::time_point waitUntil = LeaseEnd());
+    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record, long long arrival,
+                                         Clock::time_point waitUntil = LeaseEnd());
     boost::asio::awaitable<void> SetPlayer(const std::string& userId, int rating, const std::string& record,
-                                           long long arrival);
+                                           long long arrival, Clock::time_point waitUntil = LeaseEnd());
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id. With
     /// PostgreSQL the queries of all the requests on that loop travel one after another on a connection of its own.
-    boost::asio::awaitable<std::vector<std::pair<std::string, std::string>>> QueryPlayers(int min, int max, int last);
+    boost::asio::awaitable<std::vector<std::pair<std::string, std::string>>> QueryPlayers(
+        int min, int max, int last, Clock::time_point waitUntil = LeaseEnd());
 
     /// Drops it when the player has opted out.
     boost::asio::awaitable<void> AddEvent(const std::string& player, const std::string& name,

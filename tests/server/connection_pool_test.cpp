@@ -1,5 +1,8 @@
 #include "server/connection_pool.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +13,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include "engine/core/files.h"
 #include "server/call_watch.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
@@ -20,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using Server::ConnectionPool;
 using Clock = std::chrono::steady_clock;
+using soci::into;
 
 /// The loop of the tests' calls. It outlives every pool, whose threads may still be handing it the end of a call when
 /// its last handler has run.
@@ -35,8 +40,9 @@ std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Con
     boost::asio::io_context& loop = Loop();
     loop.restart();
     std::vector<std::string> failures(works.size());
+    const Clock::time_point waitUntil = Clock::now() + ConnectionPool::LeaseTime;
     for (size_t i = 0; i < works.size(); ++i) {
-        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite), [&failures, i](std::exception_ptr error) {
+        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite, waitUntil), [&failures, i](std::exception_ptr error) {
             try {
                 if (error) std::rethrow_exception(error);
             } catch (const std::exception& failure) {
@@ -195,6 +201,48 @@ TEST_F(ServerConnectionPool, ACancelThatComesLateLeavesTheNextCallOnItsConnectio
     EXPECT_EQ(PQresultStatus(result.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(result.get());
     watch.End(1);
     watch.End(0);
+}
+
+TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.GetPath() / "players.sqlite").string();
+    ConnectionPool pool(true, file);
+    pool.RunNow([](soci::session& sql, const auto&) {
+        sql << "CREATE TABLE kept (value INTEGER)";
+        sql << "INSERT INTO kept VALUES (7)";
+    });
+    int value = 0;
+    const ConnectionPool::Work read = [&](soci::session& sql, const auto&) {
+        sql << "SELECT value FROM kept", into(value);
+    };
+
+    // As another process would while it rebuilds the log's index after a crash: the index's head is wiped, and the
+    // locks of the writer, the checkpointer and the rebuilding (bytes 120 to 122 of the index) are held. A lock of a
+    // file description of its own holds against SQLite's in this process too.
+    const int index = open((file + "-shm").c_str(), O_RDWR);
+    ASSERT_GE(index, 0);
+    flock held{};
+    held.l_type = F_WRLCK;
+    held.l_whence = SEEK_SET;
+    held.l_start = 120;
+    held.l_len = 3;
+    ASSERT_EQ(fcntl(index, F_OFD_SETLK, &held), 0);
+    const std::array<char, 96> gone{};
+    ASSERT_EQ(pwrite(index, gone.data(), gone.size(), 0), ssize_t(gone.size()));
+    // Should the read wait after all, it doesn't wait for ever.
+    std::jthread letGo([index] {
+        std::this_thread::sleep_for(1s);
+        close(index);
+    });
+
+    const auto start = Clock::now();
+    const std::vector<std::string> failures = RunTogether(pool, {read}, false);
+    EXPECT_LT(Clock::now() - start, 500ms);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_NE(failures[0].find("database is locked"), std::string::npos) << failures[0];
+    letGo.join();
+    EXPECT_EQ(RunTogether(pool, {read}, false), std::vector<std::string>{""});
+    EXPECT_EQ(value, 7);
 }
 
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {

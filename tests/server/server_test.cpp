@@ -18,6 +18,9 @@
 
 #include "engine/core/strings.h"
 #include "online/backend/records.h"
+#include "server/connection_pool.h"
+#include "server/data_routes.h"
+#include "server/secrets.h"
 #include "server/store.h"
 #include "support/postgres_process.h"
 #include "support/programs.h"
@@ -662,6 +665,51 @@ TEST(ServerPostgres, ALoopGoesOnServingWhileEveryConnectionForWritesIsBusy) {
     EXPECT_TRUE(isRead);
     EXPECT_EQ(record, R"({"timestamp":"t"})");
     EXPECT_LT(longestGap, 500ms);
+}
+
+TEST(ServerPostgres, ARequestWaitsForConnectionsOnceInAllThoughItsLookupWaitedToo) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
+    boost::asio::io_context loop;
+    Server::Store store(postgres.Address());
+    store.Execute(fmt::format("INSERT INTO accounts VALUES ('{}', 'late')", Server::HashOfSecret("token")));
+    // The writes that come before the request's take every connection that writes may hold, and keep them while the
+    // table is locked; before that, all of the connections are busy for a while, so that its lookup waits too.
+    Session locking(postgres.Address());
+    locking.Send("BEGIN; LOCK TABLE players IN EXCLUSIVE MODE");
+    std::vector<std::jthread> busy;
+    for (size_t i = 0; i < Server::ConnectionPool::ConnectionCount; ++i) {
+        busy.emplace_back([&] { store.Execute("SELECT 1 FROM pg_sleep(2.5)"); });
+    }
+    std::this_thread::sleep_for(300ms);
+    const std::string record = "{}";
+    std::vector<std::string> writers;
+    for (size_t i = 0; i < Server::ConnectionPool::PostgresWriteCount; ++i)
+        writers.push_back(fmt::format("writer{}", i));
+    for (const std::string& writer : writers) {
+        boost::asio::co_spawn(loop, store.SetPlayer(writer, 1, record, Server::Store::Arrival()),
+                              boost::asio::detached);
+    }
+
+    const Server::Request request{"PUT", {"v1", "data", "players", "late"}, {}, "token", PlayerWith(5)};
+    const Server::Config config;
+    const auto start = std::chrono::steady_clock::now();
+    std::string failure;
+    Seconds taken{};
+    boost::asio::co_spawn(loop, Server::AccessData(request, store, config),
+                          [&](std::exception_ptr error, const Server::Reply&) {
+                              taken = std::chrono::steady_clock::now() - start;
+                              try {
+                                  if (error) std::rethrow_exception(error);
+                              } catch (const std::exception& reason) {
+                                  failure = reason.what();
+                              }
+                          });
+    loop.run();
+    EXPECT_EQ(failure, "every connection to the database is busy");
+    EXPECT_GT(taken, Server::ConnectionPool::LeaseTime - 300ms);
+    EXPECT_LT(taken, Server::ConnectionPool::LeaseTime + 700ms);
 }
 
 TEST(ServerPostgres, EveryConnectionComesBackAndEveryRequestIsAnsweredThroughThreePausesOfTheDatabase) {
