@@ -79,6 +79,9 @@ TEST(ServerConfig, AFileThatIsNoConfigStopsTheStartAtOnceAndSaysWhy) {
         "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\nf: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]\n"
         "g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f, *f]\nh: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g, *g]\n"
         "unknown: [*h, *h, *h, *h, *h, *h, *h, *h, *h, *h]\n";
+    std::string maps = "environment: beta\ntuning: ";
+    for (int level = 0; level < 100'000; ++level) maps += "{a: ";
+    maps += "1" + std::string(100'000, '}') + "\n";
     const std::pair<std::function<void()>, std::string> refused[] = {
         {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "server.yaml: not a regular file"},
         {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "server.yaml: not a regular file"},
@@ -88,6 +91,7 @@ TEST(ServerConfig, AFileThatIsNoConfigStopsTheStartAtOnceAndSaysWhy) {
         {[&] { Files::Write(file, aliases); }, "server.yaml:5: anchors and aliases expand past"},
         {[&] { Files::Write(file, std::string(100'000, '[') + std::string(100'000, ']') + "\n"); },
          "server.yaml:1: lists and maps nest deeper than 400 levels"},
+        {[&] { Files::Write(file, maps); }, "server.yaml:2: lists and maps nest deeper than 400 levels"},
         {[&] { std::filesystem::create_symlink(folder.GetPath() / "absent.yaml", file); },
          "server.yaml: can't be read (No such file or directory)"},
     };

@@ -29,6 +29,13 @@ std::string NestedAnchors(int depth, int values) {
     return text + std::string(depth, ']') + "\n";
 }
 
+/// Maps within maps: in braces on one line, or each key on a line of its own, one space deeper than the last.
+std::string NestedMaps(int depth, bool isBlock = false) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += isBlock ? std::string(level, ' ') + "a:\n" : "{a: ";
+    return text + (isBlock ? std::string(depth, ' ') + "1\n" : "1" + std::string(depth, '}') + "\n");
+}
+
 TEST(Yaml, AliasesAreCopiesOfWhatTheyName) {
     const Node node = ParseYaml("base: &base {x: 1, y: [2, 3]}\nother: *base\nlist: [&one 1, *one, *one]\n", "a.yaml");
     EXPECT_EQ(node["other"], node["base"]);
@@ -38,12 +45,17 @@ TEST(Yaml, AliasesAreCopiesOfWhatTheyName) {
     EXPECT_EQ(ParseYaml(Laughs(4), "a.yaml")["l3"].Size(), 10);
     EXPECT_EQ(ParseYaml(Laughs(4, true), "a.yaml")["l3"]["j"]["a"]["b"]["c"].AsText(), "x");
     EXPECT_EQ(ParseYaml(std::string(400, '[') + std::string(400, ']'), "a.yaml").Size(), 1);
+    for (const bool isBlock : {false, true}) {
+        EXPECT_EQ(std::ranges::count(ToJsonText(ParseYaml(NestedMaps(400, isBlock), "a.yaml")), '{'), 400);
+    }
 }
 
 TEST(Yaml, TextsThatWouldMakeMoreNodesOrNestDeeperThanAnyTextNeedsAreRefusedAtTheirLine) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     std::string dashes = "top:\n";  // lists within lists, on one line
     for (int i = 0; i < 1000; ++i) dashes += "- ";
+    std::string mixed = NestedMaps(200, true);  // 200 maps, and 201 lists in the last
+    mixed.replace(mixed.rfind('1'), 1, std::string(201, '[') + std::string(201, ']'));
     const std::tuple<std::string, std::string, std::string> refused[] = {
         {Laughs(9), "laughs.yaml:5: ", "aliases expand past 100000 nodes"},
         {Laughs(9, true), "laughs.yaml:5: ", "aliases expand past 100000 nodes"},
@@ -51,6 +63,11 @@ TEST(Yaml, TextsThatWouldMakeMoreNodesOrNestDeeperThanAnyTextNeedsAreRefusedAtTh
         {deep, "laughs.yaml:1: ", "lists and maps nest deeper than 400 levels"},
         {"top:\n  a: 1\n  b: " + deep + "\n", "laughs.yaml:3: ", "lists and maps nest deeper than 400 levels"},
         {dashes + "x\n", "laughs.yaml:2: ", "lists and maps nest deeper than 400 levels"},
+        {std::string(401, '[') + std::string(401, ']'),
+         "laughs.yaml:1: ", "lists and maps nest deeper than 400 levels"},
+        {"top:\n" + NestedMaps(100'000), "laughs.yaml:2: ", "lists and maps nest deeper than 400 levels"},
+        {NestedMaps(401, true), "laughs.yaml:401: ", "lists and maps nest deeper than 400 levels"},
+        {mixed, "laughs.yaml:201: ", "lists and maps nest deeper than 400 levels"},
     };
     for (const auto& [text, place, reason] : refused) {
         SCOPED_TRACE(text.substr(0, 40));
