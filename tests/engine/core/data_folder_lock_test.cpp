@@ -90,6 +90,11 @@ TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsO
         const bool isAnotherUsers = tamper == Tamper::AnotherUsersFile;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data, copy;
+        // Its owner may list it again at the end, however the case ends, or it couldn't be emptied.
+        const struct Listable {
+            const Path& folder;
+            ~Listable() { chmod(folder.c_str(), 0700); }
+        } listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock";
         if (tamper != Tamper::FolderThatCantBeListed) Files::Write(lock, "");
