@@ -63,8 +63,13 @@ Account SignInAt(const std::string& url) {
 }
 
 /// The variables that put a server's clock off the true time by so many seconds, or none where libfaketime isn't
-/// installed.
+/// installed, or where a sanitizer reads the clock before the library is ready, as the address sanitizer does.
 std::optional<std::vector<std::string>> ClockOffBy(int seconds) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return std::nullopt;
+#endif
+#endif
     const std::string library = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1";
     if (!std::filesystem::exists(library)) return std::nullopt;
     return std::vector<std::string>{"LD_PRELOAD=" + library, fmt::format("FAKETIME={:+}", seconds),
@@ -317,7 +322,7 @@ TEST_P(ServerTest, TwoServersShareADatabaseAndKeepWhatTheyAnsweredThroughAKill) 
 
 TEST_P(ServerTest, EveryAnsweredWriteIsStoredThoughAServersClockWasAheadOrPutBack) {
     const std::optional<std::vector<std::string>> hourAhead = ClockOffBy(3600);
-    if (!hourAhead) GTEST_SKIP() << "libfaketime is not installed";
+    if (!hourAhead) GTEST_SKIP() << "libfaketime is not installed, or can't run under the sanitizer";
     const auto write = [](const ServerProcess& to, const Account& account, int rating) {
         return SendTo(to.Url(), "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(rating)).status;
     };
@@ -898,14 +903,13 @@ TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
 
 TEST(ServerPostgres, AStuckWriteThatCantBeEndedNeverLandsOverALaterAnsweredOne) {
     if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
-    const std::optional<std::vector<std::string>> hourAhead = ClockOffBy(3600);
-    if (!hourAhead) GTEST_SKIP() << "libfaketime is not installed";
+    // The stuck write comes from a server whose clock is ahead, where that can be, which no order may favour.
+    const std::vector<std::string> hourAhead = ClockOffBy(3600).value_or(std::vector<std::string>());
     for (const bool isFull : {false, true}) {
         SCOPED_TRACE(isFull ? "with max_connections taken" : "with the postmaster stopped");
         const Postgres postgres;
         Session session(postgres.Address());
-        // The stuck write comes from a server whose clock is ahead, which no order may favour.
-        ServerProcess stuck("{}", postgres.Address(), *hourAhead);
+        ServerProcess stuck("{}", postgres.Address(), hourAhead);
         const std::vector<pid_t> stuckBackends = session.OtherBackends();
         ServerProcess later("{}", postgres.Address());
         const Account account = SignInAt(later.Url());

@@ -226,7 +226,9 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
         std::array<boost::asio::io_context, 2 * Threads> loops;
         Server::Store first(database.Address());
         Server::Store second(database.Address());
-        Wait(first.SetUser("counted", R"({"count":0})"));
+        // Named, as each call is started after the statement that makes it.
+        const std::string id = "counted";
+        Wait(first.SetUser(id, R"({"count":0})"));
         // Each change adds one to the count that it finds.
         const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
             const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
@@ -239,7 +241,7 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
                 Server::Store& store = i % 2 ? second : first;
                 threads.emplace_back([&, &loop = loops[i]] {
                     for (int change = 0; change < Changes; ++change) {
-                        boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, "counted", addOne),
+                        boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
                                               [&](std::exception_ptr error) { failed += error != nullptr; });
                         loop.run();
                         loop.restart();
@@ -248,7 +250,7 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
             }
         }
         EXPECT_EQ(failed, 0);
-        EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Users, "counted")),
+        EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Users, id)),
                   fmt::format(R"({{"count":{}}})", 2 * Threads * Changes));
     }
 }
