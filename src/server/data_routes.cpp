@@ -83,17 +83,35 @@ boost::asio::awaitable<Reply> QueryPlayers(const Request& request, Store& store,
     co_return Reply{std::move(json)};
 }
 
-boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collection collection, const std::string& id,
-                                    Steps inside, long long arrival, Store::Clock::time_point waitUntil) {
-    const Node old = inside.empty() ? Node() : co_await RecordOf(store, collection, id, waitUntil);
-    const Node record = Replaced(old, inside, JsonBody(request));
+/// The record for the store, or a refusal when it isn't one that the game could have made.
+Store::Written Checked(Collection collection, const Node& record) {
     if (collection == Collection::Users) {
         Require(IsUser(record), Refusal::Forbidden, "that would leave no valid user record");
-        co_await store.SetUser(id, ToJsonText(record), arrival, waitUntil);
-    } else {
-        Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
-        co_await store.SetPlayer(id, record["rating"].AsInt(), ToJsonText(record), arrival, waitUntil);
+        return {ToJsonText(record)};
     }
+    Require(IsPlayer(record), Refusal::Forbidden, "that would leave no valid player record");
+    return {ToJsonText(record), record["rating"].AsInt()};
+}
+
+boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collection collection, const std::string& id,
+                                    Steps inside, Store::Clock::time_point waitUntil) {
+    const Node value = JsonBody(request);
+    if (inside.empty()) {
+        const Store::Written written = Checked(collection, value);
+        if (collection == Collection::Users) {
+            co_await store.SetUser(id, written.record, waitUntil);
+        } else {
+            co_await store.SetPlayer(id, written.rating, written.record, waitUntil);
+        }
+        co_return Reply{"true"};
+    }
+    // Made again on the record that another write left, when one came between.
+    co_await store.ChangeRecord(
+        collection, id,
+        [&](const std::optional<std::string>& found) {
+            return Checked(collection, Replaced(ParseJson(found.value_or("null")).value_or(Node()), inside, value));
+        },
+        waitUntil);
     co_return Reply{"true"};
 }
 
@@ -110,7 +128,6 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     const Steps steps = Steps(request.path).subspan(2);
     const bool isRead = request.method == "GET";
     if (isRead && steps.size() == 1 && steps[0] == "environment") co_return Reply{ToJsonText(config.environment)};
-    const long long arrival = Store::Arrival();
     // The account's lookup, a record's read and its write share one wait for the database's connections.
     const Store::Clock::time_point waitUntil = Store::LeaseEnd();
 
@@ -122,7 +139,7 @@ boost::asio::awaitable<Reply> AccessData(const Request& request, Store& store, c
     if (isPublic && steps.size() == 1) co_return co_await QueryPlayers(request, store, waitUntil);
 
     Require(steps.size() > 1 && (isPublic || steps[1] == *user), Refusal::Forbidden, "permission denied");
-    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2), arrival, waitUntil);
+    if (!isRead) co_return co_await Write(request, store, collection, *user, steps.subspan(2), waitUntil);
     co_return Reply{ToJsonText(Below(co_await RecordOf(store, collection, steps[1], waitUntil), steps.subspan(2)))};
 }
 

@@ -15,7 +15,31 @@ Prepared::Prepared(soci::session& sql, bool isSqlite)
       findOptOut((sql.prepare << "SELECT player FROM opt_outs WHERE player = :player", use(key), into(text))),
       queryPlayers((sql.prepare << "SELECT id, record FROM players WHERE rating BETWEEN :min AND :max "
                                    "ORDER BY rating DESC, id DESC LIMIT :last",
-                    use(min), use(max), use(last), into(ids), into(records))) {}
+                    use(min), use(max), use(last), into(ids), into(records))),
+      findUserInOrder(
+          (sql.prepare << "SELECT record, arrival FROM users WHERE id = :id", use(key), into(text), into(order))),
+      findPlayerInOrder(
+          (sql.prepare << "SELECT record, arrival FROM players WHERE id = :id", use(key), into(text), into(order))),
+      sql(sql) {}
+
+Prepared::Writes::Writes(soci::session& sql, Prepared& bound)
+    : updateUser(
+          (sql.prepare << "UPDATE users SET record = :record, arrival = :next WHERE id = :id AND arrival = :order",
+           use(bound.record), use(bound.nextOrder), use(bound.key), use(bound.order))),
+      updatePlayer((sql.prepare << "UPDATE players SET rating = :rating, record = :record, arrival = :next "
+                                   "WHERE id = :id AND arrival = :order",
+                    use(bound.rating), use(bound.record), use(bound.nextOrder), use(bound.key), use(bound.order))),
+      insertUser((sql.prepare << "INSERT INTO users (id, record, arrival) VALUES (:id, :record, :next) "
+                                 "ON CONFLICT (id) DO NOTHING",
+                  use(bound.key), use(bound.record), use(bound.nextOrder))),
+      insertPlayer((sql.prepare << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, "
+                                   ":next) ON CONFLICT (id) DO NOTHING",
+                    use(bound.key), use(bound.rating), use(bound.record), use(bound.nextOrder))) {}
+
+Prepared::Writes& Prepared::RecordWrites() {
+    if (!writes) writes = std::make_unique<Writes>(sql, *this);
+    return *writes;
+}
 
 std::optional<std::string> Prepared::Select(soci::statement& statement, const std::string& value) {
     key = value;
@@ -23,12 +47,23 @@ std::optional<std::string> Prepared::Select(soci::statement& statement, const st
     return found ? std::optional(std::move(text)) : std::nullopt;
 }
 
+long long Prepared::Change(soci::statement& statement) {
+    statement.execute(true);
+    const long long changed = statement.get_affected_rows();
+    Reset(statement);
+    return changed;
+}
+
 bool Prepared::Run(soci::statement& statement) {
     const bool found = statement.execute(true);
+    Reset(statement);
+    return found;
+}
+
+void Prepared::Reset(soci::statement& statement) const {
     if (isSqlite) {
         sqlite_api::sqlite3_reset(static_cast<soci::sqlite3_statement_backend*>(statement.get_backend())->stmt_);
     }
-    return found;
 }
 
 }  // namespace Brennik::Server

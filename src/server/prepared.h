@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 
 namespace Brennik::Server {
 
-/// The reads that the routes make most, each parsed and planned once on a connection.
+/// The reads and writes that the routes make most, each parsed and planned once on a connection.
 struct Prepared {
     Prepared(soci::session& sql, bool isSqlite);
 
@@ -18,12 +19,18 @@ struct Prepared {
     /// Whether it gave rows. In SQLite a statement that may have more keeps the connection's snapshot of the
     /// database until it is reset, and later reads on that connection would miss every write since.
     bool Run(soci::statement& statement);
+    /// Runs a write, and gives the number of rows that it changed.
+    long long Change(soci::statement& statement);
 
     bool isSqlite;
 
     // What the statements are bound to, so declared before them.
     std::string key;
     std::string text;
+    long long order = 0;  // of a record, as found
+    long long nextOrder = 0;
+    std::string record;  // as written
+    int rating = 0;
     int min = 0;
     int max = 0;
     int last = 0;
@@ -35,6 +42,29 @@ struct Prepared {
     soci::statement findPlayer;
     soci::statement findOptOut;
     soci::statement queryPlayers;
+    /// A record with its order.
+    soci::statement findUserInOrder;
+    soci::statement findPlayerInOrder;
+
+    /// The writes of records: each lands only where the record's order is still `order`, or, for a new one, where there
+    /// is none yet.
+    struct Writes {
+        Writes(soci::session& sql, Prepared& bound);
+
+        soci::statement updateUser;
+        soci::statement updatePlayer;
+        soci::statement insertUser;
+        soci::statement insertPlayer;
+    };
+    /// Prepared on the connection's first write of a record: PostgreSQL prepares a statement that changes a table only
+    /// once it may change it, and the reads on that connection mustn't wait meanwhile for a lock that keeps writes out.
+    Writes& RecordWrites();
+
+private:
+    void Reset(soci::statement& statement) const;
+
+    soci::session& sql;
+    std::unique_ptr<Writes> writes;
 };
 
 }  // namespace Brennik::Server

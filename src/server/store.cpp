@@ -1,7 +1,9 @@
 #include "server/store.h"
 
+#include <array>
 #include <atomic>
 #include <ctime>
+#include <mutex>
 #include <shared_mutex>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +24,7 @@ using soci::use;
 using Statements = std::function<Prepared&()>;
 
 constexpr size_t MostKeptAccounts = 1 << 20;
+constexpr size_t MostKeptOrders = 1 << 20;  // of each collection
 
 constexpr std::string_view Schema = R"(
 CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL UNIQUE);
@@ -55,6 +58,50 @@ std::string Target(const std::string& database) {
     return KeywordsOf(database);
 }
 
+/// The statements of a collection's records.
+struct RecordStatements {
+    soci::statement Prepared::* find;
+    soci::statement Prepared::Writes::* update;
+    soci::statement Prepared::Writes::* insert;
+};
+
+RecordStatements StatementsOf(Collection collection) {
+    using Writes = Prepared::Writes;
+    return collection == Collection::Users
+               ? RecordStatements{&Prepared::findUserInOrder, &Writes::updateUser, &Writes::insertUser}
+               : RecordStatements{&Prepared::findPlayerInOrder, &Writes::updatePlayer, &Writes::insertPlayer};
+}
+
+/// Writes the change where the record's order is the one that it was made on, reading the record again and making the
+/// change again each time that another write came between, and gives the order that it left. With an order known
+/// (none for a record that isn't there), the first attempt reads nothing, for a change that needs nothing found.
+long long WriteInOrder(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
+                       std::optional<std::optional<long long>> known) {
+    const auto [find, update, insert] = StatementsOf(collection);
+    // Each attempt that fails found a write that landed meanwhile, so they end soon unless a record is written
+    // without pause from elsewhere.
+    const auto end = Store::Clock::now() + StatementTime;
+    for (;;) {
+        std::optional<std::string> found;
+        std::optional<long long> order;
+        if (known) {
+            order = *std::exchange(known, std::nullopt);
+        } else {
+            found = prepared.Select(prepared.*find, id);
+            if (found) order = prepared.order;
+        }
+        Store::Written written = change(found);
+        prepared.key = id;
+        prepared.record = std::move(written.record);
+        prepared.rating = written.rating;
+        prepared.order = order.value_or(0);
+        prepared.nextOrder = prepared.order + 1;
+        Prepared::Writes& writes = prepared.RecordWrites();
+        if (prepared.Change(order ? writes.*update : writes.*insert) == 1) return prepared.nextOrder;
+        if (Store::Clock::now() > end) throw std::runtime_error("other writes kept changing the record meanwhile");
+    }
+}
+
 }  // namespace
 
 struct Store::Connections {
@@ -80,6 +127,28 @@ struct Store::Connections {
 
     asio::awaitable<void> Write(const std::function<void(soci::session&)>& work) { co_await Write(LeaseEnd(), work); }
 
+    asio::awaitable<void> SetRecord(Collection collection, const std::string& id, const Change& change, bool needsFound,
+                                    Clock::time_point waitUntil) {
+        auto& known = orders[size_t(collection)];
+        // The order that this server last left is most often still the record's, which spares a write the read.
+        std::optional<std::optional<long long>> order;
+        if (!needsFound) {
+            const std::lock_guard locked(ordersLock);
+            const auto found = known.find(id);
+            order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
+        }
+        long long left = 0;
+        co_await pool.Run(
+            [&](soci::session&, const Statements& statements) {
+                left = WriteInOrder(statements(), collection, id, change, order);
+            },
+            true, waitUntil);
+        const std::lock_guard locked(ordersLock);
+        if (known.size() >= MostKeptOrders) known.clear();
+        long long& kept = known[id];
+        kept = std::max(kept, left);
+    }
+
     ConnectionPool pool;
     std::string keywords;  // of PostgreSQL
     /// The last attempt of a loop to connect for the rating query failed.
@@ -88,6 +157,10 @@ struct Store::Connections {
     /// A token's account never changes, so any server may keep what it has found.
     std::shared_mutex accountsLock;
     std::unordered_map<std::string, std::string> accounts;  // by the hash of the token
+
+    std::mutex ordersLock;
+    /// Of the records that this server wrote last, by collection and id. Another's writes may have raised them since.
+    std::array<std::unordered_map<std::string, long long>, 2> orders;
 };
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>(database)) {
@@ -103,11 +176,15 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
                                          table)) > 0;
         };
         if (hasArrival()) continue;
-        // Another server may add it at the same time.
+        // Another server may add it at the same time. Without it, every write of a record would fail.
         try {
             Execute(fmt::format("ALTER TABLE {} ADD COLUMN arrival BIGINT NOT NULL DEFAULT 0", table));
-        } catch (const std::exception&) {
-            if (!hasArrival()) throw;
+        } catch (const std::exception& error) {
+            if (!hasArrival()) {
+                throw std::runtime_error(fmt::format(
+                    "can't add the column arrival, which keeps the order of its records' writes, to the table {}: {}",
+                    table, error.what()));
+            }
         }
     }
     Execute(std::string(connections->pool.IsSqlite() ? SqliteRatingIndex : PostgresRatingIndex));
@@ -143,38 +220,25 @@ asio::awaitable<std::optional<std::string>> Store::GetRecord(Collection collecti
         collection == Collection::Users ? &Prepared::findUser : &Prepared::findPlayer, userId, waitUntil);
 }
 
-long long Store::Arrival() {
-    static std::atomic<long long> last = 0;
-    const long long now =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    long long previous = last.load();
-    long long next = 0;
-    do {
-        next = std::max(now, previous + 1);
-    } while (!last.compare_exchange_weak(previous, next));
-    return next;
-}
-
 Store::Clock::time_point Store::LeaseEnd() { return Clock::now() + ConnectionPool::LeaseTime; }
 
-asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record, long long arrival,
+asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record,
                                      Clock::time_point waitUntil) {
-    co_await connections->Write(waitUntil, [&](soci::session& sql) {
-        sql << "INSERT INTO users (id, record, arrival) VALUES (:id, :record, :arrival) ON CONFLICT (id) DO UPDATE "
-               "SET record = excluded.record, arrival = excluded.arrival WHERE users.arrival <= excluded.arrival",
-            use(userId), use(record), use(arrival);
-    });
+    co_await connections->SetRecord(
+        Collection::Users, userId, [&](const std::optional<std::string>&) { return Written{record}; }, false,
+        waitUntil);
 }
 
 asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, const std::string& record,
-                                       long long arrival, Clock::time_point waitUntil) {
-    co_await connections->Write(waitUntil, [&](soci::session& sql) {
-        sql << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, :arrival) "
-               "ON CONFLICT (id) DO UPDATE SET rating = excluded.rating, record = excluded.record, "
-               "arrival = excluded.arrival WHERE players.arrival <= excluded.arrival",
-            use(userId), use(rating), use(record), use(arrival);
-    });
+                                       Clock::time_point waitUntil) {
+    co_await connections->SetRecord(
+        Collection::Players, userId, [&](const std::optional<std::string>&) { return Written{record, rating}; }, false,
+        waitUntil);
+}
+
+asio::awaitable<void> Store::ChangeRecord(Collection collection, const std::string& userId, const Change& change,
+                                          Clock::time_point waitUntil) {
+    co_await connections->SetRecord(collection, userId, change, true, waitUntil);
 }
 
 asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last, Clock::time_point waitUntil) {

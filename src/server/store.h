@@ -33,20 +33,32 @@ public:
     boost::asio::awaitable<std::optional<std::string>> FindAccount(const std::string& tokenHash,
                                                                    Clock::time_point waitUntil = LeaseEnd());
 
-    /// When a request came, as microseconds of the wall clock, each later than the one before in this process.
-    static long long Arrival();
     /// Until when a request that comes now may wait for the database's connections while they are all busy. Its calls
     /// share that one wait, each taking what the ones before it left.
     static Clock::time_point LeaseEnd();
 
-    /// Records are JSON. A record's write lands only over one of a request that came before its own `arrival`, so that
-    /// one that failed, and may still land, never undoes one that came after it.
+    /// Records are JSON. Each keeps its order beside it, a number that each of its writes raises by one, and a write
+    /// lands only where the order is still the one that it found, with the record that it made of the one found, so
+    /// that two at once both land, and one that failed, and may still land, never undoes one that came after it.
     boost::asio::awaitable<std::optional<std::string>> GetRecord(Collection collection, const std::string& userId,
                                                                  Clock::time_point waitUntil = LeaseEnd());
-    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record, long long arrival,
+    boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record,
                                          Clock::time_point waitUntil = LeaseEnd());
     boost::asio::awaitable<void> SetPlayer(const std::string& userId, int rating, const std::string& record,
-                                           long long arrival, Clock::time_point waitUntil = LeaseEnd());
+                                           Clock::time_point waitUntil = LeaseEnd());
+
+    /// A record as a write leaves it, and a player's rating.
+    struct Written {
+        std::string record;
+        int rating = 0;
+    };
+    /// What a write makes of the record that it finds, if any. It may throw to refuse the write, which then changes
+    /// nothing.
+    using Change = std::function<Written(const std::optional<std::string>& found)>;
+    /// Makes the change on the record that is stored, and again on the one that it finds when another write came
+    /// between, within the call's time.
+    boost::asio::awaitable<void> ChangeRecord(Collection collection, const std::string& userId, const Change& change,
+                                              Clock::time_point waitUntil = LeaseEnd());
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id. With
     /// PostgreSQL the queries of all the requests on that loop travel one after another on a connection of its own.
     boost::asio::awaitable<std::vector<std::pair<std::string, std::string>>> QueryPlayers(

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <latch>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,20 @@ httplib::Response SendTo(const std::string& url, const std::string& method, cons
 Account SignInAt(const std::string& url) {
     const Node answer = ParseJson(SendTo(url, "POST", "/v1/sign-in").body).value();
     return {answer["id"].AsText(), answer["token"].AsText()};
+}
+
+/// The variables that put a server's clock off the true time by so many seconds, or none where libfaketime isn't
+/// installed, or where a sanitizer reads the clock before the library is ready, as the address sanitizer does.
+std::optional<std::vector<std::string>> ClockOffBy(int seconds) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return std::nullopt;
+#endif
+#endif
+    const std::string library = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1";
+    if (!std::filesystem::exists(library)) return std::nullopt;
+    return std::vector<std::string>{"LD_PRELOAD=" + library, fmt::format("FAKETIME={:+}", seconds),
+                                    "FAKETIME_DONT_FAKE_MONOTONIC=1"};
 }
 
 class ServerTest : public testing::TestWithParam<std::string> {
@@ -303,6 +318,74 @@ TEST_P(ServerTest, TwoServersShareADatabaseAndKeepWhatTheyAnsweredThroughAKill) 
     EXPECT_EQ(Send("GET", record + "/name", account.token).body, name);
     const Node found = ParseJson(Send("GET", "/v1/data/players?min=600&max=800&last=5", account.token).body).value();
     EXPECT_EQ(found.Keys(), std::vector{account.id});
+}
+
+TEST_P(ServerTest, EveryAnsweredWriteIsStoredThoughAServersClockWasAheadOrPutBack) {
+    const std::optional<std::vector<std::string>> hourAhead = ClockOffBy(3600);
+    if (!hourAhead) GTEST_SKIP() << "libfaketime is not installed, or can't run under the sanitizer";
+    const auto write = [](const ServerProcess& to, const Account& account, int rating) {
+        return SendTo(to.Url(), "PUT", "/v1/data/players/" + account.id, account.token, PlayerWith(rating)).status;
+    };
+    const auto stored = [&](const Account& account) {
+        return Send("GET", "/v1/data/players/" + account.id, account.token).body;
+    };
+
+    // A server whose clock was an hour ahead, started again once the clock was put right.
+    const Account restarted = SignIn();
+    server.Kill();
+    server.Start(*hourAhead);
+    EXPECT_EQ(write(server, restarted, 1), 200);
+    EXPECT_EQ(stored(restarted), PlayerWith(1));
+    server.Kill();
+    server.Start();
+    for (int rating = 2; rating <= 4; ++rating) {
+        EXPECT_EQ(write(server, restarted, rating), 200) << rating;
+        EXPECT_EQ(stored(restarted), PlayerWith(rating));
+    }
+
+    // Two servers, one of them 2 s ahead, write in turn.
+    ServerProcess ahead("{}", server.Database(), *ClockOffBy(2));
+    const Account alternating = SignIn();
+    for (int rating = 1; rating <= 10; ++rating) {
+        EXPECT_EQ(write(rating % 2 ? ahead : server, alternating, rating), 200) << rating;
+        EXPECT_EQ(stored(alternating), PlayerWith(rating));
+    }
+}
+
+TEST_P(ServerTest, ANameAndAScoreWrittenIntoOneRecordAtOnceAreBothKept) {
+    // Half of the pairs go to one server, the others to two on one database.
+    ServerProcess second("{}", server.Database());
+    constexpr int Pairs = 50;
+    std::vector<Account> accounts;
+    for (int i = 0; i < Pairs; ++i) accounts.push_back(Publish(5));
+    std::atomic<int> refused = 0;
+    std::latch start(2 * Pairs);
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < Pairs; ++i) {
+            const std::string record = "/v1/data/players/" + accounts[i].id;
+            const std::string& token = accounts[i].token;
+            writers.emplace_back([&, i, record] {
+                start.arrive_and_wait();
+                refused +=
+                    SendTo(server.Url(), "PUT", record + "/name", token, fmt::format("\"Pair {}\"", i)).status != 200;
+            });
+            writers.emplace_back([&, i, record] {
+                start.arrive_and_wait();
+                refused +=
+                    SendTo((i % 2 ? second : server).Url(), "PUT", record + "/score", token, std::to_string(1000 + i))
+                        .status != 200;
+            });
+        }
+    }
+    EXPECT_EQ(refused, 0);
+    int kept = 0;
+    for (int i = 0; i < Pairs; ++i) {
+        const Node stored =
+            ParseJson(Send("GET", "/v1/data/players/" + accounts[i].id, accounts[i].token).body).value();
+        kept += stored["name"].AsText() == fmt::format("Pair {}", i) && stored["score"].AsInt() == 1000 + i;
+    }
+    EXPECT_EQ(kept, Pairs);
 }
 
 TEST_P(ServerTest, OptingOutDeletesAndStopsAPlayersEvents) {
@@ -688,8 +771,7 @@ TEST(ServerPostgres, ARequestWaitsForConnectionsOnceInAllThoughItsLookupWaitedTo
     for (size_t i = 0; i < Server::ConnectionPool::PostgresWriteCount; ++i)
         writers.push_back(fmt::format("writer{}", i));
     for (const std::string& writer : writers) {
-        boost::asio::co_spawn(loop, store.SetPlayer(writer, 1, record, Server::Store::Arrival()),
-                              boost::asio::detached);
+        boost::asio::co_spawn(loop, store.SetPlayer(writer, 1, record), boost::asio::detached);
     }
 
     const Server::Request request{"PUT", {"v1", "data", "players", "late"}, {}, "token", PlayerWith(5)};
@@ -817,6 +899,54 @@ TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
     writeWhileStopped({5}, 0);
     EXPECT_EQ(rating(), "4");
     EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(4));
+}
+
+TEST(ServerPostgres, AStuckWriteThatCantBeEndedNeverLandsOverALaterAnsweredOne) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    // The stuck write comes from a server whose clock is ahead, where that can be, which no order may favour.
+    const std::vector<std::string> hourAhead = ClockOffBy(3600).value_or(std::vector<std::string>());
+    for (const bool isFull : {false, true}) {
+        SCOPED_TRACE(isFull ? "with max_connections taken" : "with the postmaster stopped");
+        const Postgres postgres;
+        Session session(postgres.Address());
+        ServerProcess stuck("{}", postgres.Address(), hourAhead);
+        const std::vector<pid_t> stuckBackends = session.OtherBackends();
+        ServerProcess later("{}", postgres.Address());
+        const Account account = SignInAt(later.Url());
+        const std::string record = "/v1/data/players/" + account.id;
+        const auto write = [&](const ServerProcess& to, int rating) {
+            httplib::Client client(to.Url());
+            client.set_read_timeout(12s);
+            client.set_bearer_token_auth(account.token);
+            const httplib::Result answer = client.Put(record, PlayerWith(rating), "application/json");
+            return answer ? answer->status : 0;
+        };
+        const auto rating = [&] {
+            return session.Select(fmt::format("SELECT rating FROM players WHERE id = '{}'", account.id)).at(0);
+        };
+        // Each server has looked the account up before.
+        ASSERT_EQ(write(stuck, 1), 200);
+        ASSERT_EQ(SendTo(later.Url(), "GET", record, account.token).body, PlayerWith(1));
+
+        for (const pid_t backend : stuckBackends) kill(backend, SIGSTOP);
+        // Its end needs a connection of its own, which then can't be made.
+        std::vector<std::unique_ptr<PGconn, decltype(&PQfinish)>> taking;
+        while (isFull) {
+            taking.emplace_back(PQconnectdb(postgres.Address().c_str()), PQfinish);
+            if (PQstatus(taking.back().get()) != CONNECTION_OK) break;
+        }
+        if (!isFull) kill(postgres.Postmaster(), SIGSTOP);
+        EXPECT_EQ(write(stuck, 2), 503);
+        EXPECT_EQ(write(later, 3), 200);
+        EXPECT_EQ(rating(), "3");
+
+        taking.clear();
+        if (!isFull) kill(postgres.Postmaster(), SIGCONT);
+        for (const pid_t backend : stuckBackends) kill(backend, SIGCONT);
+        std::this_thread::sleep_for(2s);
+        EXPECT_EQ(rating(), "3");
+        EXPECT_EQ(SendTo(later.Url(), "GET", record, account.token).body, PlayerWith(3));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerTest, testing::Values("SQLite", "PostgreSQL"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <boost/asio/use_future.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/node.h"
 #include "engine/core/strings.h"
 #include "server/failure_log.h"
 #include "server/postgres.h"
@@ -89,7 +91,7 @@ TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
         // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
         boost::asio::io_context loop;
         Server::Store store(isPostgres ? postgres->Address() : "sqlite:" + file);
-        Wait(store.SetPlayer("read", 1, "{}", Server::Store::Arrival()));
+        Wait(store.SetPlayer("read", 1, "{}"));
 
         // As a backup, an operator's shell or a migration would.
         std::optional<soci::session> sqlite;
@@ -108,11 +110,10 @@ TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
         int ended = 0;
         int written = 0;
         for (const std::string& id : ids) {
-            boost::asio::co_spawn(loop, store.SetPlayer(id, 1, record, Server::Store::Arrival()),
-                                  [&](std::exception_ptr error) {
-                                      ++ended;
-                                      written += !error;
-                                  });
+            boost::asio::co_spawn(loop, store.SetPlayer(id, 1, record), [&](std::exception_ptr error) {
+                ++ended;
+                written += !error;
+            });
         }
         loop.run_for(std::chrono::milliseconds(300));
         const std::string reader = "read";
@@ -132,32 +133,162 @@ TEST(ServerStore, ReadsDoNotWaitBehindWritesThatWaitForALock) {
     }
 }
 
-TEST(ServerStore, ARecordIsWrittenOnlyOverOneThatCameBeforeItAndAnOldDatabaseGainsTheOrder) {
-    const TemporaryFolder folder;
-    const std::string file = (folder.GetPath() / "players.sqlite").string();
-    {
-        // As the tables were made before their writes kept their order.
-        soci::session old("sqlite3", "db=\"" + file + "\"");
-        old << "CREATE TABLE users (id TEXT PRIMARY KEY, record TEXT NOT NULL)";
-        old << "CREATE TABLE players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL)";
-        old << R"(INSERT INTO players VALUES ('kept', 5, '{"old":1}'))";
-        old << R"(INSERT INTO users VALUES ('kept', '{"old":1}'))";
+/// Where a test's store keeps its records: an SQLite file, or a PostgreSQL of its own.
+struct Database {
+    explicit Database(bool isPostgres) : postgres(isPostgres ? std::make_unique<PostgresProcess>() : nullptr) {}
+
+    std::string Address() const {
+        return postgres ? postgres->Address() : "sqlite:" + (folder.GetPath() / "players.sqlite").string();
     }
-    Server::Store store("sqlite:" + file);
-    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "kept")), R"({"old":1})");
-    const long long earlier = Server::Store::Arrival();
-    const long long later = Server::Store::Arrival();
-    EXPECT_LT(earlier, later);
-    Wait(store.SetPlayer("kept", 6, R"({"later":1})", later));
-    Wait(store.SetPlayer("kept", 7, R"({"earlier":1})", earlier));
-    Wait(store.SetUser("kept", R"({"later":1})", later));
-    Wait(store.SetUser("kept", R"({"earlier":1})", earlier));
-    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "kept")), R"({"later":1})");
-    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, "kept")), R"({"later":1})");
-    EXPECT_EQ(store.Execute("SELECT rating FROM players WHERE id = 'kept'"), 6);
-    // A second start finds the column there.
-    Server::Store again("sqlite:" + file);
-    EXPECT_EQ(again.Execute("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'arrival'"), 1);
+    /// As the store's tables were made before their writes kept their order, or by an operator's hand.
+    void Make(const std::vector<std::string>& statements) const {
+        soci::session sql(postgres ? "postgresql" : "sqlite3",
+                          postgres ? Server::KeywordsOf(postgres->Address())
+                                   : "db=\"" + (folder.GetPath() / "players.sqlite").string() + "\"");
+        for (const std::string& statement : statements) sql << statement;
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<PostgresProcess> postgres;
+};
+
+/// Each database once, PostgreSQL only where it is installed.
+std::vector<bool> Databases() { return PostgresProcess::IsInstalled() ? std::vector{false, true} : std::vector{false}; }
+
+TEST(ServerStore, AnOldDatabaseGainsTheOrderAndEachWriteLandsOverTheOneBeforeWhateverTheClocks) {
+    for (const bool isPostgres : Databases()) {
+        SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
+        const Database database(isPostgres);
+        // Tables without the order, and a record that a server whose clock was an hour ahead left with its
+        // microseconds, as the order once was.
+        const long long hourAhead = (std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(1)) /
+                                    std::chrono::microseconds(1);
+        database.Make({
+            "CREATE TABLE users (id TEXT PRIMARY KEY, record TEXT NOT NULL)",
+            R"(INSERT INTO users VALUES ('kept', '{"old":1}'))",
+            "CREATE TABLE players (id TEXT PRIMARY KEY, rating INTEGER NOT NULL, record TEXT NOT NULL, "
+            "arrival BIGINT NOT NULL DEFAULT 0)",
+            fmt::format(R"(INSERT INTO players VALUES ('ahead', 5, '{{"old":1}}', {}))", hourAhead),
+        });
+        // Two stores on one database, as two servers.
+        Server::Store store(database.Address());
+        Server::Store other(database.Address());
+        EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, "kept")), R"({"old":1})");
+        for (int i = 0; i < 6; ++i) {
+            Server::Store& writer = i % 2 ? other : store;
+            const std::string record = fmt::format(R"({{"write":{}}})", i);
+            Wait(writer.SetPlayer("ahead", i, record));
+            Wait(writer.SetUser("kept", record));
+            Wait(writer.SetPlayer("new", i, record));
+            for (const auto& [collection, id] :
+                 {std::pair(Server::Collection::Players, "ahead"), std::pair(Server::Collection::Users, "kept"),
+                  std::pair(Server::Collection::Players, "new")}) {
+                EXPECT_EQ(Wait(store.GetRecord(collection, id)), record) << i << " " << id;
+            }
+            EXPECT_EQ(store.Execute("SELECT rating FROM players WHERE id = 'ahead'"), i);
+        }
+        EXPECT_EQ(store.Execute("SELECT arrival FROM players WHERE id = 'ahead'"), hourAhead + 6);
+        EXPECT_EQ(store.Execute("SELECT arrival FROM players WHERE id = 'new'"), 6);
+        // A second start finds the column there.
+        Server::Store again(database.Address());
+        EXPECT_EQ(again.Execute(isPostgres ? "SELECT count(*) FROM information_schema.columns WHERE "
+                                             "table_name = 'users' AND column_name = 'arrival'"
+                                           : "SELECT count(*) FROM pragma_table_info('users') WHERE name = 'arrival'"),
+                  1);
+    }
+}
+
+TEST(ServerStore, AStartThatCantAddTheColumnOfTheOrderStopsAndSaysWhy) {
+    for (const bool isPostgres : Databases()) {
+        SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
+        const Database database(isPostgres);
+        // A view where the table of users would be, which no column can be added to.
+        database.Make({R"(CREATE VIEW users AS SELECT 'own' AS id, '{}' AS record)"});
+        std::string reason;
+        try {
+            Server::Store store(database.Address());
+        } catch (const std::exception& error) {
+            reason = error.what();
+        }
+        EXPECT_TRUE(reason.starts_with("can't add the column arrival")) << reason;
+        EXPECT_NE(reason.find("users"), std::string::npos) << reason;
+    }
+}
+
+TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
+    for (const bool isPostgres : Databases()) {
+        SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
+        const Database database(isPostgres);
+        constexpr int Threads = 4;   // of each store
+        constexpr int Changes = 25;  // of each thread
+        // A loop for each thread, as each of the server's threads has, made before the stores, whose threads may
+        // still be handing it the end of a call when its last handler has run.
+        std::array<boost::asio::io_context, 2 * Threads> loops;
+        Server::Store first(database.Address());
+        Server::Store second(database.Address());
+        // Named, as each call is started after the statement that makes it.
+        const std::string id = "counted";
+        Wait(first.SetUser(id, R"({"count":0})"));
+        // Each change adds one to the count that it finds.
+        const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
+            const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
+            return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
+        };
+        std::atomic<int> failed = 0;
+        {
+            std::vector<std::jthread> threads;
+            for (int i = 0; i < 2 * Threads; ++i) {
+                Server::Store& store = i % 2 ? second : first;
+                threads.emplace_back([&, &loop = loops[i]] {
+                    for (int change = 0; change < Changes; ++change) {
+                        boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
+                                              [&](std::exception_ptr error) { failed += error != nullptr; });
+                        loop.run();
+                        loop.restart();
+                    }
+                });
+            }
+        }
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Users, id)),
+                  fmt::format(R"({{"count":{}}})", 2 * Threads * Changes));
+    }
+}
+
+TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefuseIt) {
+    for (const bool isPostgres : Databases()) {
+        SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
+        const Database database(isPostgres);
+        Server::Store store(database.Address());
+        Server::Store other(database.Address());
+        Wait(store.SetPlayer("own", 1, R"({"name":"a"})"));
+        for (const bool isRefused : {false, true}) {
+            SCOPED_TRACE(isRefused ? "refused on the second record" : "made on both");
+            std::vector<std::string> seen;
+            const Server::Store::Change change = [&](const std::optional<std::string>& found) {
+                seen.push_back(found.value_or("none"));
+                // Another server writes the record after this one read it.
+                if (seen.size() == 1) {
+                    other.Execute(R"(UPDATE players SET record = '{"name":"b"}', arrival = arrival + 1)");
+                }
+                if (isRefused && seen.size() > 1) throw std::invalid_argument("refused");
+                return Server::Store::Written{R"({"name":")" + found.value().substr(9, 1) + R"(c"})", 2};
+            };
+            if (isRefused) {
+                EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, "own", change)),
+                             std::invalid_argument);
+            } else {
+                Wait(store.ChangeRecord(Server::Collection::Players, "own", change));
+            }
+            ASSERT_EQ(seen.size(), 2);
+            EXPECT_EQ(seen[1], R"({"name":"b"})");
+            EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "own")),
+                      isRefused ? R"({"name":"b"})" : R"({"name":"bc"})");
+            // A write of the whole record, which starts from the order that this store left, finds it moved too.
+            Wait(store.SetPlayer("own", 3, R"({"name":"a"})"));
+            EXPECT_EQ(Wait(other.GetRecord(Server::Collection::Players, "own")), R"({"name":"a"})");
+        }
+    }
 }
 
 TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest) {

@@ -12,13 +12,15 @@
 
 namespace Brennik {
 
-ServerProcess::ServerProcess(std::string_view config, std::string givenDatabase) : database(std::move(givenDatabase)) {
+ServerProcess::ServerProcess(std::string_view config, std::string givenDatabase,
+                             const std::vector<std::string>& variables)
+    : database(std::move(givenDatabase)) {
     if (database.empty()) database = "sqlite:" + (folder.GetPath() / "players.db").string();
     Files::Write(folder.GetPath() / "config.yaml", config);
-    Start();
+    Start(variables);
 }
 
-void ServerProcess::Start() {
+void ServerProcess::Start(const std::vector<std::string>& variables) {
     const std::string program = Files::ProgramFolder() / "sponkler-server";
     const std::string config = folder.GetPath() / "config.yaml";
     const std::string address = url.empty() ? "127.0.0.1:0" : url.substr(url.rfind('/') + 1);
@@ -29,7 +31,11 @@ void ServerProcess::Start() {
     posix_spawn_file_actions_t redirection;
     posix_spawn_file_actions_init(&redirection);
     posix_spawn_file_actions_adddup2(&redirection, output[1], STDOUT_FILENO);
-    posix_spawn(&process, argv[0], &redirection, nullptr, const_cast<char**>(argv), environ);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    posix_spawn(&process, argv[0], &redirection, nullptr, const_cast<char**>(argv), environment.data());
     posix_spawn_file_actions_destroy(&redirection);
     close(output[1]);
 

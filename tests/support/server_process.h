@@ -13,8 +13,9 @@ namespace Brennik {
 /// A real `sponkler-server` on a free loopback port, killed when this goes.
 class ServerProcess {
 public:
-    /// With no database it takes an SQLite file of its own.
-    explicit ServerProcess(std::string_view config = "{}", std::string database = {});
+    /// With no database it takes an SQLite file of its own. The variables are added to its environment.
+    explicit ServerProcess(std::string_view config = "{}", std::string database = {},
+                           const std::vector<std::string>& variables = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess() { Kill(); }
 
@@ -24,8 +25,8 @@ public:
     void Kill();
     /// From now on it takes connections and never answers.
     void Freeze();
-    /// On the port that it had.
-    void Start();
+    /// On the port that it had, with these variables ("NAME=VALUE") added to its environment.
+    void Start(const std::vector<std::string>& variables = {});
 
 private:
     TemporaryFolder folder;
