@@ -205,8 +205,6 @@ TEST_F(DataFolderLock, AFolderMovedOrRemovedWhileTheGameRunsIsNeverWrittenUnlock
 enum class LockFileTamper { Removed, Link, Pipe, Folder, AnotherUsersFile, ModeChangedAfterTheStart };
 
 TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt) {
-    const TemporaryFolder outside;
-    const Path target = outside.GetPath() / "target";
     for (const LockFileTamper tamper :
          {LockFileTamper::Removed, LockFileTamper::Link, LockFileTamper::Pipe, LockFileTamper::Folder,
           LockFileTamper::AnotherUsersFile, LockFileTamper::ModeChangedAfterTheStart}) {
@@ -215,6 +213,8 @@ TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt
         const TemporaryFolder data;
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock", record = data.GetPath() / "record.json";
+        // Where the player could make what a link leads to.
+        const Path target = data.GetPath() / "target";
         if (tamper != LockFileTamper::ModeChangedAfterTheStart) chmod(data.GetPath().c_str(), 0300);
         {
             const AnotherUser player;
