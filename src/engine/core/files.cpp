@@ -249,7 +249,7 @@ bool FlushedHeldFolder(const Path& folder) {
 class FolderTakenCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "data folder"; }
-    std::string message(int) const override { return "another game uses the folder at that path now"; }
+    std::string message(int) const override { return "the folder at that path may now be another game's"; }
 };
 
 class DiskLayer final : public Files::FileLayer {

@@ -38,7 +38,7 @@ void WriteSafely(const Path& path, std::string_view bytes, Access access = Acces
 /// or removed is followed by the one now there, made if need be and locked first. Once another game holds what is
 /// there, it throws with `FolderTaken()` and writes nothing.
 void WriteRecord(const Path& path, std::string_view bytes);
-/// Why a write into the claimed data folder failed once another game took the folder now at its path.
+/// Why a write into the claimed data folder failed once the folder at its path may be another game's.
 std::error_code FolderTaken();
 /// Makes the folder and those above it that are missing, for their owner alone, as the desktop's rules ask of a
 /// program's folders; those that exist stay as they are. Throws `std::system_error`.
