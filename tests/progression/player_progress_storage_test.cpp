@@ -373,8 +373,9 @@ TEST_F(SavedProgress, AFolderThatAnotherGameTookIsToldOfOnceAndTheProgressHolds)
 
     EXPECT_EQ(progress->Trouble(), SaveTrouble::Refused);
     EXPECT_THAT(told, testing::ElementsAre(SaveTrouble::Refused));
-    EXPECT_TRUE(HasLogged(fmt::format("Progress can't be saved in {}: the folder at that path may now be another game's.",
-                                      Files::DataFolder().string())));
+    EXPECT_TRUE(
+        HasLogged(fmt::format("Progress can't be saved in {}: the folder at that path may now be another game's.",
+                              Files::DataFolder().string())));
     EXPECT_EQ(progress->Consumable()->GetValue(Coins), 223);
     EXPECT_THAT(NamesIn(Files::DataFolder()), testing::IsEmpty());
     const std::string file = SavePath().filename().string();
