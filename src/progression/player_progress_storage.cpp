@@ -34,6 +34,7 @@ void UpdateLevelRecord(LevelProgressData& record, const SponklerLevelAsset& leve
 
 SaveTrouble TroubleOf(const std::error_code& error) {
     if (!error) return SaveTrouble::None;
+    if (error == Files::FolderTaken()) return SaveTrouble::Refused;
     switch (error.value()) {
         case ENOSPC:
         case EDQUOT:

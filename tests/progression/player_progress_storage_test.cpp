@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -344,6 +346,40 @@ TEST_F(SavedProgress, ASaveThatCantBeOpenedIsLeftAsItIsAndComesBackOnceItCan) {
         EXPECT_EQ(progress->Consumable()->GetValue(Coins), 3608);
         EXPECT_EQ(progress->Trouble(), SaveTrouble::None);
     }
+}
+
+TEST_F(SavedProgress, AFolderThatAnotherGameTookIsToldOfOnceAndTheProgressHolds) {
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    auto progress = Boot();
+    progress->Consumable()->Collect(Coins, 5);
+    progress->Save();
+    // The folder is moved away while the game runs, and another game makes one in its place and holds it.
+    const TemporaryFolder outside;
+    const Path moved = outside.GetPath() / "moved";
+    std::filesystem::rename(Files::DataFolder(), moved);
+    std::filesystem::create_directory(Files::DataFolder());
+    const int another = open(Files::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
+
+    std::vector<SaveTrouble> told;
+    PlayerProgressStorage::SavingChanged.Add(this,
+                                             [&](SaveTrouble trouble, const std::string&) { told.push_back(trouble); });
+    for (const int coins : {7, 11}) {
+        progress->Consumable()->Collect(Coins, coins);
+        progress->Save();
+    }
+    PlayerProgressStorage::SavingChanged.RemoveAll(this);
+    close(another);
+
+    EXPECT_EQ(progress->Trouble(), SaveTrouble::Refused);
+    EXPECT_THAT(told, testing::ElementsAre(SaveTrouble::Refused));
+    EXPECT_TRUE(
+        HasLogged(fmt::format("Progress can't be saved in {}: the folder at that path may now be another game's.",
+                              Files::DataFolder().string())));
+    EXPECT_EQ(progress->Consumable()->GetValue(Coins), 223);
+    EXPECT_THAT(NamesIn(Files::DataFolder()), testing::IsEmpty());
+    const std::string file = SavePath().filename().string();
+    EXPECT_THAT(Files::Read(moved / file).value_or(""), testing::HasSubstr(R"("coins":205,)"));
 }
 
 TEST_F(SavedProgress, AResultPaysWhatIsOwedAndWaitsForTheNextSave) {

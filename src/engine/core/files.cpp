@@ -21,8 +21,10 @@ namespace {
 /// An open file. Every failure throws, naming it.
 class Descriptor {
 public:
-    Descriptor(Path path, int flags, mode_t mode = 0)
-        : path(std::move(path)), number(open(this->path.c_str(), flags | O_CLOEXEC, mode)) {
+    Descriptor(Path path, int flags, mode_t mode = 0) : Descriptor(AT_FDCWD, path, path, flags, mode) {}
+    /// `name` in the folder that `folder` is open on, shown as `path`.
+    Descriptor(int folder, const Path& name, Path path, int flags, mode_t mode = 0)
+        : path(std::move(path)), number(openat(folder, name.c_str(), flags | O_CLOEXEC, mode)) {
         Check(number);
     }
     Descriptor(const Descriptor&) = delete;
@@ -63,15 +65,215 @@ private:
 
 constexpr std::string_view TemporarySuffix = ".tmp";
 
+constexpr std::string_view DataFolderLockName = "sponkler.lock";
+
+/// The user whom files are made as and belong to: mostly the running user.
+uid_t FileUser() { return uid_t(setfsuid(uid_t(-1))); }
+
+bool IsOwnRegularFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_uid == FileUser(); }
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// A descriptor that is closed when this goes.
+class OwnedDescriptor {
+public:
+    OwnedDescriptor() = default;
+    explicit OwnedDescriptor(int number) : number(number) {}
+    OwnedDescriptor(OwnedDescriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    OwnedDescriptor& operator=(OwnedDescriptor&& other) noexcept {
+        if (this != &other) {
+            if (number >= 0) close(number);
+            number = std::exchange(other.number, -1);
+        }
+        return *this;
+    }
+    ~OwnedDescriptor() {
+        if (number >= 0) close(number);
+    }
+
+    int Get() const { return number; }
+
+private:
+    int number = -1;
+};
+
+/// A lock file that is not the running user's regular file: it can't be told whether another game holds it.
+class LockRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What this process holds of its data folder while it runs. Another game is kept out by a lock on the folder itself
+/// where it may be listed, which a link to the folder leads to as well while a copy of it is a folder of its own, and
+/// in every case by a lock on the file `sponkler.lock` in it, the only lock that a game which may not list the folder
+/// can see. The kernel lets go of both however the process ends.
+struct Hold {
+    /// As it was claimed, whole, to tell the files in it.
+    Path path;
+    /// Open to read where it may be listed, and then locked; otherwise only a way into it.
+    OwnedDescriptor folder;
+    bool isFolderLocked = false;
+    /// None where the folder is locked but its lock file isn't a file of the running user's.
+    OwnedDescriptor file;
+    /// Another game holds the folder that is now at the path, or this one can no longer tell.
+    bool isLost = false;
+};
+
+std::optional<Hold>& CurrentHold() {
+    static std::optional<Hold> hold;
+    return hold;
+}
+
+Path WholePath(const Path& path) {
+    Path whole = std::filesystem::absolute(path).lexically_normal();
+    return whole.has_filename() ? whole : whole.parent_path();
+}
+
+/// Locks the lock file in the folder that `folder` is open on, made if need be: none when another process holds it.
+/// Never through a link, nor waiting for a pipe. Throws `LockRefused` for what isn't a regular file of the running
+/// user's, and `std::system_error` where there can be no lock file. A game that holds the folder itself makes a new
+/// lock file in the place of one that is in another folder as well, as in a copy of hard links, whose lock is the
+/// other folder's.
+std::optional<OwnedDescriptor> LockFileIn(int folder, const Path& shown, bool holdsTheFolder) {
+    const Path path = shown / DataFolderLockName;
+    OwnedDescriptor file(
+        openat(folder, DataFolderLockName.data(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat status{};
+    if (file.Get() < 0) {
+        const int error = errno;
+        if (fstatat(folder, DataFolderLockName.data(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            throw std::system_error(error, std::generic_category(), path.string());
+    } else if (fstat(file.Get(), &status) != 0) {
+        throw std::system_error(errno, std::generic_category(), path.string());
+    }
+    if (file.Get() < 0 || !IsOwnRegularFile(status)) {
+        throw LockRefused(fmt::format(
+            "{} is not a file of the running user's, so it can't be told whether another game uses the data folder: "
+            "remove it if none does.",
+            path.string()));
+    }
+    if (holdsTheFolder && status.st_nlink > 1) {
+        if (unlinkat(folder, DataFolderLockName.data(), 0) != 0)
+            throw std::system_error(errno, std::generic_category(), path.string());
+        return LockFileIn(folder, shown, false);
+    }
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) == 0) return file;
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+/// None when another process holds the folder. Throws `LockRefused`, or `std::system_error` where there can be no
+/// lock.
+std::optional<Hold> LockDataFolder(const Path& folder) {
+    Hold hold{.path = WholePath(folder)};
+    Files::MakeFolders(folder);
+    hold.folder = OwnedDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that may be written but not listed can't be opened to read.
+    if (hold.folder.Get() < 0 && errno == EACCES)
+        hold.folder = OwnedDescriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    else
+        hold.isFolderLocked = true;
+    if (hold.folder.Get() < 0) throw std::system_error(errno, std::generic_category(), folder.string());
+    if (hold.isFolderLocked && flock(hold.folder.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return std::nullopt;
+        throw std::system_error(errno, std::generic_category(), folder.string());
+    }
+    try {
+        std::optional<OwnedDescriptor> file = LockFileIn(hold.folder.Get(), hold.path, hold.isFolderLocked);
+        if (!file) return std::nullopt;
+        hold.file = std::move(*file);
+    } catch (const std::exception&) {
+        // A game that can't list the folder refuses such a lock file in turn, and the folder's lock keeps out the rest.
+        if (!hold.isFolderLocked) throw;
+    }
+    return hold;
+}
+
+/// Whether the folder at the held path is still the one held, and its lock file still the one held: a folder that
+/// was renamed, removed or replaced is followed by the one now at the path, made if need be and locked first, and so
+/// is a lock file. False for good once another game holds what is at the path, or it can't be told.
+bool KeepHold(Hold& hold) {
+    if (hold.isLost) return false;
+    struct stat held{}, there{};
+    if (fstat(hold.folder.Get(), &held) != 0 || stat(hold.path.c_str(), &there) != 0 || !IsSameFile(held, there)) {
+        try {
+            if (std::optional<Hold> fresh = LockDataFolder(hold.path)) {
+                Log::Warning("The data folder {} was moved or removed: saves go to a new one in its place",
+                             hold.path.string());
+                hold = std::move(*fresh);
+                return true;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("The data folder {} can't be locked again: {}", hold.path.string(), error.what());
+        }
+        hold.isLost = true;
+        return false;
+    }
+    if (hold.file.Get() >= 0 && fstat(hold.file.Get(), &held) == 0 &&
+        fstatat(hold.folder.Get(), DataFolderLockName.data(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        IsSameFile(held, there) && IsOwnRegularFile(there)) {
+        return true;
+    }
+    try {
+        std::optional<OwnedDescriptor> file = LockFileIn(hold.folder.Get(), hold.path, hold.isFolderLocked);
+        if (file) hold.file = std::move(*file);
+        hold.isLost = !file;
+    } catch (const std::exception& error) {
+        hold.isLost = !hold.isFolderLocked;
+        if (hold.isLost) Log::Error("The data folder {} can't be locked again: {}", hold.path.string(), error.what());
+    }
+    return !hold.isLost;
+}
+
+/// The held folder's descriptor and the name in it for a file in the held folder, so that what is written reaches the
+/// folder that is held wherever it went; else the path as it is.
+std::pair<int, Path> Within(const Path& file) {
+    const std::optional<Hold>& hold = CurrentHold();
+    if (hold && file.has_filename() && WholePath(file).parent_path() == hold->path)
+        return {hold->folder.Get(), file.filename()};
+    return {AT_FDCWD, file};
+}
+
+/// Whether `folder` is the held folder, which is then flushed. Throws `std::system_error`.
+bool FlushedHeldFolder(const Path& folder) {
+    const std::optional<Hold>& hold = CurrentHold();
+    if (!hold || WholePath(folder) != hold->path) return false;
+    // Where it was only found a way into, it can't be flushed, as it can't be opened.
+    if (!hold->isFolderLocked) throw std::system_error(EACCES, std::generic_category(), folder.string());
+    if (fsync(hold->folder.Get()) != 0) throw std::system_error(errno, std::generic_category(), folder.string());
+    return true;
+}
+
+class FolderTakenCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data folder"; }
+    std::string message(int) const override { return "the folder at that path may now be another game's"; }
+};
+
 class DiskLayer final : public Files::FileLayer {
 public:
     void Write(const Path& file, std::string_view bytes, unsigned mode) override {
         // Never through a link, nor waiting for a pipe, that a temporary file's name was given to.
-        Descriptor(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, mode).WriteAll(bytes);
+        const auto [folder, name] = Within(file);
+        Descriptor(folder, name, file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, mode).WriteAll(bytes);
     }
-    void Flush(const Path& fileOrFolder) override { Descriptor(fileOrFolder, O_RDONLY).Flush(); }
-    void Rename(const Path& from, const Path& to) override { std::filesystem::rename(from, to); }
-    void Remove(const Path& file) noexcept override { unlink(file.c_str()); }
+    void Flush(const Path& fileOrFolder) override {
+        if (FlushedHeldFolder(fileOrFolder)) return;
+        const auto [folder, name] = Within(fileOrFolder);
+        Descriptor(folder, name, fileOrFolder, O_RDONLY).Flush();
+    }
+    void Rename(const Path& from, const Path& to) override {
+        const auto [fromFolder, fromName] = Within(from);
+        const auto [toFolder, toName] = Within(to);
+        if (renameat(fromFolder, fromName.c_str(), toFolder, toName.c_str()) != 0)
+            throw std::system_error(errno, std::generic_category(), from.string());
+    }
+    void Remove(const Path& file) noexcept override {
+        const auto [folder, name] = Within(file);
+        unlinkat(folder, name.c_str(), 0);
+    }
 };
 
 Files::FileLayer*& CurrentLayer() {
@@ -82,7 +284,8 @@ Files::FileLayer*& CurrentLayer() {
 /// Puts a new file in the place of whatever is at `path`.
 void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     const Path folder = std::filesystem::absolute(path).parent_path();
-    std::filesystem::create_directories(folder);
+    // The held data folder is reached through its descriptor, even where it has gone from its path.
+    if (Within(path).first == AT_FDCWD) std::filesystem::create_directories(folder);
     const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
     Files::FileLayer& layer = *CurrentLayer();
     try {
@@ -188,42 +391,6 @@ Path& CurrentDataFolder() {
     return folder;
 }
 
-constexpr std::string_view DataFolderLockName = "sponkler.lock";
-
-int& DataFolderLock() {
-    static int lock = -1;
-    return lock;
-}
-
-/// Gives an open descriptor of the folder that this process alone holds a lock on, or -1 when another process holds
-/// it. Throws where there can be no lock.
-int LockDataFolder(const Path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // The folder itself, which can't be removed or replaced while it holds the player's files, as a lock file in it
-    // could be; the kernel lets go of the lock however the process ends. A link to the folder leads to the same lock,
-    // and a copy of the folder is a folder of its own.
-    Path locked = folder;
-    int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0 && errno == EACCES) {
-        // A folder that may be written but not listed can't be opened: a file in it holds the lock then, never through
-        // a link nor a pipe in its place.
-        locked = folder / DataFolderLockName;
-        lock = open(locked.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        struct stat status{};
-        if (lock >= 0 && (fstat(lock, &status) != 0 || !S_ISREG(status.st_mode))) {
-            close(lock);
-            throw std::runtime_error(locked.string() + " is not a file");
-        }
-    }
-    if (lock < 0) throw std::system_error(errno, std::generic_category(), locked.string());
-    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
-    const int error = errno;
-    close(lock);
-    if (error == EWOULDBLOCK) return -1;
-    throw std::system_error(error, std::generic_category(), locked.string());
-}
-
 /// The preferences of a run whose file can't be written, which last as long as it.
 struct HeldPreferences {
     Path file;
@@ -299,13 +466,19 @@ void Files::WriteSafely(const Path& path, std::string_view bytes, Access access)
 
 void Files::Write(const Path& path, std::string_view bytes) { Replace(path, bytes, 0666, false); }
 
-void Files::WriteRecord(const Path& path, std::string_view bytes, Access access) {
+void Files::WriteRecord(const Path& path, std::string_view bytes) {
+    // Only into the folder that this game holds, which may no longer be the one at the path.
+    if (Within(path).first == AT_FDCWD) {
+        MakeFolders(path.parent_path());
+    } else if (!KeepHold(*CurrentHold())) {
+        throw std::system_error(FolderTaken(), path.string());
+    }
     if (IsPresent(path) && !IsRegularFile(path)) {
         const Path copy = SetAside(path);
         Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
                      copy.filename().string());
     }
-    ReplaceEntry(path, bytes, access == Access::OwnerOnly ? 0600 : 0666, true);
+    ReplaceEntry(path, bytes, 0600, true);
 }
 
 Path Files::SetAside(const Path& path) {
@@ -330,7 +503,7 @@ std::error_code Files::ReadRefusal(const Path& path) {
 bool Files::IsAnotherUsers(const Path& path) {
     struct stat status{};
     // Files are made as, and belong to, the file system's user of the thread, which is mostly the running user.
-    return lstat(path.c_str(), &status) == 0 && status.st_uid != uid_t(setfsuid(uid_t(-1)));
+    return lstat(path.c_str(), &status) == 0 && status.st_uid != FileUser();
 }
 
 std::error_code Files::WriteRefusal(const Path& path) {
@@ -355,9 +528,11 @@ void Files::RemoveLeftovers(const Path& path) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
+        // Only the running user's own, as no other step touches another user's files.
         std::error_code ignored;
-        if (name.starts_with(prefix) && name.ends_with(TemporarySuffix))
+        if (name.starts_with(prefix) && name.ends_with(TemporarySuffix) && !IsAnotherUsers(entry->path())) {
             std::filesystem::remove(entry->path(), ignored);
+        }
     }
 }
 
@@ -374,20 +549,34 @@ const Path& Files::DataFolder() { return CurrentDataFolder(); }
 void Files::SetDataFolder(Path folder) { CurrentDataFolder() = std::move(folder); }
 
 std::optional<std::string> Files::ClaimDataFolder() {
-    close(std::exchange(DataFolderLock(), -1));
+    CurrentHold().reset();
     try {
-        DataFolderLock() = LockDataFolder(DataFolder());
+        CurrentHold() = LockDataFolder(DataFolder());
+    } catch (const LockRefused&) {
+        throw;
     } catch (const std::exception& error) {
         return fmt::format("The data folder can't be locked, so another game could use it at the same time: {}",
                            error.what());
     }
-    if (DataFolderLock() < 0) {
-        // As a whole path, and without the "." or the last slash that it may have been given with.
-        Path shown = absolute(DataFolder()).lexically_normal();
-        if (!shown.has_filename()) shown = shown.parent_path();
-        throw std::runtime_error(fmt::format("Sponkler is already running with the data folder {}.", shown.string()));
+    // As a whole path, and without the "." or the last slash that it may have been given with.
+    if (!CurrentHold()) {
+        throw std::runtime_error(
+            fmt::format("Sponkler is already running with the data folder {}.", WholePath(DataFolder()).string()));
     }
     return std::nullopt;
+}
+
+std::error_code Files::FolderTaken() {
+    static const FolderTakenCategory category;
+    return {1, category};
+}
+
+void Files::MakeFolders(const Path& folder) {
+    std::error_code absent;
+    if (folder.empty() || std::filesystem::is_directory(folder, absent)) return;
+    if (folder.has_relative_path() && folder.parent_path() != folder) MakeFolders(folder.parent_path());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), folder.string());
 }
 
 Path Files::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -32,9 +32,17 @@ enum class Access { Everyone, OwnerOnly };
 /// Writes a temporary file, flushes it to disk and renames it, so that the old or the new content survives whatever
 /// happens. Makes the folder if need be. Throws `std::system_error`.
 void WriteSafely(const Path& path, std::string_view bytes, Access access = Access::Everyone);
-/// For the data folder: the same, but what stands in the file's place and is not a regular file (a link, a pipe, a
-/// device, a folder) is set aside first, and never written through.
-void WriteRecord(const Path& path, std::string_view bytes, Access access = Access::Everyone);
+/// For the data folder: the same, for its owner alone, but what stands in the file's place and is not a regular file (a
+/// link, a pipe, a device, a folder) is set aside first, and never written through. A file of the claimed data folder
+/// goes to the folder that this game holds, which it first makes sure is still the one at the path: one that was moved
+/// or removed is followed by the one now there, made if need be and locked first. Once another game holds what is
+/// there, it throws with `FolderTaken()` and writes nothing.
+void WriteRecord(const Path& path, std::string_view bytes);
+/// Why a write into the claimed data folder failed once the folder at its path may be another game's.
+std::error_code FolderTaken();
+/// Makes the folder and those above it that are missing, for their owner alone, as the desktop's rules ask of a
+/// program's folders; those that exist stay as they are. Throws `std::system_error`.
+void MakeFolders(const Path& folder);
 /// Moves what is at `path` to the first free name `<stem>_damaged_<n><extension>` beside it, and gives that name.
 /// Throws `std::system_error`.
 Path SetAside(const Path& path);
@@ -52,7 +60,7 @@ std::error_code WriteRefusal(const Path& path);
 bool IsPresent(const Path& path);
 /// Whether a regular file is at `path` itself, not at the end of a link.
 bool IsRegularFile(const Path& path);
-/// Deletes the temporary files that writes of `path` which were cut short have left beside it.
+/// Deletes the temporary files of the running user's that writes of `path` which were cut short have left beside it.
 void RemoveLeftovers(const Path& path);
 /// For what can be made again: no flush. Makes the folder if need be. Throws `std::system_error`.
 void Write(const Path& path, std::string_view bytes);
@@ -81,9 +89,11 @@ Path UserFolder(const char* variable, const Path& inHome);
 const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// Makes the data folder this process's alone until it ends, however it ends, so that two games never write over each
-/// other's progress: a lock on the folder itself, made if need be. Throws `std::runtime_error`, having changed
-/// nothing, when another process holds the folder. One that can't be locked, as where it can't be made or listed, is
-/// used without: then this gives why, for the log. Claiming another folder lets go of the one claimed before.
+/// other's progress: a lock on the folder itself, made if need be, and on its lock file `sponkler.lock`, which is all
+/// that a game which may not list the folder can lock. Throws `std::runtime_error`, having changed nothing, when
+/// another process holds the folder, or where it can't be listed and its lock file isn't a regular file of the running
+/// user's. One that can't be locked, as where it can't be made, is used without: then this gives why, for the log.
+/// Claiming another folder lets go of the one claimed before.
 [[nodiscard]] std::optional<std::string> ClaimDataFolder();
 /// The folder of the running program.
 Path ProgramFolder();

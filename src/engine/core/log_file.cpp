@@ -22,7 +22,7 @@ Path FileOf(const Path& folder, int age) {
 }
 
 void KeepIn(const Path& folder) {
-    std::filesystem::create_directories(folder);
+    Files::MakeFolders(folder);
     for (int age = KeptRuns - 1; age > 0; --age) {
         std::error_code absent;
         std::filesystem::rename(FileOf(folder, age - 1), FileOf(folder, age), absent);

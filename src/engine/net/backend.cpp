@@ -91,7 +91,7 @@ Account& GetAccount() {
 void SaveAccount() {
     state.isAccountDirty = false;
     try {
-        Files::WriteRecord(AccountPath(), ToJson(GetAccount()), Files::Access::OwnerOnly);
+        Files::WriteRecord(AccountPath(), ToJson(GetAccount()));
     } catch (const std::system_error& error) {
         Log::Error("Could not save the account: {}", error.what());
     }

@@ -21,41 +21,59 @@ std::string TakenMessage(const Path& folder) {
     return fmt::format("Sponkler is already running with the data folder {}.", folder.string());
 }
 
-/// A child process that claims the data folder and, if it could, waits to be killed.
+/// A child process that claims the data folder and, if a game would go on from there, waits to be killed. It may first
+/// start a program that outlives it, as a game does that opens a web page.
 class ClaimInAChild {
 public:
-    ClaimInAChild() {
+    explicit ClaimInAChild(bool startsAProgram = false) {
         int pipe[2];
         EXPECT_EQ(::pipe(pipe), 0);
         child = fork();
         if (child == 0) {
             close(pipe[0]);
+            char answer = '+';
             try {
-                if (Files::ClaimDataFolder()) _exit(1);
+                // Locked, or used without a lock, as a game goes on to do with a warning.
+                if (Files::ClaimDataFolder()) answer = '?';
             } catch (const std::exception&) {
                 _exit(1);
             }
-            if (write(pipe[1], "+", 1) != 1) _exit(1);
+            pid_t started = -1;
+            if (startsAProgram && (started = fork()) == 0) {
+                execlp("sleep", "sleep", "600", nullptr);
+                _exit(127);
+            }
+            if (write(pipe[1], &answer, 1) != 1 || write(pipe[1], &started, sizeof started) != sizeof started) _exit(1);
             for (;;) pause();
         }
         close(pipe[1]);
         char answer = 0;
-        claimed = read(pipe[0], &answer, 1) == 1;
+        runs = read(pipe[0], &answer, 1) == 1 && read(pipe[0], &program, sizeof program) == sizeof program;
+        claimed = runs && answer == '+';
         close(pipe[0]);
     }
     ClaimInAChild(const ClaimInAChild&) = delete;
-    ~ClaimInAChild() { Kill(); }
+    ~ClaimInAChild() {
+        Kill();
+        if (program > 0) kill(program, SIGKILL);
+    }
 
     void Kill() {
         if (child < 0) return;
         kill(child, SIGKILL);
         waitpid(std::exchange(child, -1), nullptr, 0);
     }
+    /// Whether the program that it started still runs.
+    bool ProgramRuns() const { return program > 0 && kill(program, 0) == 0; }
 
+    /// With the lock.
     bool claimed = false;
+    /// With or without it.
+    bool runs = false;
 
 private:
     pid_t child = -1;
+    pid_t program = -1;
 };
 
 TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
@@ -126,6 +144,111 @@ TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsO
             EXPECT_FALSE(ClaimInAChild().claimed);
         }
         EXPECT_FALSE(Files::IsPresent(target));
+    }
+}
+
+TEST_F(DataFolderLock, IsNotHeldByAProgramThatTheGameStartedAndThatOutlivesIt) {
+    for (const bool canBeListed : {true, false}) {
+        SCOPED_TRACE(canBeListed);
+        const TemporaryFolder data;
+        Files::SetDataFolder(data.GetPath());
+        if (!canBeListed) chmod(data.GetPath().c_str(), 0300);
+        const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
+        ClaimInAChild game(true);
+        ASSERT_TRUE(game.claimed);
+        game.Kill();
+        ASSERT_TRUE(game.ProgramRuns());
+        EXPECT_TRUE(ClaimInAChild().claimed);
+    }
+}
+
+void ExpectTakenWrite(const Path& file) {
+    try {
+        Files::WriteRecord(file, "{}");
+        ADD_FAILURE() << "wrote " << file;
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), Files::FolderTaken());
+    }
+}
+
+TEST_F(DataFolderLock, AFolderMovedOrRemovedWhileTheGameRunsIsNeverWrittenUnlocked) {
+    for (const bool isRemoved : {false, true}) {
+        for (const bool secondStartsFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("removed {}, second first {}", isRemoved, secondStartsFirst));
+            const TemporaryFolder outside;
+            const Path data = outside.GetPath() / "data", moved = outside.GetPath() / "moved";
+            const Path record = data / "record.json";
+            Files::SetDataFolder(data);
+            ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+            Files::WriteRecord(record, "1");
+            if (isRemoved) {
+                std::filesystem::remove_all(data);
+            } else {
+                std::filesystem::rename(data, moved);
+            }
+
+            if (secondStartsFirst) {
+                const ClaimInAChild second;
+                EXPECT_TRUE(second.claimed);
+                // Neither in the second game's folder, nor in the moved one, which is no longer at the path.
+                ExpectTakenWrite(record);
+                EXPECT_FALSE(Files::IsPresent(record));
+                // Nor later, when the second game may have saved there.
+                ExpectTakenWrite(record);
+            } else {
+                // The first game takes the folder that its save makes, and the second start finds it taken.
+                Files::WriteRecord(record, "2");
+                EXPECT_EQ(Files::Read(record), "2");
+                EXPECT_FALSE(ClaimInAChild().runs);
+            }
+            if (!isRemoved) EXPECT_EQ(Files::Read(moved / "record.json"), "1");
+        }
+    }
+}
+
+// A folder that the player may write but not list has only its lock file to keep a second game out.
+enum class LockFileTamper { Removed, Link, Pipe, Folder, AnotherUsersFile, ModeChangedAfterTheStart };
+
+TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt) {
+    for (const LockFileTamper tamper :
+         {LockFileTamper::Removed, LockFileTamper::Link, LockFileTamper::Pipe, LockFileTamper::Folder,
+          LockFileTamper::AnotherUsersFile, LockFileTamper::ModeChangedAfterTheStart}) {
+        SCOPED_TRACE(int(tamper));
+        if (tamper == LockFileTamper::AnotherUsersFile && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder data;
+        Files::SetDataFolder(data.GetPath());
+        const Path lock = data.GetPath() / "sponkler.lock", record = data.GetPath() / "record.json";
+        // Where the player could make what a link leads to.
+        const Path target = data.GetPath() / "target";
+        if (tamper != LockFileTamper::ModeChangedAfterTheStart) chmod(data.GetPath().c_str(), 0300);
+        {
+            const AnotherUser player;
+            ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        }
+        if (tamper == LockFileTamper::ModeChangedAfterTheStart) {
+            chmod(data.GetPath().c_str(), 0300);
+        } else {
+            // By the administrator, whose files aren't the player's.
+            std::filesystem::remove(lock);
+        }
+        if (tamper == LockFileTamper::Link) std::filesystem::create_symlink(target, lock);
+        if (tamper == LockFileTamper::Pipe) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        if (tamper == LockFileTamper::Folder) std::filesystem::create_directory(lock);
+        if (tamper == LockFileTamper::AnotherUsersFile) {
+            Files::Write(lock, "");
+            chmod(lock.c_str(), 0600);
+        }
+
+        const AnotherUser player;
+        const ClaimInAChild second;
+        // Only a lock file that the first game let go of, as it was removed, lets a second one start; then the first
+        // saves nothing more.
+        EXPECT_EQ(second.runs, tamper == LockFileTamper::Removed);
+        EXPECT_EQ(second.runs, second.claimed);
+        if (second.runs) ExpectTakenWrite(record);
+        EXPECT_FALSE(Files::IsPresent(target));
+        EXPECT_FALSE(Files::IsPresent(record));
+        chmod(data.GetPath().c_str(), 0700);
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/log_file.h"
 #include "engine/core/node.h"
+#include "support/another_user.h"
 
 namespace Brennik::Engine {
 namespace {
@@ -17,6 +22,52 @@ TEST(Files, ABoundedReadRefusesAFileThatYieldsMoreThanTheBoundWhateverItsSizeSai
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("/proc/self/status: larger than 100 bytes"));
     }
+}
+
+TEST(Files, OnlyTheRunningUsersLeftoversAreRemoved) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's files";
+    const TemporaryFolder folder;
+    const Path record = folder.GetPath() / "record.json";
+    const Path own = folder.GetPath() / "record.json.12.tmp", anotherUsers = folder.GetPath() / "record.json.34.tmp";
+    for (const Path& leftover : {own, anotherUsers}) Files::Write(leftover, "");
+    ASSERT_EQ(chown(anotherUsers.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+    Files::RemoveLeftovers(record);
+    EXPECT_FALSE(Files::IsPresent(own));
+    EXPECT_TRUE(Files::IsPresent(anotherUsers));
+}
+
+unsigned ModeOf(const Path& path) {
+    struct stat status{};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST(Files, TheFoldersThatTheGameMakesAndItsFilesAreTheUsersAloneWhateverTheUmask) {
+    const TemporaryFolder home;
+    chmod(home.GetPath().c_str(), 0755);
+    const mode_t umasked = umask(0);
+    const Path share = home.GetPath() / ".local/share", data = share / "sponkler";
+    const Path state = home.GetPath() / ".local/state/sponkler";
+    Files::SetDataFolder(data);
+    EXPECT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    Files::WriteRecord(data / "record.json", "{}");
+    // Where no game claimed the folder.
+    const Path unclaimed = home.GetPath() / "unclaimed/deeper";
+    Files::WriteRecord(unclaimed / "record.json", "{}");
+    for (int run = 0; run < 2; ++run) Log::KeepIn(state);
+    Log::StopKeeping();
+    umask(umasked);
+
+    for (const Path& folder :
+         {home.GetPath() / ".local", share, data, state.parent_path(), state, unclaimed, unclaimed.parent_path()}) {
+        EXPECT_EQ(ModeOf(folder), 0700) << folder;
+    }
+    for (const Path& file : {data / "record.json", data / "sponkler.lock", unclaimed / "record.json",
+                             Log::FileOf(state), Log::FileOf(state, 1)}) {
+        EXPECT_EQ(ModeOf(file), 0600) << file;
+    }
+    // What was there stays as it was.
+    EXPECT_EQ(ModeOf(home.GetPath()), 0755);
 }
 
 }  // namespace
