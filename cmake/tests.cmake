@@ -1,15 +1,20 @@
 enable_testing()
 include(GoogleTest)
 
-# Each test runs in a process of its own. Those with "Long" in their suite's name stay out of the sanitized runs. A test
-# is given some times what it takes under the sanitizers on a busy machine, so that a hang fails within minutes; the
-# few that play whole games, or wait out the server's limits, are given more.
-set(slow_tests "*Long*:*Script.*:*EveryWorkbench.*:ServerPostgres.*:ServerSqlite.*:Databases/ServerTest.*")
+# Each test runs in a process of its own. A test is given some times what it takes under the sanitizers on a busy
+# machine, so that a hang fails within minutes; the few that play whole games, or wait out the server's limits, are
+# given more. Those too slow for the sanitized runs carry a mark that no other name holds: a suite whose name ends in
+# "_Slow", or the instantiation "Slow" of a suite of cases. They are labelled "slow", which the sanitized presets leave
+# out.
+set(slow_tests "*_Slow.*:Slow/*")
+set(long_tests "*Script.*:*EveryWorkbench.*:ServerPostgres.*:ServerSqlite.*:Databases/ServerTest.*")
 function(add_tests program)
     gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_FILTER "-${slow_tests}" PROPERTIES TIMEOUT 120 ${ARGN})
+                         TEST_FILTER "-${slow_tests}:${long_tests}" PROPERTIES TIMEOUT 120 ${ARGN})
     gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         TEST_FILTER "${slow_tests}" PROPERTIES TIMEOUT 600 ${ARGN})
+                         TEST_FILTER "${long_tests}-${slow_tests}" PROPERTIES TIMEOUT 600 ${ARGN})
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         TEST_FILTER "${slow_tests}" PROPERTIES TIMEOUT 600 LABELS slow ${ARGN})
 endfunction()
 
 if(SPONKLER_THREADS_ONLY)

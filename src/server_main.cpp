@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         server.Serve();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "{}\n", Server::OneLine(error.what()));
         return 1;
     }
 }

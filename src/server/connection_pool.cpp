@@ -13,6 +13,7 @@
 #include <boost/asio/use_awaitable.hpp>
 
 #include "engine/core/strings.h"
+#include "server/failure_log.h"
 #include "server/outcome.h"
 #include "server/postgres.h"
 
@@ -88,8 +89,9 @@ void ConnectionPool::StartMending() {
 }
 
 /// Makes the connections again that PostgreSQL dropped, one after another, until the pool goes. While one can't be
-/// made, refused or not answered, those that wait for it fail, and so do the requests that come until the next
-/// attempt, a quarter of a second later and then less often.
+/// made, refused or not answered, it is tried again a quarter of a second later and then less often. Requests go on
+/// meanwhile on the connections that are sound, and only once none is, those that wait fail, and so do the requests
+/// that come until the next attempt.
 void ConnectionPool::Mend(std::stop_token stop) {
     Clock::duration retry = FirstRetry;
     std::unique_lock locked(lock);
@@ -102,15 +104,14 @@ void ConnectionPool::Mend(std::stop_token stop) {
         locked.lock();
         if (isMended) {
             std::erase(broken, position);
-            isAway = false;
+            isRefused = false;
             retry = FirstRetry;
             free.push_back(position);
             HandOut();
             continue;
         }
-        isAway = true;
-        freed.notify_all();
-        for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(Away(), 0);
+        isRefused = true;
+        if (IsAway()) FailWaiters();
         mending.wait_for(locked, stop, retry, [] { return false; });
         retry = std::min(2 * retry, LongestRetry);
     }
@@ -226,20 +227,20 @@ bool ConnectionPool::IsLostOn(soci::session& sql, const soci::soci_error& error)
 void ConnectionPool::EndBackend(int process) const {
     const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(address.c_str()), PQfinish);
     if (PQstatus(other.get()) != CONNECTION_OK) {
-        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", Trim(PQerrorMessage(other.get())));
+        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", OneLine(PQerrorMessage(other.get())));
         return;
     }
     const std::string statement = fmt::format("SELECT pg_terminate_backend({})", process);
     const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(other.get(), statement.c_str()), PQclear);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
-        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", Trim(PQerrorMessage(other.get())));
+        fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", OneLine(PQerrorMessage(other.get())));
     }
 }
 
 asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point waitUntil) {
     {
         const std::lock_guard locked(lock);
-        if (isAway) std::rethrow_exception(Away());
+        if (IsAway()) std::rethrow_exception(Away());
         if (const std::optional<size_t> position = TakeFree(isWrite)) co_return *position;
     }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
@@ -251,7 +252,7 @@ asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point wai
                     if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));
                 });
             const std::lock_guard locked(lock);
-            if (isAway) return waiter->answer->Complete(Away(), 0);
+            if (IsAway()) return waiter->answer->Complete(Away(), 0);
             waiters.push_back(waiter);
             HandOut();
             if (std::ranges::find(waiters, waiter) == waiters.end()) return;
@@ -280,8 +281,8 @@ void ConnectionPool::Expire(const std::shared_ptr<Waiter>& waiter, std::exceptio
 size_t ConnectionPool::TakeNow() {
     std::unique_lock locked(lock);
     for (;;) {
-        freed.wait(locked, [&] { return isAway || !free.empty(); });
-        if (isAway) std::rethrow_exception(Away());
+        freed.wait(locked, [&] { return IsAway() || !free.empty(); });
+        if (IsAway()) std::rethrow_exception(Away());
         if (const std::optional<size_t> position = TakeFree(false)) return *position;
     }
 }
@@ -293,8 +294,7 @@ std::optional<size_t> ConnectionPool::TakeFree(bool isWrite) {
         const size_t position = free.back();
         free.pop_back();
         if (IsDropped(position)) {
-            broken.push_back(position);
-            mending.notify_one();
+            Break(position);
             continue;
         }
         isHeldByWrite[position] = isWrite;
@@ -316,8 +316,7 @@ void ConnectionPool::GiveBack(size_t position, bool isLost) {
     const std::lock_guard locked(lock);
     heldByWrites -= std::exchange(isHeldByWrite[position], false);
     if (isLost) {
-        broken.push_back(position);
-        mending.notify_one();
+        Break(position);
     } else {
         free.push_back(position);
     }
@@ -339,6 +338,24 @@ void ConnectionPool::HandOut() {
         handed->answer->Complete(nullptr, *position);
     }
     if (!free.empty()) freed.notify_all();
+    // The last sound connection may have broken on the way.
+    if (IsAway()) FailWaiters();
+}
+
+/// The lock is held.
+void ConnectionPool::Break(size_t position) {
+    broken.push_back(position);
+    mending.notify_one();
+}
+
+/// Whether no connection is sound and the last attempt to make one again failed. Until then, a request waits for a
+/// sound one within its time, as when they are busy. The lock is held.
+bool ConnectionPool::IsAway() const { return isRefused && broken.size() == ConnectionCount; }
+
+/// The lock is held.
+void ConnectionPool::FailWaiters() {
+    freed.notify_all();
+    for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(Away(), 0);
 }
 
 bool ConnectionPool::Reconnect(size_t position) {
@@ -350,7 +367,7 @@ bool ConnectionPool::Reconnect(size_t position) {
         watch.Know(position, static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_);
         return true;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Can't connect to the database again: {}\n", Trim(error.what()));
+        fmt::print(stderr, "Can't connect to the database again: {}\n", OneLine(error.what()));
         return false;
     }
 }

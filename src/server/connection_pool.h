@@ -25,7 +25,8 @@ namespace Brennik::Server {
 /// their calls. An event loop awaits a free connection and the call's end without holding its thread, so that a
 /// database that is busy, locked or stuck holds up no request that doesn't need it. Each call has its deadline, after
 /// which it is ended. One that PostgreSQL dropped, or that was ended with its connection cut, is made again on another
-/// thread of the pool's, and while PostgreSQL can't be reached, a request that needs it fails at once.
+/// thread of the pool's. While any connection is sound, requests go on on those, and only once every one is broken and
+/// PostgreSQL can't be reached, a request that needs it fails at once.
 class ConnectionPool {
 public:
     static constexpr size_t ConnectionCount = 8;
@@ -71,6 +72,9 @@ private:
     void GiveBack(size_t position, bool isLost);
     void HandOut();
     void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);
+    void Break(size_t position);
+    bool IsAway() const;
+    void FailWaiters();
     bool Reconnect(size_t position);
     void Mend(std::stop_token stop);
 
@@ -91,7 +95,7 @@ private:
     std::array<bool, ConnectionCount> isHeldByWrite{};
     size_t heldByWrites = 0;
     std::deque<std::shared_ptr<Waiter>> waiters;
-    bool isAway = false;  // the last attempt to connect again failed
+    bool isRefused = false;  // the last attempt to connect again failed
     std::condition_variable freed;
     std::condition_variable_any mending;
 

@@ -1,5 +1,7 @@
 #include "server/failure_log.h"
 
+#include <cctype>
+
 #include <soci/error.h>
 
 #include "engine/core/strings.h"
@@ -13,6 +15,21 @@ constexpr size_t MostReasons = 256;
 std::string_view FirstLine(std::string_view text) { return Trim(text.substr(0, text.find('\n'))); }
 
 }  // namespace
+
+std::string OneLine(std::string_view message) {
+    std::string line;
+    for (const std::string& each : Split(message, '\n')) {
+        const std::string_view part = Trim(each);
+        if (part.empty()) continue;
+        if (!line.empty()) {
+            const bool goesOn = std::string_view(".:?!").find(line.back()) != std::string_view::npos ||
+                                std::islower(static_cast<unsigned char>(part.front()));
+            line += goesOn ? " " : "; ";
+        }
+        line += part;
+    }
+    return line;
+}
 
 std::string ReasonOf(const std::exception& failure) {
     if (const auto* const database = dynamic_cast<const soci::soci_error*>(&failure)) {

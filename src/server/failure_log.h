@@ -14,6 +14,10 @@ namespace Brennik::Server {
 /// statement and its bound values that SOCI adds, nor PostgreSQL's details, which may quote a record.
 std::string ReasonOf(const std::exception& failure);
 
+/// A message of several lines, such as libpq's, as one line of the log: each line goes on the one before it, after a
+/// semicolon where that one ended without a mark and this one begins a sentence of its own.
+std::string OneLine(std::string_view message);
+
 /// Tells the operator why requests fail, at most a few times a second for the same reason, however many fail, with
 /// the count of those left out.
 class FailureLog {

@@ -18,6 +18,7 @@
 #include <boost/intrusive/list.hpp>
 
 #include "engine/core/strings.h"
+#include "server/failure_log.h"
 #include "server/waiting_list.h"
 
 namespace Brennik::Server {
@@ -303,7 +304,7 @@ private:
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;
         } catch (const std::exception& failure) {
-            fmt::print(stderr, "A request failed: {}\n", failure.what());
+            fmt::print(stderr, "A request failed: {}\n", OneLine(failure.what()));
             reply = {"the server failed\n", "text/plain"};
             refused = Refusal::Unavailable;
         }
@@ -530,8 +531,8 @@ int Listener::Bind(const std::string& host, int port) {
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.bind(endpoint);
         acceptor.listen(SOMAXCONN);
-    } catch (const boost::system::system_error&) {
-        throw std::runtime_error(fmt::format("Can't listen on {}:{}.", host, port));
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Can't listen on {}:{}: {}.", host, port, error.code().message()));
     }
     asio::co_spawn(*threads->contexts[0], threads->Accept(), asio::detached);
     asio::co_spawn(*threads->contexts[0], threads->GiveBackMemory(), asio::detached);

@@ -68,7 +68,7 @@ float Mean(const Rounds& rounds, Measure measure) {
 
 // Over 200 seeds the novice got past round 2 every time, and won the whole tournament in 103. Even at a true rate of
 // 98 %, 3 losses in 20 seeds would come once in 140 reshuffles.
-TEST(BalanceLong, TheNoviceGetsPastTwoRoundsOfTheFirstTournamentNineTimesInTenAndSometimesWinsIt) {
+TEST(Balance_Slow, TheNoviceGetsPastTwoRoundsOfTheFirstTournamentNineTimesInTenAndSometimesWinsIt) {
     constexpr int seeds = 20;
     int pastTwo = 0;
     int champions = 0;
@@ -82,7 +82,7 @@ TEST(BalanceLong, TheNoviceGetsPastTwoRoundsOfTheFirstTournamentNineTimesInTenAn
     EXPECT_LE(champions, seeds * 3 / 4);
 }
 
-TEST(BalanceLong, MatchedOpponentsFollowThePlayersSkill) {
+TEST(Balance_Slow, MatchedOpponentsFollowThePlayersSkill) {
     constexpr int tournaments = 14;
     const Rounds novice = PlayTournaments("novice", tournaments, 1);
     const Rounds expert = PlayTournaments("expert", tournaments, 1);
@@ -112,7 +112,7 @@ void SetRank(const Path& dataFolder, int rank) {
 // Below Rank6 the expert wins every tournament, so it wins most of them: the test above holds it to that. From Rank9 it
 // won 10 to 13 of 16 over 8 seeds, 72 %, and in 8 whole careers 59 % of those at ranks 8 to 10. At 72 % it would win
 // all of 20 once in 700 reshuffles, and fewer than a third almost never.
-TEST(BalanceLong, TheExpertLosesSomeTournamentsAtTheTopRanks) {
+TEST(Balance_Slow, TheExpertLosesSomeTournamentsAtTheTopRanks) {
     constexpr int topRank = 9;
     constexpr int tournaments = 20;
     const TemporaryFolder data;
@@ -191,7 +191,7 @@ TEST_P(NoOneDecidesADuel, TheNoviceWinsAboutThreeInFour) {
     EXPECT_LT(Mean(rounds, [](const Round& each) { return each.by == "fall"; }), 0.3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BalanceLong, NoOneDecidesADuel, testing::ValuesIn(Duels()),
+INSTANTIATE_TEST_SUITE_P(Slow, NoOneDecidesADuel, testing::ValuesIn(Duels()),
                          [](const testing::TestParamInfo<Duel>& info) { return NameOf(info.param); });
 
 }  // namespace

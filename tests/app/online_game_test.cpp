@@ -63,7 +63,7 @@ TEST(OnlineGame, TheServersTuningSetsThePriceOfACharacter) {
     )");
 }
 
-TEST(OnlineGameLong, ADeadServerCostsATimeOutAtMost) {
+TEST(OnlineGame_Slow, ADeadServerCostsATimeOutAtMost) {
     // The longest wait is a request's 5 s, and then the search that any offline player sits through.
     constexpr std::string_view Script = R"(
         until button "Armory" within 3

@@ -24,7 +24,7 @@ protected:
     TemporaryFolder folder;
 };
 
-using WholeGameLong = WholeGame;
+using WholeGame_Slow = WholeGame;
 
 constexpr std::string_view FirstTournament = R"(
     until state ApplicationWelcomeState
@@ -62,12 +62,12 @@ TEST_F(WholeGame, AFirstEveningIsKeptForTheNextStart) {
     EXPECT_EQ(ToJsonText(before[0]["texts"]), ToJsonText(after[0]["texts"]));
 }
 
-TEST_F(WholeGameLong, TheHourglassLeadsToTheNextLevelForGood) {
+TEST_F(WholeGame_Slow, TheHourglassLeadsToTheNextLevelForGood) {
     Play("campaign 2\nexpect log \"deadlineTime\"\nexpect text \"Level 02\"");
     Play("until button \"Starbar\"\ntap \"Starbar\"\nuntil text \"Level 02\"", "2026-01-16T10:00:00");
 }
 
-TEST(ReplayLong, ASeedAndAScriptLeaveTheSameSavesWhetherOrNotAnybodyLooks) {
+TEST(Replay_Slow, ASeedAndAScriptLeaveTheSameSavesWhetherOrNotAnybodyLooks) {
     const auto savesAfter = [](const std::string& seed, bool withPictures) {
         const TemporaryFolder data, pictures;
         std::string script;
@@ -89,7 +89,7 @@ TEST(ReplayLong, ASeedAndAScriptLeaveTheSameSavesWhetherOrNotAnybodyLooks) {
     EXPECT_NE(savesAfter("2", false), unseen);
 }
 
-TEST_F(WholeGameLong, TwentyTournamentsLeaveNoObjectsBehind) {
+TEST_F(WholeGame_Slow, TwentyTournamentsLeaveNoObjectsBehind) {
     constexpr std::string_view Won = R"(
         autoplay expert
         play Tournament

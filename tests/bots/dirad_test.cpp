@@ -139,9 +139,9 @@ TEST_F(DiradTest, ARecordedFightGivesBackTheProfileThatFoughtIt) {
     }
 }
 
-using DiradLongTest = DiradTest;
+using DiradTest_Slow = DiradTest;
 
-TEST_F(DiradLongTest, WithEveryWeaponItsHitRateFollowsItsProfileAndAFightTakesThreeToSixHits) {
+TEST_F(DiradTest_Slow, WithEveryWeaponItsHitRateFollowsItsProfileAndAFightTakesThreeToSixHits) {
     constexpr int fights = 5;
     for (const Ref<WeaponCase>& weapon : LoadAsset<Armory>("weapons/armories/playable")->GetWeaponCases()) {
         SCOPED_TRACE(weapon->Name());
@@ -165,7 +165,7 @@ TEST_F(DiradLongTest, WithEveryWeaponItsHitRateFollowsItsProfileAndAFightTakesTh
     }
 }
 
-TEST_F(DiradLongTest, ALaterOpponentBeatsAnEarlierOneInMostFights) {
+TEST_F(DiradTest_Slow, ALaterOpponentBeatsAnEarlierOneInMostFights) {
     for (const char* name : {"bots/first_tournament", "bots/practice"}) {
         const auto presets = LoadAsset<PlayerStatsCollection>(name);
         for (int weak = 0; weak + 3 < presets->PresetCount(); ++weak) {

@@ -29,7 +29,7 @@ TEST_P(Script, PlaysToItsEnd) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 INSTANTIATE_TEST_SUITE_P(Short, Script, testing::ValuesIn(ScriptsIn("tests/play")), ScriptName);
-INSTANTIATE_TEST_SUITE_P(Long, Script, testing::ValuesIn(ScriptsIn("tests/play/long")), ScriptName);
+INSTANTIATE_TEST_SUITE_P(Slow, Script, testing::ValuesIn(ScriptsIn("tests/play/long")), ScriptName);
 
 // The guide has a line for each option of the game and of the tool, and gives the default that the help gives.
 TEST(PlaytestTool, ItsGuideNamesEveryOptionAndItsDefault) {

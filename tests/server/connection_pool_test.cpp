@@ -10,10 +10,14 @@
 #include <set>
 
 #include <soci/postgresql/soci-postgresql.h>
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "server/call_watch.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
@@ -33,25 +37,41 @@ boost::asio::io_context& Loop() {
     return loop;
 }
 
-/// Runs these calls at once on the test's loop, as requests of one of the server's threads would, and gives the reason
-/// that each failed for, or "" for those that didn't.
-std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<ConnectionPool::Work>& works,
-                                     bool isWrite = true) {
+/// The reason that a call failed for, or "".
+std::string FailureOf(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    return "";
+}
+
+struct Call {
+    ConnectionPool::Work work;
+    bool isWrite = true;
+};
+
+/// Runs these calls at once on the test's loop, as requests of one of the server's threads would, in their order, and
+/// gives the reason that each failed for, or "" for those that didn't.
+std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Call>& calls) {
     boost::asio::io_context& loop = Loop();
     loop.restart();
-    std::vector<std::string> failures(works.size());
+    std::vector<std::string> failures(calls.size());
     const Clock::time_point waitUntil = Clock::now() + ConnectionPool::LeaseTime;
-    for (size_t i = 0; i < works.size(); ++i) {
-        boost::asio::co_spawn(loop, pool.Run(works[i], isWrite, waitUntil), [&failures, i](std::exception_ptr error) {
-            try {
-                if (error) std::rethrow_exception(error);
-            } catch (const std::exception& failure) {
-                failures[i] = failure.what();
-            }
-        });
+    for (size_t i = 0; i < calls.size(); ++i) {
+        boost::asio::co_spawn(loop, pool.Run(calls[i].work, calls[i].isWrite, waitUntil),
+                              [&failures, i](std::exception_ptr error) { failures[i] = FailureOf(error); });
     }
     loop.run();
     return failures;
+}
+
+std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<ConnectionPool::Work>& works,
+                                     bool isWrite = true) {
+    std::vector<Call> calls;
+    for (const ConnectionPool::Work& work : works) calls.push_back({work, isWrite});
+    return RunTogether(pool, calls);
 }
 
 /// After a statement on it, which fails unless the connection serves.
@@ -69,6 +89,33 @@ public:
 
 private:
     pid_t process;
+};
+
+/// What this process writes to stderr while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : kept(dup(STDERR_FILENO)) { dup2(fileno(file.get()), STDERR_FILENO); }
+    CapturedErrors(const CapturedErrors&) = delete;
+    ~CapturedErrors() { Restore(); }
+
+    /// Once it is no longer captured.
+    std::string Text() {
+        Restore();
+        std::string text;
+        std::rewind(file.get());
+        for (int letter; (letter = std::fgetc(file.get())) != EOF;) text += char(letter);
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (kept < 0) return;
+        dup2(kept, STDERR_FILENO);
+        close(std::exchange(kept, -1));
+    }
+
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file{std::tmpfile(), std::fclose};
+    int kept;
 };
 
 class ServerConnectionPool : public testing::Test {
@@ -128,6 +175,62 @@ TEST_F(ServerConnectionPool, EveryConnectionThatBreaksComesBackThoughAnotherBrea
     EXPECT_EQ(operatorSession.OtherBackends().size(), ConnectionPool::ConnectionCount);
 }
 
+TEST_F(ServerConnectionPool, RequestsGoOnOnTheSoundConnectionsWhileTheOthersCantBeMadeAgain) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    PostgresSession operatorSession(postgres->Address());
+    const std::vector<pid_t> backends = operatorSession.OtherBackends();
+    ASSERT_EQ(backends.size(), ConnectionPool::ConnectionCount);
+    const auto end = [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            operatorSession.Select(fmt::format("SELECT pg_terminate_backend({})", backends[i]));
+        }
+        std::this_thread::sleep_for(200ms);
+    };
+    const std::vector<ConnectionPool::Work> quick(16, [](soci::session& sql, auto&) { BackendOf(sql); });
+    {
+        // While the postmaster is stopped, each attempt to make one of the six that ended again waits out its time
+        // and fails, again and again.
+        const Stopped postmaster(postgres->Postmaster());
+        end(0, 6);
+        for (const auto until = Clock::now() + 5s; Clock::now() < until;) {
+            for (const bool isWrite : {false, true}) {
+                for (const std::string& failure : RunTogether(pool, quick, isWrite)) {
+                    ASSERT_EQ(failure, "") << (isWrite ? "a write" : "a read");
+                }
+            }
+        }
+        // Once none is sound, a request fails at once.
+        end(6, ConnectionPool::ConnectionCount);
+        const auto start = Clock::now();
+        const std::vector<std::string> failures = RunTogether(pool, {quick[0]});
+        EXPECT_LT(Clock::now() - start, 500ms);
+        EXPECT_NE(failures[0].find("can't be reached"), std::string::npos) << failures[0];
+    }
+    bool isBack = false;
+    for (int i = 0; i < 100 && !isBack; ++i, std::this_thread::sleep_for(100ms)) {
+        isBack = RunTogether(pool, {quick[0]})[0].empty();
+    }
+    EXPECT_TRUE(isBack);
+}
+
+TEST_F(ServerConnectionPool, AReadIsHandedAConnectionAheadOfAWriteThatMayNotHaveOne) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    const Clock::time_point start = Clock::now();
+    std::atomic<Clock::duration> readAfter = Clock::duration::max();
+    const ConnectionPool::Work slow = [](soci::session& sql, auto&) { sql << "SELECT pg_sleep(2)"; };
+    const ConnectionPool::Work quick = [](soci::session& sql, auto&) { sql << "SELECT pg_sleep(0.2)"; };
+    // Writes hold all that they may, and reads the rest. A write and then a read wait; once a read is done, the write
+    // behind it may still not have that connection, and the read may.
+    std::vector<Call> calls(ConnectionPool::PostgresWriteCount, {slow, true});
+    calls.insert(calls.end(), ConnectionPool::ConnectionCount - ConnectionPool::PostgresWriteCount, {quick, false});
+    calls.push_back({slow, true});
+    calls.push_back({[&](soci::session&, auto&) { readAfter = Clock::now() - start; }, false});
+    for (const std::string& failure : RunTogether(pool, calls)) EXPECT_EQ(failure, "");
+    EXPECT_LT(readAfter.load(), 1s);
+}
+
 TEST_F(ServerConnectionPool, ACallEndsAtItsOwnTimeAndSaysHowLongItWaited) {
     ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
     pool.StartMending();
@@ -156,6 +259,7 @@ TEST_F(ServerConnectionPool, TheMenderTriesLessAndLessOftenWhileTheDatabaseRefus
     pool.StartMending();
     postgres->Stop();
     std::optional<Refusing> refusing(std::in_place, postgres->Port());
+    CapturedErrors log;
     const auto start = Clock::now();
     // The call finds each connection dropped, and fails once the first attempt to make one again does.
     EXPECT_FALSE(RunTogether(pool, {[](soci::session& sql, auto&) { BackendOf(sql); }})[0].empty());
@@ -165,6 +269,13 @@ TEST_F(ServerConnectionPool, TheMenderTriesLessAndLessOftenWhileTheDatabaseRefus
     EXPECT_GE(refusing->Count(), 3);
     EXPECT_LE(refusing->Count(), 5);
     refusing.reset();
+    // libpq's message of several lines, each attempt on a line of its own that says what failed.
+    const std::vector<std::string> lines = Split(Trim(log.Text()), '\n');
+    EXPECT_GE(lines.size(), 3);
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(line.starts_with("Can't connect to the database again: ")) << line;
+        EXPECT_NE(line.find("server closed the connection unexpectedly"), std::string::npos) << line;
+    }
     postgres->Start();
     // Within the longest wait between attempts, it serves again.
     bool isBack = false;
@@ -243,6 +354,33 @@ TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
     letGo.join();
     EXPECT_EQ(RunTogether(pool, {read}, false), std::vector<std::string>{""});
     EXPECT_EQ(value, 7);
+}
+
+TEST(ServerSqlitePool, AWriteThatWaitsForAnotherHoldersLockEndsOnceItsRequestIsOutOfTime) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.GetPath() / "players.sqlite").string();
+    ConnectionPool pool(true, file);
+    pool.RunNow([](soci::session& sql, const auto&) { sql << "CREATE TABLE kept (value INTEGER)"; });
+    // As an operator's shell would, it holds the write lock, and the pool's write waits in SQLite's busy handler.
+    soci::session other("sqlite3", "db=\"" + file + "\"");
+    other << "BEGIN IMMEDIATE";
+
+    boost::asio::io_context& loop = Loop();
+    loop.restart();
+    boost::asio::cancellation_signal late;
+    std::string failure = "none";
+    boost::asio::co_spawn(loop,
+                          pool.Run([](soci::session& sql, const auto&) { sql << "INSERT INTO kept VALUES (7)"; }, true,
+                                   Clock::now() + ConnectionPool::LeaseTime),
+                          boost::asio::bind_cancellation_slot(
+                              late.slot(), [&](std::exception_ptr error) { failure = FailureOf(error); }));
+    boost::asio::steady_timer timer(loop, 300ms);
+    timer.async_wait([&](boost::system::error_code) { late.emit(boost::asio::cancellation_type::terminal); });
+    const auto start = Clock::now();
+    loop.run();
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_NE(failure.find("database is locked"), std::string::npos) << failure;
+    other << "ROLLBACK";
 }
 
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {

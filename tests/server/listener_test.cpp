@@ -15,6 +15,7 @@
 
 #include "engine/core/strings.h"
 #include "server/waiting_list.h"
+#include "support/programs.h"
 #include "support/server_process.h"
 
 namespace Brennik {
@@ -284,6 +285,14 @@ TEST(ServerListener, AnIdleConnectionIsClosedWhenItsKeepAliveSaysSo) {
     EXPECT_GT(idle, promised / 2) << "closed long before the time promised";
     EXPECT_LT(idle, promised + 1s) << "held longer than promised";
     close(client);
+}
+
+TEST(ServerListener, APortThatIsTakenIsRefusedWithTheReason) {
+    const ServerProcess server;
+    const std::string taken = server.Url().substr(server.Url().find("://") + 3);
+    const ProgramRun run = RunProgram("sponkler-server", {"--listen", taken});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, fmt::format("Can't listen on {}: Address already in use.\n", taken));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,23 @@ bool IsRefused(const std::string& url) {
     }
 }
 
+/// The address that the server says that it listens on, or "" when it ends without.
+std::string UrlOf(StartedProgram& server) {
+    Within(30s, [&] { return server.Output().out.ends_with('\n') || server.HasEnded(); });
+    const std::string out = server.Output().out;
+    if (!out.starts_with("Listening on ")) return "";
+    return out.substr(out.rfind(' ') + 1, out.size() - out.rfind(' ') - 2);
+}
+
+/// Whether it ends by itself within that time, with exit 0. It is killed otherwise.
+bool EndsWithin(StartedProgram& server, Clock::duration time) {
+    const bool hasEnded = Within(time, [&] { return server.HasEnded(); });
+    if (!hasEnded) server.Kill();
+    const ProgramRun ended = server.Wait();
+    EXPECT_EQ(ended.exitCode, 0) << ended.err;
+    return hasEnded;
+}
+
 TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHoweverItWasStarted) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(strsignal(signal));
@@ -44,10 +62,8 @@ TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHowever
         std::signal(SIGINT, SIG_IGN);
         StartedProgram server("sponkler-server", {"--listen", "127.0.0.1:0", "--database", database});
         std::signal(SIGINT, SIG_DFL);
-        ASSERT_TRUE(Within(30s, [&] { return server.Output().out.ends_with('\n') || server.HasEnded(); }));
-        const std::string out = server.Output().out;
-        ASSERT_TRUE(out.starts_with("Listening on ")) << out << server.Output().err;
-        const std::string url = out.substr(out.rfind(' ') + 1, out.size() - out.rfind(' ') - 2);
+        const std::string url = UrlOf(server);
+        ASSERT_NE(url, "") << server.Output().err;
 
         // Sign-ins whose bodies are on their way, connections that have sent nothing yet, and one that waits for its
         // next request, spread over the server's threads.
@@ -63,7 +79,10 @@ TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHowever
         Send(kept, "GET /policy HTTP/1.1\r\nHost: sponkler\r\n\r\n");
         usleep(200'000);
         server.Stop(signal);
+        const Clock::time_point stopped = Clock::now();
         EXPECT_TRUE(Within(5s, [&] { return IsRefused(url); })) << "it still takes connections";
+        // A request in flight has all of its own time still, though its body comes slowly.
+        std::this_thread::sleep_for(2s - (Clock::now() - stopped));
         for (const int client : inFlight) {
             Send(client, "}");
             const std::string answer = ReadToEnd(client);
@@ -81,13 +100,26 @@ TEST(ServerStop, SigintAndSigtermLetTheRequestsInFlightEndAndExitWithZeroHowever
         close(kept);
 
         // Well before the silent connection's 5 s for its head would be over.
-        const bool hasEnded = Within(4s, [&] { return server.HasEnded(); });
-        EXPECT_TRUE(hasEnded) << "it still runs";
-        if (!hasEnded) server.Kill();
-        const ProgramRun ended = server.Wait();
-        EXPECT_EQ(ended.exitCode, 0) << ended.err;
+        EXPECT_TRUE(EndsWithin(server, 4s)) << "it still runs";
         EXPECT_EQ(Server::Store(database).Execute("SELECT count(*) FROM accounts"), Each);
     }
+}
+
+TEST(ServerStop, AServerThatHoldsNoConnectionStopsAtOnce) {
+    const TemporaryFolder folder;
+    StartedProgram server("sponkler-server", {"--listen", "127.0.0.1:0", "--database",
+                                              "sqlite:" + (folder.GetPath() / "players.db").string()});
+    const std::string url = UrlOf(server);
+    ASSERT_NE(url, "") << server.Output().err;
+    // One that came and went.
+    const int client = Connect(url);
+    Send(client, "GET /policy HTTP/1.1\r\nHost: sponkler\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(ReadToEnd(client).starts_with("HTTP/1.1 200 OK\r\n"));
+    close(client);
+    usleep(200'000);
+
+    server.Stop(SIGTERM);
+    EXPECT_TRUE(EndsWithin(server, 2s)) << "it still runs";
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_P(Mission, IsLostOrRunsOutIfItCan) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Long, Mission, testing::ValuesIn(MissionsOfAllCards()), NameOfEntry);
+INSTANTIATE_TEST_SUITE_P(Slow, Mission, testing::ValuesIn(MissionsOfAllCards()), NameOfEntry);
 
 using Cards = WorldTest;
 

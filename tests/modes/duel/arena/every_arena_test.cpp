@@ -81,14 +81,14 @@ private:
     bool playerShoots;
 };
 
-TEST(EveryArenaLongTest, BothDuellistsWaitInPlaceSurviveTheirEntryInViewAndCanHitEachOther) {
+TEST(EveryArenaTest_Slow, BothDuellistsWaitInPlaceSurviveTheirEntryInViewAndCanHitEachOther) {
     for (const Entry& entry : EveryEntry()) {
         SCOPED_TRACE(entry.arena + ", " + entry.mode);
         for (const bool playerShoots : {true, false}) OneSidedRound(entry, playerShoots).TestBody();
     }
 }
 
-TEST(EveryArenaLongTest, TheExpertsRoundEndsBeforeTheTimeIsUp) {
+TEST(EveryArenaTest_Slow, TheExpertsRoundEndsBeforeTheTimeIsUp) {
     for (const Entry& entry : EveryEntry()) {
         const ProgramRun run =
             RunPlaytest({"--scene", "Duel", "--set", "ArenaGroupAsset.arenaList=[" + entry.arena + "]", "--set",
