@@ -86,6 +86,17 @@ struct ConnectionPool::Waiter {
 ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database)
     : isSqlite(isSqlite), address(isSqlite ? "" : database) {
     for (size_t i = 0; i < ConnectionCount; ++i) Open(i, database);
+    if (isSqlite) {
+        // The writer's own, apart from those of the reads, so that it never waits behind them for one.
+        writer.open("sqlite3", "db=\"" + database + "\" synchronous=FULL");
+        sqlite_api::sqlite3* const connection =
+            static_cast<soci::sqlite3_session_backend*>(writer.get_backend())->conn_;
+        sqlite_api::sqlite3_busy_timeout(
+            connection, int(std::chrono::duration_cast<std::chrono::milliseconds>(LongBusyTime).count()));
+        long long mapped = 0;
+        writer << "PRAGMA mmap_size = " << MappedBytes, into(mapped);
+        sqlite_api::sqlite3_busy_handler(connection, WaitForTheWriteLock, this);
+    }
 }
 
 ConnectionPool::~ConnectionPool() = default;
@@ -296,24 +307,18 @@ void ConnectionPool::ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool
 
 /// On a thread of the pool's, while writes wait.
 void ConnectionPool::WriteBatches() {
-    const size_t position = TakeNow();
-    sqlite_api::sqlite3* const connection =
-        static_cast<soci::sqlite3_session_backend*>(sessions[position].get_backend())->conn_;
-    sqlite_api::sqlite3_busy_handler(connection, WaitForTheWriteLock, this);
     for (bool isMore = true; isMore;) {
         // An operator's statement that waits for its turn comes before the next transaction.
         while (turnsWanted > 0) std::this_thread::sleep_for(1ms);
         const std::lock_guard turn(writing);
-        isMore = WriteBatch(position);
+        isMore = WriteBatch();
     }
-    sqlite_api::sqlite3_busy_handler(connection, WaitWhileBusy, &busyWatches[position]);
-    GiveBack(position, false);
 }
 
 /// Each write in a savepoint of its own, so that one that fails is rolled back alone and the others go on. Gives
 /// whether any write may still wait.
-bool ConnectionPool::WriteBatch(size_t position) {
-    soci::session& sql = sessions[position];
+bool ConnectionPool::WriteBatch() {
+    soci::session& sql = writer;
     sqlite_api::sqlite3* const connection = static_cast<soci::sqlite3_session_backend*>(sql.get_backend())->conn_;
     {
         const std::lock_guard locked(writesLock);
@@ -342,8 +347,8 @@ bool ConnectionPool::WriteBatch(size_t position) {
     }
     if (!failure) {
         const auto statements = [&]() -> Prepared& {
-            if (!prepared[position]) prepared[position] = std::make_unique<Prepared>(sql, true);
-            return *prepared[position];
+            if (!writerPrepared) writerPrepared = std::make_unique<Prepared>(sql, true);
+            return *writerPrepared;
         };
         for (const auto& write : batch) {
             try {
@@ -373,7 +378,7 @@ bool ConnectionPool::WriteBatch(size_t position) {
         for (const auto& write : batch) write->error = failure;
         RollBack(sql);
     } else {
-        Commit(position, batch);
+        Commit(batch);
     }
     for (const auto& write : batch) {
         if (write->state == QueuedWrite::State::Queued) continue;  // to be written again
@@ -385,8 +390,8 @@ bool ConnectionPool::WriteBatch(size_t position) {
 
 /// Once for all of them, so that they are on disk when they are answered. While a write's request ran out of time, the
 /// others are rolled back with it and written again.
-void ConnectionPool::Commit(size_t position, const Batch& batch) {
-    soci::session& sql = sessions[position];
+void ConnectionPool::Commit(const Batch& batch) {
+    soci::session& sql = writer;
     bool isExpired = false;
     {
         const std::lock_guard locked(writesLock);

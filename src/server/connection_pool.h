@@ -68,8 +68,8 @@ private:
     boost::asio::awaitable<void> Queue(const Work& work, std::chrono::steady_clock::time_point waitUntil);
     void ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool isCancelled);
     void WriteBatches();
-    bool WriteBatch(size_t position);
-    void Commit(size_t position, const Batch& batch);
+    bool WriteBatch();
+    void Commit(const Batch& batch);
     static int WaitForTheWriteLock(void* pool, int attempts);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
     void EndBackend(int process) const;
@@ -93,6 +93,8 @@ private:
     std::timed_mutex writing;          // SQLite's, one at a time
     std::atomic<int> turnsWanted = 0;  // by statements off the event loops
 
+    soci::session writer;  // SQLite's, for the writes that wait
+    std::unique_ptr<Prepared> writerPrepared;
     std::mutex writesLock;                            // of SQLite's writes, which follow
     std::deque<std::shared_ptr<QueuedWrite>> writes;  // that wait for the writer
     bool isWriterRunning = false;
