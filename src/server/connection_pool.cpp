@@ -380,8 +380,12 @@ bool ConnectionPool::WriteBatch() {
     } else {
         Commit(batch);
     }
+    {
+        // Those to be written again may already have run out of time in the queue.
+        const std::lock_guard locked(writesLock);
+        std::erase_if(batch, [](const auto& write) { return write->state == QueuedWrite::State::Queued; });
+    }
     for (const auto& write : batch) {
-        if (write->state == QueuedWrite::State::Queued) continue;  // to be written again
         asio::post(write->timeout.get_executor(), [write] { write->timeout.cancel(); });
         write->done->Complete(write->error);
     }
