@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -45,9 +46,9 @@ public:
     ~ConnectionPool();
 
     /// Fails when no connection is free by `waitUntil`, when the call doesn't end within its time, and when the
-    /// request that awaits it runs out of time. SQLite's writes go one at a time, and its reads, which wait for
-    /// nothing, are made on the loop. A write to PostgreSQL that was cut off is ended in the database before this
-    /// fails, so that it can't land later.
+    /// request that awaits it runs out of time. SQLite's writes wait for its one writer until `waitUntil`, which takes
+    /// all that wait at its turn into one transaction, and its reads, which wait for nothing, are made on the loop. A
+    /// write to PostgreSQL that was cut off is ended in the database before this fails, so that it can't land later.
     boost::asio::awaitable<void> Run(Work work, bool isWrite, std::chrono::steady_clock::time_point waitUntil);
     /// The same, off the event loops and with no deadline for PostgreSQL, as an index of a million players may take a
     /// while: for the store's own start and for an operator's tools.
@@ -59,10 +60,18 @@ public:
 
 private:
     struct Waiter;
+    struct QueuedWrite;
+    using Batch = std::vector<std::shared_ptr<QueuedWrite>>;
 
     void Open(size_t position, const std::string& database);
     std::exception_ptr RunOn(size_t position, const Work& work, bool isWrite);
     std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
+    boost::asio::awaitable<void> Queue(const Work& work, std::chrono::steady_clock::time_point waitUntil);
+    void ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool isCancelled);
+    void WriteBatches();
+    bool WriteBatch();
+    void Commit(const Batch& batch);
+    static int WaitForTheWriteLock(void* pool, int attempts);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
     void EndBackend(int process) const;
     boost::asio::awaitable<size_t> Take(bool isWrite, std::chrono::steady_clock::time_point waitUntil);
@@ -85,7 +94,18 @@ private:
     std::array<std::unique_ptr<Prepared>, ConnectionCount> prepared;
     /// What SQLite's busy handler of each connection asks about.
     std::array<std::pair<CallWatch*, size_t>, ConnectionCount> busyWatches;
-    std::timed_mutex writing;  // SQLite's, one at a time
+    std::timed_mutex writing;          // SQLite's, one at a time
+    std::atomic<int> turnsWanted = 0;  // by statements off the event loops
+
+    soci::session writer;  // SQLite's, for the writes that wait
+    std::unique_ptr<Prepared> writerPrepared;
+    std::mutex writesLock;                            // of SQLite's writes, which follow
+    std::deque<std::shared_ptr<QueuedWrite>> writes;  // that wait for the writer
+    bool isWriterRunning = false;
+    /// Until when the transaction in hand may wait for another process's lock; before it is begun, for as long as
+    /// writes wait.
+    std::chrono::steady_clock::time_point batchUntil;
+    bool isLockedOut = false;  // the transaction's begin waits for another process
     CallWatch watch{ConnectionCount, !isSqlite};
 
     std::mutex lock;  // of what follows

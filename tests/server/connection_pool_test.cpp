@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <set>
 
 #include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -53,25 +55,39 @@ struct Call {
 };
 
 /// Runs these calls at once on the test's loop, as requests of one of the server's threads would, in their order, and
-/// gives the reason that each failed for, or "" for those that didn't.
-std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Call>& calls) {
+/// gives the reason that each failed for, or "" for those that didn't. Those in `cancelAfter` are cancelled then, as
+/// the server does when a request's answer isn't there by its deadline.
+std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Call>& calls,
+                                     Clock::duration lease = ConnectionPool::LeaseTime,
+                                     const std::map<size_t, Clock::duration>& cancelAfter = {}) {
     boost::asio::io_context& loop = Loop();
     loop.restart();
     std::vector<std::string> failures(calls.size());
-    const Clock::time_point waitUntil = Clock::now() + ConnectionPool::LeaseTime;
+    const Clock::time_point waitUntil = Clock::now() + lease;
+    std::vector<boost::asio::cancellation_signal> late(calls.size());
+    std::vector<std::unique_ptr<boost::asio::steady_timer>> timers;
     for (size_t i = 0; i < calls.size(); ++i) {
-        boost::asio::co_spawn(loop, pool.Run(calls[i].work, calls[i].isWrite, waitUntil),
-                              [&failures, i](std::exception_ptr error) { failures[i] = FailureOf(error); });
+        boost::asio::co_spawn(
+            loop, pool.Run(calls[i].work, calls[i].isWrite, waitUntil),
+            boost::asio::bind_cancellation_slot(
+                late[i].slot(), [&failures, i](std::exception_ptr error) { failures[i] = FailureOf(error); }));
+        if (const auto found = cancelAfter.find(i); found != cancelAfter.end()) {
+            timers.push_back(std::make_unique<boost::asio::steady_timer>(loop, found->second));
+            timers.back()->async_wait([&late, i](boost::system::error_code error) {
+                if (!error) late[i].emit(boost::asio::cancellation_type::terminal);
+            });
+        }
     }
     loop.run();
     return failures;
 }
 
 std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<ConnectionPool::Work>& works,
-                                     bool isWrite = true) {
+                                     bool isWrite = true, Clock::duration lease = ConnectionPool::LeaseTime,
+                                     const std::map<size_t, Clock::duration>& cancelAfter = {}) {
     std::vector<Call> calls;
     for (const ConnectionPool::Work& work : works) calls.push_back({work, isWrite});
-    return RunTogether(pool, calls);
+    return RunTogether(pool, calls, lease, cancelAfter);
 }
 
 /// After a statement on it, which fails unless the connection serves.
@@ -361,26 +377,120 @@ TEST(ServerSqlitePool, AWriteThatWaitsForAnotherHoldersLockEndsOnceItsRequestIsO
     const std::string file = (folder.GetPath() / "players.sqlite").string();
     ConnectionPool pool(true, file);
     pool.RunNow([](soci::session& sql, const auto&) { sql << "CREATE TABLE kept (value INTEGER)"; });
-    // As an operator's shell would, it holds the write lock, and the pool's write waits in SQLite's busy handler.
+    // As an operator's shell would, it holds the write lock, and the pool's writer waits in SQLite's busy handler.
     soci::session other("sqlite3", "db=\"" + file + "\"");
     other << "BEGIN IMMEDIATE";
-
-    boost::asio::io_context& loop = Loop();
-    loop.restart();
-    boost::asio::cancellation_signal late;
-    std::string failure = "none";
-    boost::asio::co_spawn(loop,
-                          pool.Run([](soci::session& sql, const auto&) { sql << "INSERT INTO kept VALUES (7)"; }, true,
-                                   Clock::now() + ConnectionPool::LeaseTime),
-                          boost::asio::bind_cancellation_slot(
-                              late.slot(), [&](std::exception_ptr error) { failure = FailureOf(error); }));
-    boost::asio::steady_timer timer(loop, 300ms);
-    timer.async_wait([&](boost::system::error_code) { late.emit(boost::asio::cancellation_type::terminal); });
     const auto start = Clock::now();
-    loop.run();
+    const std::vector<std::string> failures =
+        RunTogether(pool, {[](soci::session& sql, const auto&) { sql << "INSERT INTO kept VALUES (7)"; }}, true,
+                    ConnectionPool::LeaseTime, {{0, 300ms}});
     EXPECT_LT(Clock::now() - start, 1s);
-    EXPECT_NE(failure.find("database is locked"), std::string::npos) << failure;
+    EXPECT_EQ(failures, std::vector<std::string>{"another process holds the database's write lock"});
     other << "ROLLBACK";
+    std::this_thread::sleep_for(100ms);
+    long long count = -1;
+    other << "SELECT count(*) FROM kept", into(count);
+    EXPECT_EQ(count, 0);
+}
+
+/// A file with a table of rows, whose writes through the pool count the commits that they are in.
+class ServerSqliteWrites : public testing::Test {
+protected:
+    void SetUp() override {
+        pool.RunNow([](soci::session& sql, const auto&) { sql << "CREATE TABLE kept (id INTEGER PRIMARY KEY)"; });
+    }
+
+    /// Adds the row; the first of them to run holds the writer a while, so that the others wait for it together.
+    ConnectionPool::Work Insert(int id, Clock::duration held = 0s) {
+        return [this, id, held](soci::session& sql, const auto&) {
+            sqlite_api::sqlite3_commit_hook(static_cast<soci::sqlite3_session_backend*>(sql.get_backend())->conn_,
+                                            Count, &commits);
+            if (!isHeld.exchange(true)) std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(held);
+            sql << "INSERT INTO kept VALUES (:id)", soci::use(id);
+        };
+    }
+
+    /// As another process sees them.
+    std::set<int> Kept() const {
+        soci::session other("sqlite3", "db=\"" + file + "\"");
+        std::vector<int> ids(1000);
+        other << "SELECT id FROM kept", into(ids);
+        return {ids.begin(), ids.end()};
+    }
+
+    static int Count(void* commits) {
+        ++*static_cast<std::atomic<int>*>(commits);
+        return 0;
+    }
+
+    const TemporaryFolder folder;
+    const std::string file = (folder.GetPath() / "kept.sqlite").string();
+    ConnectionPool pool{true, file};
+    std::atomic<int> commits = 0;
+    std::atomic<bool> isHeld = false;
+};
+
+TEST_F(ServerSqliteWrites, WritesThatWaitTogetherShareACommitAndOneThatFailsFailsAlone) {
+    std::vector<ConnectionPool::Work> works;
+    std::set<int> landing;
+    for (int id = 0; id < 64; ++id) {
+        if (id % 8 == 3) {
+            // Refused after its own row is in, which goes with it.
+            works.push_back([id, insert = Insert(id)](soci::session& sql, const auto& prepared) {
+                insert(sql, prepared);
+                throw std::runtime_error(fmt::format("refused {}", id));
+            });
+        } else if (id % 8 == 5) {
+            works.push_back(Insert(id - 1));  // one that is already there
+        } else {
+            works.push_back(Insert(id));
+            landing.insert(id);
+        }
+    }
+    const std::vector<std::string> failures = RunTogether(pool, works);
+    for (int id = 0; id < 64; ++id) {
+        SCOPED_TRACE(id);
+        if (id % 8 == 3) {
+            EXPECT_EQ(failures[id], fmt::format("refused {}", id));
+        } else if (id % 8 == 5) {
+            EXPECT_NE(failures[id].find("UNIQUE"), std::string::npos) << failures[id];
+        } else {
+            EXPECT_EQ(failures[id], "");
+        }
+    }
+    EXPECT_EQ(Kept(), landing);
+    EXPECT_LE(commits, 4);
+}
+
+TEST_F(ServerSqliteWrites, WritesThatMeetAnotherProcessesLockFailInTheirTimeAndNeverLand) {
+    soci::session other("sqlite3", "db=\"" + file + "\"");
+    other << "BEGIN EXCLUSIVE";
+    std::jthread letGo([&] {
+        std::this_thread::sleep_for(1500ms);
+        other << "COMMIT";
+    });
+    std::vector<ConnectionPool::Work> works;
+    for (int id = 0; id < 16; ++id) works.push_back(Insert(id));
+    const auto start = Clock::now();
+    const std::vector<std::string> failures = RunTogether(pool, works, true, 500ms);
+    EXPECT_LT(Clock::now() - start, 1s);
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "another process holds the database's write lock");
+    letGo.join();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Kept(), std::set<int>{});
+    // The writer goes on once the lock is gone.
+    EXPECT_EQ(RunTogether(pool, {Insert(99)}), std::vector<std::string>{""});
+    EXPECT_EQ(Kept(), std::set<int>{99});
+}
+
+TEST_F(ServerSqliteWrites, AWriteWhoseRequestRanOutOfTimeInATransactionIsNotCommittedWithIt) {
+    // The first holds the writer while the other two wait for it; then the second holds their transaction while the
+    // third's request runs out of time.
+    const std::vector<std::string> failures =
+        RunTogether(pool, {Insert(0), Insert(1, 300ms), Insert(2)}, true, ConnectionPool::LeaseTime, {{2, 250ms}});
+    EXPECT_EQ(failures, (std::vector<std::string>{"", "", "the database didn't answer in time"}));
+    EXPECT_EQ(Kept(), (std::set<int>{0, 1}));
 }
 
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {

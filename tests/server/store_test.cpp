@@ -262,7 +262,9 @@ TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefu
         Server::Store store(database.Address());
         Server::Store other(database.Address());
         Wait(store.SetPlayer("own", 1, R"({"name":"a"})"));
-        for (const bool isRefused : {false, true}) {
+        // SQLite's writer holds the file's write lock for the whole of its turn, so there no other write can come
+        // between a change's read and its write.
+        for (const bool isRefused : isPostgres ? std::vector{false, true} : std::vector<bool>{}) {
             SCOPED_TRACE(isRefused ? "refused on the second record" : "made on both");
             std::vector<std::string> seen;
             const Server::Store::Change change = [&](const std::optional<std::string>& found) {
@@ -284,10 +286,11 @@ TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefu
             EXPECT_EQ(seen[1], R"({"name":"b"})");
             EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "own")),
                       isRefused ? R"({"name":"b"})" : R"({"name":"bc"})");
-            // A write of the whole record, which starts from the order that this store left, finds it moved too.
-            Wait(store.SetPlayer("own", 3, R"({"name":"a"})"));
-            EXPECT_EQ(Wait(other.GetRecord(Server::Collection::Players, "own")), R"({"name":"a"})");
         }
+        // A write of the whole record, which starts from the order that this store left, finds it moved by another.
+        other.Execute(R"(UPDATE players SET record = '{"name":"d"}', arrival = arrival + 1)");
+        Wait(store.SetPlayer("own", 3, R"({"name":"a"})"));
+        EXPECT_EQ(Wait(other.GetRecord(Server::Collection::Players, "own")), R"({"name":"a"})");
     }
 }
 
