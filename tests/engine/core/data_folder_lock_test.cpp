@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -39,9 +41,19 @@ public:
                 _exit(1);
             }
             pid_t started = -1;
-            if (startsAProgram && (started = fork()) == 0) {
-                execlp("sleep", "sleep", "600", nullptr);
-                _exit(127);
+            if (startsAProgram) {
+                // Until the program runs, the copy of this process that becomes it still holds all that this holds.
+                int exec[2];
+                if (pipe2(exec, O_CLOEXEC) != 0) _exit(1);
+                if ((started = fork()) == 0) {
+                    execlp("sleep", "sleep", "600", nullptr);
+                    _exit(127);
+                }
+                close(exec[1]);
+                char none = 0;
+                while (read(exec[0], &none, 1) < 0 && errno == EINTR) {
+                }
+                close(exec[0]);
             }
             if (write(pipe[1], &answer, 1) != 1 || write(pipe[1], &started, sizeof started) != sizeof started) _exit(1);
             for (;;) pause();
