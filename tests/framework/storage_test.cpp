@@ -283,7 +283,8 @@ TEST_F(Store, ThePreferencesAreOnlyEverARegularFile) {
             if (!isThereAtTheStart) Preferences::Set("language", "fr");
             const int reader = PutInPlace(stranger, Files::DataFolder() / "preferences.json", target);
             // Nothing of it is read: the game keeps what it read before.
-            EXPECT_EQ(Preferences::Get("language"), isThereAtTheStart ? std::nullopt : std::optional("fr"));
+            EXPECT_EQ(Preferences::Get("language"),
+                      isThereAtTheStart ? std::nullopt : std::optional<std::string>("fr"));
             Preferences::Set("language", "de");
             if (reader >= 0) close(reader);
 
