@@ -330,6 +330,28 @@ TEST_F(ServerConnectionPool, ACancelThatComesLateLeavesTheNextCallOnItsConnectio
     watch.End(0);
 }
 
+TEST_F(ServerConnectionPool, AWatchGoesAtOnceThoughItsCancelIsNeverAnswered) {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(postgres->Address().c_str()), PQfinish);
+    ASSERT_EQ(PQstatus(connection.get()), CONNECTION_OK);
+    std::optional<Server::CallWatch> watch(std::in_place, 1, true);
+    watch->Know(0, connection.get());
+    const Stopped postmaster(postgres->Postmaster());
+    // The canceller then waits for the stopped postmaster's answer.
+    watch->Begin(0, Clock::now());
+    std::this_thread::sleep_for(300ms);
+    watch->End(0);
+    // Should the watch wait for the answer after all, the postmaster goes on after a while.
+    const std::jthread goOn([&](std::stop_token stop) {
+        std::mutex lock;
+        std::unique_lock locked(lock);
+        std::condition_variable_any().wait_for(locked, stop, 5s, [] { return false; });
+        kill(postgres->Postmaster(), SIGCONT);
+    });
+    const Clock::time_point start = Clock::now();
+    watch.reset();
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
     const TemporaryFolder folder;
     const std::string file = (folder.GetPath() / "players.sqlite").string();
