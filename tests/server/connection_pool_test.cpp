@@ -442,6 +442,9 @@ TEST_F(ServerConnectionPool, AWatchGoesAtOnceThoughItsCancelIsNeverAnswered) {
     const Clock::time_point start = Clock::now();
     watch.reset();
     EXPECT_LT(Clock::now() - start, 1s);
+    // The canceller that it left has the answer then, and ends within the test.
+    kill(postgres->Postmaster(), SIGCONT);
+    std::this_thread::sleep_for(300ms);
 }
 
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
