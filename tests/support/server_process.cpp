@@ -1,6 +1,7 @@
 #include "support/server_process.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <system_error>
 
 namespace Brennik {
@@ -31,6 +33,8 @@ void ServerProcess::Start(const std::vector<std::string>& variables) {
     posix_spawn_file_actions_t redirection;
     posix_spawn_file_actions_init(&redirection);
     posix_spawn_file_actions_adddup2(&redirection, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&redirection, STDERR_FILENO, (folder.GetPath() / "errors.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
@@ -50,10 +54,13 @@ void ServerProcess::Freeze() {
     if (process > 0) kill(process, SIGSTOP);
 }
 
+std::string ServerProcess::Log() const { return Files::Read(folder.GetPath() / "errors.txt").value_or(""); }
+
 void ServerProcess::Kill() {
     if (process <= 0) return;
     kill(process, SIGKILL);
     waitpid(std::exchange(process, 0), nullptr, 0);
+    std::fputs(Log().c_str(), stderr);
 }
 
 int Connect(const std::string& url) {
