@@ -571,6 +571,22 @@ TEST_F(ServerSqliteWrites, EachLoopIsToldWhyEachOfItsWritesFailedThoughTheyWereI
     EXPECT_EQ(Kept(), (std::set<int>{-1, 0, 1, 2, 3, 10, 11, 12, 13}));
 }
 
+TEST(ServerSqlitePool, EachConnectionFlushesEveryCommitToDiskBeforeItIsAnswered) {
+    const TemporaryFolder folder;
+    ConnectionPool pool(true, (folder.GetPath() / "players.sqlite").string());
+    std::vector<std::string> levels;
+    const ConnectionPool::Work synchronous = [&](soci::session& sql, const auto&) {
+        std::string level;
+        sql << "PRAGMA synchronous", into(level);
+        levels.push_back(level);
+    };
+    // The writer's, and the one that an operator's statements take. In WAL mode, NORMAL would flush only at
+    // checkpoints, and a write answered since could be lost with the machine.
+    EXPECT_EQ(RunTogether(pool, {synchronous}), std::vector<std::string>{""});
+    pool.RunNow(synchronous);
+    EXPECT_EQ(levels, (std::vector<std::string>{"2", "2"}));
+}
+
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {
     // With no connection to cancel or cut, a call past its deadline and its grace is taken for cut.
     Server::CallWatch watch(1, true);
