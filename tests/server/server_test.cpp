@@ -336,7 +336,11 @@ TEST_P(ServerTest, EveryAnsweredWriteIsStoredThoughAServersClockWasAheadOrPutBac
     server.Start(*hourAhead);
     EXPECT_EQ(write(server, restarted, 1), 200);
     EXPECT_EQ(stored(restarted), PlayerWith(1));
+    const pid_t wasAhead = server.Process();
     server.Kill();
+    // Nothing that libfaketime made for it is left behind.
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/faketime_shm_{}", wasAhead)));
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/sem.faketime_sem_{}", wasAhead)));
     server.Start();
     for (int rating = 2; rating <= 4; ++rating) {
         EXPECT_EQ(write(server, restarted, rating), 200) << rating;

@@ -2,11 +2,14 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <semaphore.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -39,6 +42,8 @@ void ServerProcess::Start(const std::vector<std::string>& variables) {
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
+    isClockFaked =
+        std::ranges::any_of(variables, [](const std::string& each) { return each.starts_with("FAKETIME="); });
     posix_spawn(&process, argv[0], &redirection, nullptr, const_cast<char**>(argv), environment.data());
     posix_spawn_file_actions_destroy(&redirection);
     close(output[1]);
@@ -59,6 +64,12 @@ std::string ServerProcess::Log() const { return Files::Read(folder.GetPath() / "
 void ServerProcess::Kill() {
     if (process <= 0) return;
     kill(process, SIGKILL);
+    // libfaketime removes what it made in /dev/shm only when the server exits by itself. Until the server is waited
+    // for, no other process can have its number, which those names hold.
+    if (isClockFaked) {
+        shm_unlink(fmt::format("/faketime_shm_{}", process).c_str());
+        sem_unlink(fmt::format("/faketime_sem_{}", process).c_str());
+    }
     waitpid(std::exchange(process, 0), nullptr, 0);
     std::fputs(Log().c_str(), stderr);
 }

@@ -36,6 +36,7 @@ private:
     std::string database;
     std::string url;
     pid_t process = 0;
+    bool isClockFaked = false;  // by libfaketime
 };
 
 /// A raw client's socket, connected to the server at this address. Throws when it can't connect.
