@@ -9,10 +9,8 @@
 
 namespace Brennik::Server {
 
-/// Why a call of the store's failed, as plain values: the thread that made the call hands them to the loop that awaits
-/// it, which throws the failure anew. The exception itself stays with the thread that caught it, as the counts of those
-/// that hold it and its message are kept in the standard library, where the thread sanitizer can't see that the last to
-/// let them go comes after the others.
+/// Why a call of the store's failed, as plain values that the thread that made the call hands to the loop that awaits
+/// it, which throws the failure anew.
 struct Failure {
     enum class Kind {
         Refused,       // by the call's own work, with a status of the request's

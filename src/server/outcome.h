@@ -37,7 +37,9 @@ public:
     }
 
     /// From any thread. The error goes to the loop as plain values, and is thrown there anew, so that the loop
-    /// touches nothing of the exception that another thread may let go.
+    /// touches nothing of an exception that another thread may let go: the counts of those that hold an exception and
+    /// its message are kept in the standard library, where the thread sanitizer can't see that the last to let them go
+    /// comes after the others.
     void Complete(const std::exception_ptr& error, Values... values) {
         Complete(error ? std::optional(Failure::Of(error)) : std::nullopt, std::move(values)...);
     }
