@@ -13,15 +13,18 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include "server/failure.h"
+
 namespace Brennik::Server {
 
 /// A call that ran out of its time, or its request's.
-struct TimedOut : std::runtime_error {
-    TimedOut() : std::runtime_error("the database didn't answer in time") {}
+struct TimedOut : StoreFailure {
+    TimedOut() : StoreFailure(Failure::Kind::TimedOut) {}
     /// After it had waited that long.
     explicit TimedOut(std::chrono::steady_clock::duration waited)
-        : std::runtime_error(fmt::format("the statement ran out of time after {:.1f} s",
-                                         std::chrono::duration<double>(waited).count())) {}
+        : StoreFailure(Failure{Failure::Kind::TimedOut, fmt::format("the statement ran out of time after {:.1f} s",
+                                                                    std::chrono::duration<double>(waited).count())}) {}
+    explicit TimedOut(Failure failure) : StoreFailure(std::move(failure)) {}
 };
 
 /// Keeps the time of each call that the store's threads make on its connections, and ends the calls that run past it.

@@ -51,13 +51,9 @@ void RollBack(soci::session& sql) {
     }
 }
 
-std::exception_ptr LockedOut() {
-    return std::make_exception_ptr(std::runtime_error("another process holds the database's write lock"));
-}
+Failure LockedOut() { return {Failure::Kind::Locked, "another process holds the database's write lock"}; }
 
-std::exception_ptr Away() {
-    return std::make_exception_ptr(std::runtime_error("PostgreSQL can't be reached; it is tried again soon"));
-}
+std::exception_ptr Away() { return std::make_exception_ptr(StoreFailure(Failure::Kind::Away)); }
 
 }  // namespace
 
@@ -74,7 +70,9 @@ struct ConnectionPool::QueuedWrite {
     std::shared_ptr<Outcome<>> done;
     asio::steady_timer timeout;
     State state = State::Queued;
-    std::exception_ptr error;  // of its own statements, which were then rolled back
+    /// Of its own statements, which were then rolled back, or of its transaction. It is set before the write is
+    /// answered, and only the writer's thread touches the exception that it was made of.
+    std::optional<Failure> failure;
 };
 
 /// A request that waits for a connection.
@@ -234,7 +232,9 @@ std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool
         isLost = IsLostOn(sql, failure);
         const auto* const postgres = dynamic_cast<const soci::postgresql_soci_error*>(&failure);
         isCancelled = postgres && postgres->sqlstate() == "57014";
-        error = std::current_exception();
+        // Whatever libpq says of it, the request is told that the connection was lost.
+        error = isLost ? std::make_exception_ptr(LostConnection(Failure::Of(Failure::Kind::Lost, ReasonOf(failure))))
+                       : std::current_exception();
     } catch (...) {
         error = std::current_exception();
     }
@@ -292,7 +292,7 @@ asio::awaitable<void> ConnectionPool::Queue(const Work& work, Clock::time_point 
 /// On the write's loop: its time to wait for the writer is over, or its request's time. One that was taken into the
 /// transaction in hand is answered after it, and when its request's time is over, it is not committed.
 void ConnectionPool::ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool isCancelled) {
-    std::exception_ptr error;
+    Failure failure;
     {
         const std::lock_guard locked(writesLock);
         if (write->state != QueuedWrite::State::Queued) {
@@ -300,10 +300,10 @@ void ConnectionPool::ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool
             return;
         }
         std::erase(writes, write);
-        error = isLockedOut ? LockedOut() : std::make_exception_ptr(TimedOut());
+        failure = isLockedOut ? LockedOut() : Failure::Of(Failure::Kind::TimedOut);
     }
     write->timeout.cancel();
-    write->done->Complete(error);
+    write->done->Complete(std::move(failure));
 }
 
 /// On a thread of the pool's, while writes wait.
@@ -326,14 +326,14 @@ bool ConnectionPool::WriteBatch() {
         if (writes.empty()) return isWriterRunning = false;
         batchUntil = Clock::time_point::max();
     }
-    std::exception_ptr failure;
+    std::optional<Failure> failure;
     bool isBusy = false;
     try {
         // Takes the write lock now, so that no statement of the transaction waits for it.
         sql << "BEGIN IMMEDIATE";
     } catch (const soci::soci_error&) {
         isBusy = sqlite_api::sqlite3_errcode(connection) == SQLITE_BUSY;
-        failure = std::current_exception();
+        failure = Failure::Of(std::current_exception());
     }
     Batch batch;
     {
@@ -357,26 +357,28 @@ bool ConnectionPool::WriteBatch() {
                 (*write->work)(sql, statements);
                 sql << "RELEASE write";
             } catch (...) {
-                write->error = std::current_exception();
+                write->failure = Failure::Of(std::current_exception());
                 try {
                     sql << "ROLLBACK TO write";
                     sql << "RELEASE write";
                 } catch (const soci::soci_error&) {
-                    failure = write->error;  // what it left may not be undone but with the whole transaction
+                    failure = write->failure;  // what it left may not be undone but with the whole transaction
                 }
             }
             // Some failures, as of the disk or of memory, end the whole transaction, and whatever came after would
             // then be committed alone.
             if (!failure && sqlite_api::sqlite3_get_autocommit(connection)) {
-                failure = write->error
-                              ? write->error
-                              : std::make_exception_ptr(std::runtime_error("the database ended a transaction"));
+                failure = write->failure ? write->failure
+                                         : Failure::Of(Failure::Kind::Failed, "the database ended a transaction");
             }
             if (failure) break;
         }
     }
     if (failure) {
-        for (const auto& write : batch) write->error = failure;
+        // One that failed on its own was rolled back for its own reason, whatever came after.
+        for (const auto& write : batch) {
+            if (!write->failure) write->failure = failure;
+        }
         RollBack(sql);
     } else {
         Commit(batch);
@@ -388,7 +390,7 @@ bool ConnectionPool::WriteBatch() {
     }
     for (const auto& write : batch) {
         asio::post(write->timeout.get_executor(), [write] { write->timeout.cancel(); });
-        write->done->Complete(write->error);
+        write->done->Complete(write->failure);
     }
     return true;
 }
@@ -411,8 +413,8 @@ void ConnectionPool::Commit(const Batch& batch) {
         const std::lock_guard locked(writesLock);
         for (const auto& write : batch | std::views::reverse) {
             if (write->state == QueuedWrite::State::Expired) {
-                write->error = std::make_exception_ptr(TimedOut());
-            } else if (!write->error) {
+                write->failure = Failure::Of(Failure::Kind::TimedOut);
+            } else if (!write->failure) {
                 write->state = QueuedWrite::State::Queued;
                 writes.push_front(write);
             }
@@ -422,8 +424,10 @@ void ConnectionPool::Commit(const Batch& batch) {
     try {
         sql << "COMMIT";
     } catch (const soci::soci_error&) {
-        const std::exception_ptr failure = std::current_exception();
-        for (const auto& write : batch) write->error = failure;
+        const Failure failure = Failure::Of(std::current_exception());
+        for (const auto& write : batch) {
+            if (!write->failure) write->failure = failure;
+        }
         RollBack(sql);
     }
 }
@@ -483,10 +487,7 @@ asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point wai
             HandOut();
             if (std::ranges::find(waiters, waiter) == waiters.end()) return;
             waiter->timeout.async_wait([this, waiter](boost::system::error_code error) {
-                if (!error) {
-                    Expire(waiter,
-                           std::make_exception_ptr(std::runtime_error("every connection to the database is busy")));
-                }
+                if (!error) Expire(waiter, std::make_exception_ptr(StoreFailure(Failure::Kind::Busy)));
             });
         },
         asio::use_awaitable);

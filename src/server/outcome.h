@@ -3,12 +3,15 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/associated_cancellation_slot.hpp>
 #include <boost/asio/post.hpp>
+
+#include "server/failure.h"
 
 namespace Brennik::Server {
 
@@ -33,11 +36,17 @@ public:
         return outcome;
     }
 
-    /// From any thread. The error moves to the loop, which then is the last to hold it.
-    void Complete(std::exception_ptr error, Values... values) {
-        boost::asio::post(loop, [self = this->shared_from_this(), error = std::move(error),
+    /// From any thread. The error goes to the loop as plain values, and is thrown there anew, so that the loop
+    /// touches nothing of an exception that another thread may let go: the counts of those that hold an exception and
+    /// its message are kept in the standard library, where the thread sanitizer can't see that the last to let them go
+    /// comes after the others.
+    void Complete(const std::exception_ptr& error, Values... values) {
+        Complete(error ? std::optional(Failure::Of(error)) : std::nullopt, std::move(values)...);
+    }
+    void Complete(std::optional<Failure> failure, Values... values) {
+        boost::asio::post(loop, [self = this->shared_from_this(), failure = std::move(failure),
                                  kept = std::tuple(std::move(values)...)]() mutable {
-            self->CompleteOnLoop(std::move(error), std::move(kept));
+            self->CompleteOnLoop(std::move(failure), std::move(kept));
         });
     }
 
@@ -49,9 +58,10 @@ private:
           loop(std::move(loop)),
           slot(boost::asio::get_associated_cancellation_slot(this->handler)) {}
 
-    void CompleteOnLoop(std::exception_ptr error, std::tuple<Values...> values) {
+    void CompleteOnLoop(std::optional<Failure> failure, std::tuple<Values...> values) {
         if (!handler) return;
         if (slot.is_connected()) slot.clear();
+        const std::exception_ptr error = failure ? failure->Raised() : nullptr;
         std::apply([&](Values&... each) { std::exchange(handler, nullptr)(error, std::move(each)...); }, values);
     }
 

@@ -21,6 +21,7 @@
 
 #include "engine/core/strings.h"
 #include "server/call_watch.h"
+#include "server/failure_log.h"
 #include "server/outcome.h"
 #include "server/postgres.h"
 
@@ -49,7 +50,7 @@ public:
             for (Pending& query : std::exchange(unsent, {})) Send(std::move(query));
         } catch (const std::exception& failure) {
             isBroken = true;
-            const auto error = std::make_exception_ptr(std::runtime_error(failure.what()));
+            const auto error = std::make_exception_ptr(StoreFailure(Failure::Kind::Away, OneLine(failure.what())));
             for (Pending& query : std::exchange(unsent, {})) Answer(std::move(query), error, {});
         }
         deadline.cancel();
@@ -258,12 +259,19 @@ private:
                     [[fallthrough]];
                 default:
                     if (PQstatus(postgres) == CONNECTION_BAD || IsLost(result.get())) return Break();
-                    Complete(std::make_exception_ptr(std::runtime_error(
-                                 fmt::format("the query failed: {}", Trim(PQresultErrorMessage(result.get()))))),
-                             {});
+                    Complete(FailureOf(result.get()), {});
                     break;
             }
         }
+    }
+
+    /// In the words of the store's other calls, with PostgreSQL's primary message for the log, as its details may
+    /// quote a record.
+    static std::exception_ptr FailureOf(const PGresult* result) {
+        const char* const state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const char* const message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+        return std::make_exception_ptr(
+            StoreFailure(Failure::Of(KindOfState(state ? state : ""), OneLine(message ? message : ""))));
     }
 
     /// Lowest first.
@@ -335,7 +343,7 @@ struct Pipelines : asio::execution_context::service {
             kept.isAway = isAway;
             asio::co_spawn(loop, Connect(loop, kept, keywords, isAway), asio::detached);
         }
-        if (kept.isAway) throw std::runtime_error("PostgreSQL can't be reached; it is tried again soon");
+        if (kept.isAway) throw StoreFailure(Failure::Kind::Away);
         return kept.pipeline;
     }
 

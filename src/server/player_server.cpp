@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "server/data_routes.h"
+#include "server/failure.h"
 #include "server/listener.h"
 #include "server/telemetry_routes.h"
 
@@ -15,9 +16,11 @@ PlayerServer::PlayerServer(Store& store, Config config)
               co_return co_await Route(request);
           } catch (const Refusal&) {
               throw;
-          } catch (const std::exception& error) {
-              failures.Report(ReasonOf(error));
-              throw Refusal(Refusal::Unavailable, "the database is not available");
+          } catch (const std::exception&) {
+              // In the same words in the log as in the answer, which leaves out what the database said.
+              const Failure failure = Failure::Of(std::current_exception());
+              failures.Report(failure.Logged());
+              throw Refusal(Refusal::Unavailable, failure.reason);
           }
       })) {}
 

@@ -7,6 +7,8 @@
 
 #include <libpq-fe.h>
 
+#include "server/failure.h"
+
 namespace Brennik::Server {
 
 using namespace std::chrono_literals;
@@ -40,8 +42,9 @@ bool IsLost(std::string_view state, std::string_view severity = {});
 bool IsLost(const PGresult* result);
 
 /// Its queries were lost with it, and may go again on a new one.
-struct LostConnection : std::runtime_error {
-    LostConnection() : std::runtime_error("the connection to the database was lost") {}
+struct LostConnection : StoreFailure {
+    LostConnection() : StoreFailure(Failure::Kind::Lost) {}
+    explicit LostConnection(Failure failure) : StoreFailure(std::move(failure)) {}
 };
 
 }  // namespace Brennik::Server

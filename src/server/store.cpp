@@ -12,6 +12,7 @@
 
 #include "engine/core/strings.h"
 #include "server/connection_pool.h"
+#include "server/failure.h"
 #include "server/pipeline.h"
 #include "server/postgres.h"
 
@@ -98,7 +99,7 @@ long long WriteInOrder(Prepared& prepared, Collection collection, const std::str
         prepared.nextOrder = prepared.order + 1;
         Prepared::Writes& writes = prepared.RecordWrites();
         if (prepared.Change(order ? writes.*update : writes.*insert) == 1) return prepared.nextOrder;
-        if (Store::Clock::now() > end) throw std::runtime_error("other writes kept changing the record meanwhile");
+        if (Store::Clock::now() > end) throw StoreFailure(Failure::Kind::KeptChanging);
     }
 }
 

@@ -14,8 +14,8 @@ namespace Brennik::Server {
 
 enum class Collection { Users, Players };
 
-/// All that the server knows, in SQLite or PostgreSQL. A failure of the database throws. A write is on disk when its
-/// call returns.
+/// All that the server knows, in SQLite or PostgreSQL. A failure of the database throws, most often a `StoreFailure`
+/// that says why in words of the store's own. A write is on disk when its call returns.
 ///
 /// Its calls are awaited on an event loop, which goes on serving meanwhile: the database's work is done on threads of
 /// the store's own, or, for the rating query in PostgreSQL, sent from the loop without waiting. A call fails once its
@@ -52,8 +52,8 @@ public:
         std::string record;
         int rating = 0;
     };
-    /// What a write makes of the record that it finds, if any. It may throw to refuse the write, which then changes
-    /// nothing.
+    /// What a write makes of the record that it finds, if any. It may throw a `Refusal` to refuse the write, which
+    /// then changes nothing, and the call throws it again; any other exception fails the call as the database's would.
     using Change = std::function<Written(const std::optional<std::string>& found)>;
     /// Makes the change on the record that is stored, and again on the one that it finds when another write came
     /// between, within the call's time.

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <latch>
 #include <map>
 #include <set>
 
@@ -21,6 +22,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "server/call_watch.h"
+#include "server/failure.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
 
@@ -39,15 +41,14 @@ boost::asio::io_context& Loop() {
     return loop;
 }
 
-/// The reason that a call failed for, or "".
-std::string FailureOf(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    }
-    return "";
+/// Loops for calls from several threads at once, as the server's, which outlive every pool too.
+std::array<boost::asio::io_context, 4>& Loops() {
+    static std::array<boost::asio::io_context, 4> loops;
+    return loops;
 }
+
+/// What the log tells of the reason that a call failed for, or "".
+std::string FailureOf(const std::exception_ptr& error) { return error ? Server::Failure::Of(error).Logged() : ""; }
 
 struct Call {
     ConnectionPool::Work work;
@@ -483,7 +484,7 @@ TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
     const std::vector<std::string> failures = RunTogether(pool, {read}, false);
     EXPECT_LT(Clock::now() - start, 500ms);
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_NE(failures[0].find("database is locked"), std::string::npos) << failures[0];
+    EXPECT_EQ(failures[0], "another process holds a lock on the database");
     letGo.join();
     EXPECT_EQ(RunTogether(pool, {read}, false), std::vector<std::string>{""});
     EXPECT_EQ(value, 7);
@@ -528,6 +529,41 @@ protected:
         };
     }
 
+    /// Runs the writes of each of the loops at once, each loop on a thread of its own as the server's, while a write
+    /// that came before them holds the writer, so that they all go into the next transaction together. Gives the
+    /// reasons that each loop's writes failed for, or "".
+    std::vector<std::vector<std::string>> WriteTogether(
+        const std::function<std::vector<ConnectionPool::Work>(int loop)>& worksOf) {
+        std::array<boost::asio::io_context, 4>& loops = Loops();
+        std::vector<std::vector<std::string>> failures(loops.size());
+        std::latch holding(1);
+        std::jthread first([&] {
+            RunTogether(pool, {[&](soci::session&, const auto&) {
+                            holding.count_down();
+                            std::this_thread::sleep_for(200ms);
+                        }});
+        });
+        holding.wait();
+        std::vector<std::jthread> threads;
+        for (size_t each = 0; each < loops.size(); ++each) {
+            threads.emplace_back([&, each] {
+                const std::vector<ConnectionPool::Work> works = worksOf(int(each));
+                failures[each].resize(works.size());
+                boost::asio::io_context& loop = loops[each];
+                loop.restart();
+                for (size_t i = 0; i < works.size(); ++i) {
+                    boost::asio::co_spawn(
+                        loop, pool.Run(works[i], true, Clock::now() + ConnectionPool::LeaseTime),
+                        [&failures, each, i](std::exception_ptr error) { failures[each][i] = FailureOf(error); });
+                }
+                loop.run();
+            });
+        }
+        threads.clear();
+        first.join();
+        return failures;
+    }
+
     /// As another process sees them.
     std::set<int> Kept() const {
         soci::session other("sqlite3", "db=\"" + file + "\"");
@@ -556,7 +592,7 @@ TEST_F(ServerSqliteWrites, WritesThatWaitTogetherShareACommitAndOneThatFailsFail
             // Refused after its own row is in, which goes with it.
             works.push_back([id, insert = Insert(id)](soci::session& sql, const auto& prepared) {
                 insert(sql, prepared);
-                throw std::runtime_error(fmt::format("refused {}", id));
+                throw Server::Refusal(Server::Refusal::Forbidden, fmt::format("refused {}", id));
             });
         } else if (id % 8 == 5) {
             works.push_back(Insert(id - 1));  // one that is already there
@@ -608,6 +644,64 @@ TEST_F(ServerSqliteWrites, AWriteWhoseRequestRanOutOfTimeInATransactionIsNotComm
         RunTogether(pool, {Insert(0), Insert(1, 300ms), Insert(2)}, true, ConnectionPool::LeaseTime, {{2, 250ms}});
     EXPECT_EQ(failures, (std::vector<std::string>{"", "", "the database didn't answer in time"}));
     EXPECT_EQ(Kept(), (std::set<int>{0, 1}));
+}
+
+TEST_F(ServerSqliteWrites, EachLoopIsToldWhyEachOfItsWritesFailedThoughTheyWereInOneTransaction) {
+    pool.RunNow([](soci::session& sql, const auto&) {
+        sql << "INSERT INTO kept VALUES (-1)";
+        sql << "CREATE TABLE bulk (data BLOB)";
+    });
+    const ConnectionPool::Work refused = [](soci::session&, const auto&) {
+        throw Server::Refusal(Server::Refusal::Forbidden, "that would leave no valid player record");
+    };
+    // Those that fail fail alone, each for its own reason.
+    const std::vector<std::vector<std::string>> failures =
+        WriteTogether([&](int loop) { return std::vector{Insert(loop), Insert(-1), refused, Insert(10 + loop)}; });
+    for (const std::vector<std::string>& told : failures) {
+        ASSERT_EQ(told.size(), 4);
+        EXPECT_EQ(told[0], "");
+        EXPECT_TRUE(told[1].starts_with("the database failed: ") &&
+                    told[1].ends_with("UNIQUE constraint failed: kept.id"))
+            << told[1];
+        EXPECT_EQ(told[2], "that would leave no valid player record");
+        EXPECT_EQ(told[3], "");
+    }
+    EXPECT_EQ(Kept(), (std::set<int>{-1, 0, 1, 2, 3, 10, 11, 12, 13}));
+
+    // As on a disk that is full, SQLite may make the file no larger for that write, and then ends the transaction,
+    // which fails every write in it for the one reason.
+    const ConnectionPool::Work full = [](soci::session& sql, const auto&) {
+        long long pages = 0;
+        sql << "PRAGMA page_count", into(pages);
+        sql << "PRAGMA max_page_count = " << pages, into(pages);
+        try {
+            sql << "INSERT INTO bulk VALUES (zeroblob(1000000))";
+        } catch (...) {
+            sql << "PRAGMA max_page_count = 2147483647", into(pages);
+            throw;
+        }
+    };
+    for (const std::vector<std::string>& told :
+         WriteTogether([&](int loop) { return std::vector{Insert(20 + loop), full, Insert(30 + loop)}; })) {
+        EXPECT_EQ(told, std::vector<std::string>(3, "the database's disk is full"));
+    }
+    EXPECT_EQ(Kept(), (std::set<int>{-1, 0, 1, 2, 3, 10, 11, 12, 13}));
+}
+
+TEST(ServerSqlitePool, EachConnectionFlushesEveryCommitToDiskBeforeItIsAnswered) {
+    const TemporaryFolder folder;
+    ConnectionPool pool(true, (folder.GetPath() / "players.sqlite").string());
+    std::vector<std::string> levels;
+    const ConnectionPool::Work synchronous = [&](soci::session& sql, const auto&) {
+        std::string level;
+        sql << "PRAGMA synchronous", into(level);
+        levels.push_back(level);
+    };
+    // The writer's, and the one that an operator's statements take. In WAL mode, NORMAL would flush only at
+    // checkpoints, and a write answered since could be lost with the machine.
+    EXPECT_EQ(RunTogether(pool, {synchronous}), std::vector<std::string>{""});
+    pool.RunNow(synchronous);
+    EXPECT_EQ(levels, (std::vector<std::string>{"2", "2"}));
 }
 
 TEST(ServerCallWatch, AnEarlierDeadlineWakesTheWatcher) {

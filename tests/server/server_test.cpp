@@ -336,7 +336,11 @@ TEST_P(ServerTest, EveryAnsweredWriteIsStoredThoughAServersClockWasAheadOrPutBac
     server.Start(*hourAhead);
     EXPECT_EQ(write(server, restarted, 1), 200);
     EXPECT_EQ(stored(restarted), PlayerWith(1));
+    const pid_t wasAhead = server.Process();
     server.Kill();
+    // Nothing that libfaketime made for it is left behind.
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/faketime_shm_{}", wasAhead)));
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("/dev/shm/sem.faketime_sem_{}", wasAhead)));
     server.Start();
     for (int rating = 2; rating <= 4; ++rating) {
         EXPECT_EQ(write(server, restarted, rating), 200) << rating;
@@ -633,6 +637,62 @@ TEST(ServerSqlite, RoutesThatNeedNoDatabaseAnswerAtOnceWhileAnotherProcessHoldsI
     EXPECT_EQ(load.unanswered, 0);
     other << "COMMIT";
     EXPECT_TRUE(IsWrittenSoon(server.Url(), accounts[0]));
+}
+
+TEST(ServerSqlite, AWriteThatAnotherProcessesLockKeptOutIsAnsweredWhyInTheWordsOfTheLog) {
+    const ServerProcess server;
+    const Account account = SignInAt(server.Url());
+    soci::session other("sqlite3", "db=\"" + server.Database().substr(7) + "\"");
+    other << "BEGIN EXCLUSIVE";
+    // It waits for the lock for as long as a request may wait for the database.
+    httplib::Client client(server.Url());
+    client.set_read_timeout(12s);
+    client.set_bearer_token_auth(account.token);
+    const httplib::Result refused = client.Put("/v1/data/players/" + account.id, PlayerWith(5), "application/json");
+    other << "ROLLBACK";
+    const std::string reason = "another process holds the database's write lock";
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 503);
+    EXPECT_EQ(refused->body, reason + "\n");
+    EXPECT_NE(server.Log().find("A request failed: " + reason + "\n"), std::string::npos) << server.Log();
+}
+
+TEST(ServerPostgres, A503SaysWhetherEveryConnectionWasBusyOrItsStatementRanOutOfTime) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    const ServerProcess server("{}", postgres.Address());
+    const Account account = SignInAt(server.Url());
+    const std::string record = "/v1/data/players/" + account.id;
+    // From now on the server knows the account without a read.
+    ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status, 200);
+    Session session(postgres.Address());
+    const std::vector<pid_t> backends = session.OtherBackends();
+    ASSERT_EQ(backends.size(), Server::ConnectionPool::ConnectionCount);
+
+    // As a stuck disk would: a read takes each connection and never ends, and the others wait for one in vain.
+    for (const pid_t backend : backends) kill(backend, SIGSTOP);
+    constexpr size_t Waiting = 4;
+    std::vector<std::string> answers(Server::ConnectionPool::ConnectionCount + Waiting);
+    {
+        std::vector<std::jthread> reads;
+        for (std::string& answer : answers) {
+            reads.emplace_back([&] {
+                httplib::Client client(server.Url());
+                client.set_read_timeout(12s);
+                client.set_bearer_token_auth(account.token);
+                const httplib::Result result = client.Get(record);
+                answer = result ? fmt::format("{} {}", result->status, result->body) : "no answer";
+            });
+        }
+    }
+    for (const pid_t backend : backends) kill(backend, SIGCONT);
+    const auto count = [&](std::string_view start) {
+        return size_t(
+            std::ranges::count_if(answers, [&](const std::string& answer) { return answer.starts_with(start); }));
+    };
+    EXPECT_EQ(count("503 the statement ran out of time after "), Server::ConnectionPool::ConnectionCount)
+        << Join(answers, " | ");
+    EXPECT_EQ(count("503 every connection to the database is busy\n"), Waiting) << Join(answers, " | ");
 }
 
 TEST(ServerPostgres, ARefusedConnectionIsTriedAgainLessAndLessOften) {

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <thread>
 
+#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
@@ -16,6 +18,8 @@
 #include "engine/core/files.h"
 #include "engine/core/node.h"
 #include "engine/core/strings.h"
+#include "server/call_watch.h"
+#include "server/failure.h"
 #include "server/failure_log.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
@@ -273,12 +277,11 @@ TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefu
                 if (seen.size() == 1) {
                     other.Execute(R"(UPDATE players SET record = '{"name":"b"}', arrival = arrival + 1)");
                 }
-                if (isRefused && seen.size() > 1) throw std::invalid_argument("refused");
+                if (isRefused && seen.size() > 1) throw Server::Refusal(Server::Refusal::Forbidden, "refused");
                 return Server::Store::Written{R"({"name":")" + found.value().substr(9, 1) + R"(c"})", 2};
             };
             if (isRefused) {
-                EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, "own", change)),
-                             std::invalid_argument);
+                EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, "own", change)), Server::Refusal);
             } else {
                 Wait(store.ChangeRecord(Server::Collection::Players, "own", change));
             }
@@ -301,9 +304,10 @@ TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest
     std::string reason;
     try {
         Wait(store.AddAccount("second", "hash-of-a-secret"));
-    } catch (const std::exception& failure) {
-        reason = Server::ReasonOf(failure);
+    } catch (const std::exception&) {
+        reason = Server::Failure::Of(std::current_exception()).Logged();
     }
+    EXPECT_TRUE(reason.starts_with("the database failed: ")) << reason;
     EXPECT_NE(reason.find("UNIQUE"), std::string::npos) << reason;
     EXPECT_EQ(reason.find("hash-of-a-secret"), std::string::npos) << reason;
     EXPECT_EQ(reason.find("INSERT"), std::string::npos) << reason;
@@ -321,6 +325,66 @@ TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest
     ASSERT_EQ(lines.size(), 5) << told;
     EXPECT_EQ(lines[3], "A request failed: another reason");
     EXPECT_TRUE(lines[4].ends_with("(and 997 more for it since it was last told)")) << lines[4];
+}
+
+TEST(ServerFailure, EachIsToldInTheWordsOfItsKindAndThrownAgainAsWhatItWas) {
+    using Kind = Server::Failure::Kind;
+    const auto made = [](auto error) { return std::make_exception_ptr(error); };
+    const struct {
+        std::exception_ptr error;
+        Kind kind;
+        std::string logged;  // of which the answer says what comes before the colon, if any
+    } cases[] = {
+        {made(Server::Refusal(Server::Refusal::Forbidden, "permission denied: a")), Kind::Refused,
+         "permission denied: a"},
+        {made(soci::sqlite3_soci_error("database is locked", SQLITE_BUSY)), Kind::Locked,
+         "another process holds a lock on the database"},
+        {made(soci::sqlite3_soci_error("database or disk is full", SQLITE_FULL)), Kind::DiskFull,
+         "the database's disk is full"},
+        {made(soci::sqlite3_soci_error("UNIQUE constraint failed: accounts.id\nwhile executing", SQLITE_CONSTRAINT)),
+         Kind::Failed, "the database failed: UNIQUE constraint failed: accounts.id"},
+        {made(soci::postgresql_soci_error("could not extend file \"base/5/1\": No space left on device", "53100")),
+         Kind::DiskFull, "the database's disk is full: could not extend file \"base/5/1\": No space left on device"},
+        {made(soci::postgresql_soci_error("canceling statement due to statement timeout", "57014")), Kind::TimedOut,
+         "the database didn't answer in time: canceling statement due to statement timeout"},
+        {made(soci::postgresql_soci_error("terminating connection due to administrator command", "57P01")), Kind::Lost,
+         "the connection to the database was lost: terminating connection due to administrator command"},
+        {made(soci::postgresql_soci_error("duplicate key value violates unique constraint", "23505")), Kind::Failed,
+         "the database failed: duplicate key value violates unique constraint"},
+        {made(Server::TimedOut(std::chrono::milliseconds(4210))), Kind::TimedOut,
+         "the statement ran out of time after 4.2 s"},
+        {made(Server::StoreFailure(Kind::Busy)), Kind::Busy, "every connection to the database is busy"},
+        {made(Server::StoreFailure(Kind::KeptChanging)), Kind::KeptChanging,
+         "other writes kept changing the record meanwhile"},
+        {made(Server::StoreFailure(Kind::Away, "connection refused")), Kind::Away,
+         "PostgreSQL can't be reached; it is tried again soon: connection refused"},
+        {made(std::bad_alloc()), Kind::Failed, "the database failed: std::bad_alloc"},
+    };
+    for (const auto& [error, kind, logged] : cases) {
+        SCOPED_TRACE(logged);
+        const Server::Failure failure = Server::Failure::Of(error);
+        EXPECT_EQ(failure.kind, kind);
+        EXPECT_EQ(failure.Logged(), logged);
+        EXPECT_EQ(failure.reason, kind == Kind::Refused ? logged : logged.substr(0, logged.find(": ")));
+        // As the loop that awaits the call throws it: a refusal with its status, and a lost connection as what its
+        // query may go again for.
+        const std::exception_ptr raised = failure.Raised();
+        const Server::Failure again = Server::Failure::Of(raised);
+        EXPECT_EQ(std::tie(again.kind, again.reason, again.detail, again.status),
+                  std::tie(failure.kind, failure.reason, failure.detail, failure.status));
+        try {
+            std::rethrow_exception(raised);
+        } catch (const Server::Refusal& refusal) {
+            EXPECT_EQ(refusal.status, Server::Refusal::Forbidden);
+        } catch (const Server::LostConnection&) {
+            EXPECT_EQ(kind, Kind::Lost);
+        } catch (const Server::TimedOut&) {
+            EXPECT_EQ(kind, Kind::TimedOut);
+        } catch (const Server::StoreFailure& known) {
+            EXPECT_NE(known.failure.kind, Kind::Lost);
+            EXPECT_NE(known.failure.kind, Kind::TimedOut);
+        }
+    }
 }
 
 TEST(ServerPostgresErrors, OnlyAnErrorThatEndsTheConnectionIsTakenForItsLoss) {

@@ -1,13 +1,18 @@
 #include "support/server_process.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <semaphore.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <system_error>
 
 namespace Brennik {
@@ -31,10 +36,14 @@ void ServerProcess::Start(const std::vector<std::string>& variables) {
     posix_spawn_file_actions_t redirection;
     posix_spawn_file_actions_init(&redirection);
     posix_spawn_file_actions_adddup2(&redirection, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&redirection, STDERR_FILENO, (folder.GetPath() / "errors.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
+    isClockFaked =
+        std::ranges::any_of(variables, [](const std::string& each) { return each.starts_with("FAKETIME="); });
     posix_spawn(&process, argv[0], &redirection, nullptr, const_cast<char**>(argv), environment.data());
     posix_spawn_file_actions_destroy(&redirection);
     close(output[1]);
@@ -50,10 +59,19 @@ void ServerProcess::Freeze() {
     if (process > 0) kill(process, SIGSTOP);
 }
 
+std::string ServerProcess::Log() const { return Files::Read(folder.GetPath() / "errors.txt").value_or(""); }
+
 void ServerProcess::Kill() {
     if (process <= 0) return;
     kill(process, SIGKILL);
+    // libfaketime removes what it made in /dev/shm only when the server exits by itself. Until the server is waited
+    // for, no other process can have its number, which those names hold.
+    if (isClockFaked) {
+        shm_unlink(fmt::format("/faketime_shm_{}", process).c_str());
+        sem_unlink(fmt::format("/faketime_sem_{}", process).c_str());
+    }
     waitpid(std::exchange(process, 0), nullptr, 0);
+    std::fputs(Log().c_str(), stderr);
 }
 
 int Connect(const std::string& url) {

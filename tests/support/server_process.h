@@ -10,7 +10,8 @@
 
 namespace Brennik {
 
-/// A real `sponkler-server` on a free loopback port, killed when this goes.
+/// A real `sponkler-server` on a free loopback port, killed when this goes. What it writes to stderr is kept, and
+/// passed on to the test's own once it is killed, with any report of a sanitizer's in it.
 class ServerProcess {
 public:
     /// With no database it takes an SQLite file of its own. The variables are added to its environment.
@@ -22,6 +23,8 @@ public:
     const std::string& Url() const { return url; }
     const std::string& Database() const { return database; }
     pid_t Process() const { return process; }
+    /// What it has written to stderr since it was last started.
+    std::string Log() const;
     void Kill();
     /// From now on it takes connections and never answers.
     void Freeze();
@@ -33,6 +36,7 @@ private:
     std::string database;
     std::string url;
     pid_t process = 0;
+    bool isClockFaked = false;  // by libfaketime
 };
 
 /// A raw client's socket, connected to the server at this address. Throws when it can't connect.
