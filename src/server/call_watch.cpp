@@ -9,94 +9,114 @@ namespace Brennik::Server {
 
 using namespace std::chrono_literals;
 
-CallWatch::CallWatch(size_t count, bool isPostgres) : calls(count) {
+CallWatch::CallWatch(size_t count, bool isPostgres) : state(std::make_shared<State>(count)) {
     if (!isPostgres) return;
     watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
-    canceller = std::jthread([this](std::stop_token stop) { Cancel(stop); });
+    canceller = std::thread([state = state] { Cancel(state); });
 }
 
-CallWatch::~CallWatch() = default;
+/// A cancel that PostgreSQL doesn't answer, as while its postmaster is stopped, may wait for ever, and the pool's end,
+/// and with it the server's stop, doesn't wait for it: the canceller then ends once it has the answer.
+CallWatch::~CallWatch() {
+    if (!canceller.joinable()) return;
+    bool isCancelling = false;
+    {
+        const std::lock_guard locked(state->lock);
+        state->isLeft = true;
+        isCancelling = state->isCancelling;
+    }
+    state->cancelling.notify_one();
+    if (isCancelling) {
+        canceller.detach();
+    } else {
+        canceller.join();
+    }
+}
 
 void CallWatch::Know(size_t position, PGconn* connection) {
-    const std::lock_guard locked(lock);
-    Watched& watched = calls[position];
+    const std::lock_guard locked(state->lock);
+    Watched& watched = state->calls[position];
     watched.cancel = connection ? std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel) : nullptr;
     watched.socket = connection ? PQsocket(connection) : -1;
 }
 
 unsigned CallWatch::Begin(size_t position, Clock::time_point deadline) {
-    const std::lock_guard locked(lock);
-    Watched& watched = calls[position];
+    const std::lock_guard locked(state->lock);
+    Watched& watched = state->calls[position];
     watched.isRunning = true;
     watched.deadline = deadline;
     watched.isCancelled = watched.isCut = false;
     // The watcher only needs to wake sooner than it meant to.
-    if (watcher.joinable() && deadline < wakeAt) {
-        isChanged = true;
-        changed.notify_one();
+    if (watcher.joinable() && deadline < state->wakeAt) {
+        state->isChanged = true;
+        state->changed.notify_one();
     }
     return ++watched.call;
 }
 
 void CallWatch::Expire(size_t position, unsigned call) {
-    const std::lock_guard locked(lock);
-    Watched& watched = calls[position];
+    const std::lock_guard locked(state->lock);
+    Watched& watched = state->calls[position];
     if (!watched.isRunning || watched.call != call) return;
     watched.deadline = std::min(watched.deadline, Clock::now());
-    isChanged = true;
-    changed.notify_one();
+    state->isChanged = true;
+    state->changed.notify_one();
 }
 
 bool CallWatch::IsOver(size_t position) {
-    const std::lock_guard locked(lock);
-    return Clock::now() >= calls[position].deadline;
+    const std::lock_guard locked(state->lock);
+    return Clock::now() >= state->calls[position].deadline;
 }
 
 CallWatch::Ending CallWatch::End(size_t position) {
-    const std::lock_guard locked(lock);
-    Watched& watched = calls[position];
+    const std::lock_guard locked(state->lock);
+    Watched& watched = state->calls[position];
     watched.isRunning = false;
     return {Clock::now() >= watched.deadline || watched.isCancelled, watched.isCut};
 }
 
 void CallWatch::Watch(std::stop_token stop) {
-    std::unique_lock locked(lock);
+    std::unique_lock locked(state->lock);
     while (!stop.stop_requested()) {
         const Clock::time_point now = Clock::now();
-        wakeAt = now + 1h;
-        for (size_t position = 0; position < calls.size(); ++position) {
-            Watched& watched = calls[position];
+        state->wakeAt = now + 1h;
+        for (size_t position = 0; position < state->calls.size(); ++position) {
+            Watched& watched = state->calls[position];
             if (!watched.isRunning || watched.isCut) continue;
             if (watched.deadline <= now && !watched.isCancelled) {
                 watched.isCancelled = true;
                 watched.deadline = now + Grace;
-                cancels.emplace_back(position, watched.call);
-                cancelling.notify_one();
+                state->cancels.emplace_back(position, watched.call);
+                state->cancelling.notify_one();
             } else if (watched.deadline <= now) {
                 // The call in libpq then finds the connection closed, and returns.
                 if (watched.socket >= 0) shutdown(watched.socket, SHUT_RDWR);
                 watched.isCut = true;
                 continue;
             }
-            wakeAt = std::min(wakeAt, watched.deadline);
+            state->wakeAt = std::min(state->wakeAt, watched.deadline);
         }
-        changed.wait_until(locked, stop, wakeAt, [&] { return std::exchange(isChanged, false); });
+        state->changed.wait_until(locked, stop, state->wakeAt, [&] { return std::exchange(state->isChanged, false); });
     }
 }
 
-/// Apart from the watcher, since asking PostgreSQL to cancel waits for its answer.
-void CallWatch::Cancel(std::stop_token stop) {
-    std::unique_lock locked(lock);
-    while (cancelling.wait(locked, stop, [&] { return !cancels.empty(); })) {
-        const auto [position, call] = cancels.front();
-        cancels.pop_front();
-        const Watched& watched = calls[position];
+/// Apart from the watcher, since asking PostgreSQL to cancel waits for its answer, with no time limit of libpq's.
+void CallWatch::Cancel(const std::shared_ptr<State>& state) {
+    std::unique_lock locked(state->lock);
+    for (;;) {
+        state->cancelling.wait(locked, [&] { return state->isLeft || !state->cancels.empty(); });
+        if (state->isLeft) return;
+        const auto [position, call] = state->cancels.front();
+        state->cancels.pop_front();
+        const Watched& watched = state->calls[position];
         if (!watched.isRunning || watched.call != call || !watched.cancel) continue;
         const std::shared_ptr<PGcancel> cancel = watched.cancel;
+        state->isCancelling = true;
         locked.unlock();
         std::array<char, 256> error{};
         PQcancel(cancel.get(), error.data(), int(error.size()));
         locked.lock();
+        state->isCancelling = false;
     }
 }
 

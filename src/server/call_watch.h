@@ -65,18 +65,28 @@ private:
         bool isCut = false;
     };
 
-    void Watch(std::stop_token stop);
-    void Cancel(std::stop_token stop);
+    /// What the watch's threads share with it. The canceller holds it too, as a cancel that PostgreSQL doesn't answer
+    /// holds that thread for as long as it doesn't, which the watch's end doesn't wait for.
+    struct State {
+        explicit State(size_t count) : calls(count) {}
 
-    std::mutex lock;  // of what follows
-    std::vector<Watched> calls;
-    std::deque<std::pair<size_t, unsigned>> cancels;
-    Clock::time_point wakeAt = Clock::time_point::max();
-    bool isChanged = false;
-    std::condition_variable_any changed;
-    std::condition_variable_any cancelling;
-    std::jthread watcher;  // last, so that they stop first
-    std::jthread canceller;
+        std::mutex lock;  // of what follows
+        std::vector<Watched> calls;
+        std::deque<std::pair<size_t, unsigned>> cancels;
+        Clock::time_point wakeAt = Clock::time_point::max();
+        bool isChanged = false;
+        bool isCancelling = false;  // the canceller waits for PostgreSQL's answer
+        bool isLeft = false;        // the watch is gone
+        std::condition_variable_any changed;
+        std::condition_variable cancelling;
+    };
+
+    void Watch(std::stop_token stop);
+    static void Cancel(const std::shared_ptr<State>& state);
+
+    std::shared_ptr<State> state;
+    std::jthread watcher;
+    std::thread canceller;
 };
 
 }  // namespace Brennik::Server

@@ -516,26 +516,37 @@ size_t ConnectionPool::TakeNow() {
 /// A free connection that PostgreSQL hasn't dropped meanwhile, unless writes hold all that they may. The lock is held.
 std::optional<size_t> ConnectionPool::TakeFree(bool isWrite) {
     if (isWrite && heldByWrites == writeCount) return std::nullopt;
-    while (!free.empty()) {
-        const size_t position = free.back();
-        free.pop_back();
-        if (IsDropped(position)) {
-            Break(position);
-            continue;
-        }
-        isHeldByWrite[position] = isWrite;
-        heldByWrites += isWrite;
-        return position;
-    }
-    return std::nullopt;
+    BreakDropped();
+    if (free.empty()) return std::nullopt;
+    const size_t position = free.back();
+    free.pop_back();
+    isHeldByWrite[position] = isWrite;
+    heldByWrites += isWrite;
+    return position;
 }
 
-/// PostgreSQL says nothing on an idle connection unless it ends it, as it does for each one when it stops.
-bool ConnectionPool::IsDropped(size_t position) {
-    if (isSqlite) return false;
-    const auto* const backend = static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend());
-    pollfd idle{backend ? PQsocket(backend->conn_) : -1, POLLIN, 0};
-    return idle.fd < 0 || poll(&idle, 1, 0) != 0;
+/// Every free one, not only the one taken: the one freed last is taken first, so those below it may wait there a long
+/// time, and one that PostgreSQL ended meanwhile would be missed until every other is busy. PostgreSQL says nothing on
+/// an idle connection unless it ends it, as it does for each one when it stops. The lock is held.
+void ConnectionPool::BreakDropped() {
+    if (isSqlite || free.empty()) return;
+    std::array<pollfd, ConnectionCount> idle{};
+    bool isAnyClosed = false;
+    for (size_t i = 0; i < free.size(); ++i) {
+        const auto* const backend = static_cast<soci::postgresql_session_backend*>(sessions[free[i]].get_backend());
+        idle[i] = {backend ? PQsocket(backend->conn_) : -1, POLLIN, 0};
+        isAnyClosed |= idle[i].fd < 0;
+    }
+    if (poll(idle.data(), nfds_t(free.size()), 0) <= 0 && !isAnyClosed) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < free.size(); ++i) {
+        if (idle[i].fd < 0 || idle[i].revents != 0) {
+            Break(free[i]);
+        } else {
+            free[kept++] = free[i];
+        }
+    }
+    free.resize(kept);
 }
 
 void ConnectionPool::GiveBack(size_t position, bool isLost) {

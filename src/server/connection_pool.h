@@ -77,7 +77,7 @@ private:
     boost::asio::awaitable<size_t> Take(bool isWrite, std::chrono::steady_clock::time_point waitUntil);
     size_t TakeNow();
     std::optional<size_t> TakeFree(bool isWrite);
-    bool IsDropped(size_t position);
+    void BreakDropped();
     void GiveBack(size_t position, bool isLost);
     void HandOut();
     void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);

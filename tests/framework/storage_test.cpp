@@ -274,21 +274,26 @@ TEST_F(Store, ThePreferencesAreOnlyEverARegularFile) {
     const TemporaryFolder outside;
     const Path target = outside.GetPath() / "someone else's.json";
     const std::string theirs = R"({"language":"sv"})";
-    for (const Stranger stranger : Strangers) {
-        SCOPED_TRACE(int(stranger));
-        Files::SetDataFolder(outside.GetPath() / fmt::format("data{}", int(stranger)));
-        Files::Write(target, theirs);
-        Preferences::Set("language", "fr");
-        const int reader = PutInPlace(stranger, Files::DataFolder() / "preferences.json", target);
-        EXPECT_EQ(Preferences::Get("language"), std::nullopt);
-        Preferences::Set("language", "de");
-        if (reader >= 0) close(reader);
+    for (const bool isThereAtTheStart : {true, false}) {
+        for (const Stranger stranger : Strangers) {
+            SCOPED_TRACE(fmt::format("{}, there at the start {}", int(stranger), isThereAtTheStart));
+            Files::SetDataFolder(outside.GetPath() / fmt::format("data{}{}", int(stranger), isThereAtTheStart));
+            Files::Write(target, theirs);
+            Files::MakeFolders(Files::DataFolder());
+            if (!isThereAtTheStart) Preferences::Set("language", "fr");
+            const int reader = PutInPlace(stranger, Files::DataFolder() / "preferences.json", target);
+            // Nothing of it is read: the game keeps what it read before.
+            EXPECT_EQ(Preferences::Get("language"),
+                      isThereAtTheStart ? std::nullopt : std::optional<std::string>("fr"));
+            Preferences::Set("language", "de");
+            if (reader >= 0) close(reader);
 
-        EXPECT_EQ(Preferences::Get("language"), "de");
-        EXPECT_EQ(Files::Read(target), theirs);
-        EXPECT_FALSE(Files::IsPresent(target.string() + ".absent"));
-        EXPECT_TRUE(Files::IsRegularFile(Files::DataFolder() / "preferences.json"));
-        EXPECT_THAT(StrangersSetAside(), testing::ElementsAre("preferences_damaged_1.json"));
+            EXPECT_EQ(Preferences::Get("language"), "de");
+            EXPECT_EQ(Files::Read(target), theirs);
+            EXPECT_FALSE(Files::IsPresent(target.string() + ".absent"));
+            EXPECT_EQ(Files::ReadRecord(Files::DataFolder() / "preferences.json"), R"({"language":"de"})");
+            EXPECT_THAT(StrangersSetAside(), testing::ElementsAre("preferences_damaged_1.json"));
+        }
     }
 }
 

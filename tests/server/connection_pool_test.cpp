@@ -52,6 +52,7 @@ std::string FailureOf(std::exception_ptr error) {
 struct Call {
     ConnectionPool::Work work;
     bool isWrite = true;
+    std::function<void()> ended = {};  // on the loop, as the call's end reaches it
 };
 
 /// Runs these calls at once on the test's loop, as requests of one of the server's threads would, in their order, and
@@ -69,8 +70,10 @@ std::vector<std::string> RunTogether(ConnectionPool& pool, const std::vector<Cal
     for (size_t i = 0; i < calls.size(); ++i) {
         boost::asio::co_spawn(
             loop, pool.Run(calls[i].work, calls[i].isWrite, waitUntil),
-            boost::asio::bind_cancellation_slot(
-                late[i].slot(), [&failures, i](std::exception_ptr error) { failures[i] = FailureOf(error); }));
+            boost::asio::bind_cancellation_slot(late[i].slot(), [&failures, &calls, i](std::exception_ptr error) {
+                failures[i] = FailureOf(error);
+                if (calls[i].ended) calls[i].ended();
+            }));
         if (const auto found = cancelAfter.find(i); found != cancelAfter.end()) {
             timers.push_back(std::make_unique<boost::asio::steady_timer>(loop, found->second));
             timers.back()->async_wait([&late, i](boost::system::error_code error) {
@@ -230,6 +233,95 @@ TEST_F(ServerConnectionPool, RequestsGoOnOnTheSoundConnectionsWhileTheOthersCant
     EXPECT_TRUE(isBack);
 }
 
+TEST_F(ServerConnectionPool, ConnectionsThatPostgresEndedWhileTheyWaitedBelowTheOthersAreMadeAgain) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    PostgresSession operatorSession(postgres->Address());
+    const std::vector<ConnectionPool::Work> writes(16, [](soci::session& sql, auto&) { BackendOf(sql); });
+    // The writes take turns on the six connections freed last, and the other two wait below them.
+    for (int i = 0; i < 10; ++i) RunTogether(pool, writes);
+    const std::vector<std::string> idle = operatorSession.Select(
+        "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> "
+        "pg_backend_pid() ORDER BY state_change LIMIT 2");
+    for (const std::string& process : idle) {
+        operatorSession.Select(fmt::format("SELECT pg_terminate_backend({}, 2000)", process));
+    }
+    bool isFull = false;
+    for (const auto end = Clock::now() + 5s; !isFull && Clock::now() < end;) {
+        for (const std::string& failure : RunTogether(pool, writes)) EXPECT_EQ(failure, "");
+        const std::vector<pid_t> backends = operatorSession.OtherBackends();
+        isFull = backends.size() == ConnectionPool::ConnectionCount && std::ranges::none_of(backends, [&](pid_t each) {
+                     return std::ranges::find(idle, std::to_string(each)) != idle.end();
+                 });
+    }
+    EXPECT_TRUE(isFull) << operatorSession.OtherBackends().size() << " backends";
+}
+
+TEST_F(ServerConnectionPool, OnceAnOutageIsOverTheNextLossOfEveryConnectionWaitsForThemToBeMadeAgain) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    const ConnectionPool::Work quick = [](soci::session& sql, auto&) { BackendOf(sql); };
+    // The call finds every connection dropped, and fails once the first attempt to make one again is refused.
+    postgres->Stop();
+    EXPECT_NE(RunTogether(pool, {quick})[0], "");
+    postgres->Start();
+    PostgresSession operatorSession(postgres->Address());
+    bool isBack = false;
+    for (int i = 0; i < 100 && !isBack; ++i, std::this_thread::sleep_for(100ms)) {
+        isBack = operatorSession.OtherBackends().size() == ConnectionPool::ConnectionCount;
+    }
+    ASSERT_TRUE(isBack);
+    // A restart ends every connection again, and PostgreSQL takes new ones at once.
+    postgres->Restart("fast");
+    for (const std::string& failure : RunTogether(pool, std::vector<ConnectionPool::Work>(16, quick))) {
+        EXPECT_EQ(failure, "");
+    }
+}
+
+TEST_F(ServerConnectionPool, TheWaitingRequestsFailAsSoonAsTheLastSoundConnectionBreaks) {
+    // With SSL off, each attempt to connect again is one connection.
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address() + "?sslmode=disable"));
+    pool.StartMending();
+    std::atomic<size_t> holding = 0;
+    std::atomic<bool> areOthersLet = false;
+    std::atomic<bool> isLastLet = false;
+    // Each holds its connection until it is let go, and then finds it lost.
+    const auto holder = [&](const std::atomic<bool>* let) {
+        return Call{[&holding, let](soci::session& sql, auto&) {
+                        ++holding;
+                        while (!*let) std::this_thread::sleep_for(1ms);
+                        BackendOf(sql);
+                    },
+                    false};
+    };
+    std::vector<Call> calls{holder(&isLastLet)};
+    calls.insert(calls.end(), ConnectionPool::ConnectionCount - 1, holder(&areOthersLet));
+    std::optional<Refusing> refusing;
+    std::vector<int> triedWhenFailed;
+    calls.insert(calls.end(), 8,
+                 {[](soci::session& sql, auto&) { BackendOf(sql); }, false,
+                  [&] { triedWhenFailed.push_back(refusing->Count()); }});
+    std::atomic<int> triedBeforeLast = 0;
+    const std::jthread outage([&] {
+        while (holding < ConnectionPool::ConnectionCount) std::this_thread::sleep_for(1ms);
+        postgres->Stop();
+        refusing.emplace(postgres->Port());
+        areOthersLet = true;
+        // The mender then waits a second before its fourth attempt; the last connection breaks early in that wait.
+        while (refusing->Count() < 3) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(100ms);
+        triedBeforeLast = refusing->Count();
+        isLastLet = true;
+    });
+    const std::vector<std::string> failures = RunTogether(pool, calls);
+    EXPECT_EQ(triedWhenFailed, std::vector<int>(8, triedBeforeLast)) << "they failed only at the next attempt";
+    for (size_t i = ConnectionPool::ConnectionCount; i < calls.size(); ++i) {
+        EXPECT_NE(failures[i].find("can't be reached"), std::string::npos) << failures[i];
+    }
+    refusing.reset();
+    postgres->Start();
+}
+
 TEST_F(ServerConnectionPool, AReadIsHandedAConnectionAheadOfAWriteThatMayNotHaveOne) {
     ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
     pool.StartMending();
@@ -328,6 +420,31 @@ TEST_F(ServerConnectionPool, ACancelThatComesLateLeavesTheNextCallOnItsConnectio
     EXPECT_EQ(PQresultStatus(result.get()), PGRES_TUPLES_OK) << PQresultErrorMessage(result.get());
     watch.End(1);
     watch.End(0);
+}
+
+TEST_F(ServerConnectionPool, AWatchGoesAtOnceThoughItsCancelIsNeverAnswered) {
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(postgres->Address().c_str()), PQfinish);
+    ASSERT_EQ(PQstatus(connection.get()), CONNECTION_OK);
+    std::optional<Server::CallWatch> watch(std::in_place, 1, true);
+    watch->Know(0, connection.get());
+    const Stopped postmaster(postgres->Postmaster());
+    // The canceller then waits for the stopped postmaster's answer.
+    watch->Begin(0, Clock::now());
+    std::this_thread::sleep_for(300ms);
+    watch->End(0);
+    // Should the watch wait for the answer after all, the postmaster goes on after a while.
+    const std::jthread goOn([&](std::stop_token stop) {
+        std::mutex lock;
+        std::unique_lock locked(lock);
+        std::condition_variable_any().wait_for(locked, stop, 5s, [] { return false; });
+        kill(postgres->Postmaster(), SIGCONT);
+    });
+    const Clock::time_point start = Clock::now();
+    watch.reset();
+    EXPECT_LT(Clock::now() - start, 1s);
+    // The canceller that it left has the answer then, and ends within the test.
+    kill(postgres->Postmaster(), SIGCONT);
+    std::this_thread::sleep_for(300ms);
 }
 
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {

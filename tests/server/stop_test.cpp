@@ -8,8 +8,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include "engine/core/reflection.h"
+#include "online/backend/records.h"
 #include "server/store.h"
+#include "support/postgres_process.h"
 #include "support/programs.h"
 #include "support/server_process.h"
 
@@ -120,6 +124,57 @@ TEST(ServerStop, AServerThatHoldsNoConnectionStopsAtOnce) {
 
     server.Stop(SIGTERM);
     EXPECT_TRUE(EndsWithin(server, 2s)) << "it still runs";
+}
+
+TEST(ServerStop, AStopEndsInItsTimeWhilePostgresDoesntAnswerAndItsFailedWriteNeverLandsOverALaterOne) {
+    if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const PostgresProcess postgres;
+        PostgresSession session(postgres.Address());
+        StartedProgram stopping("sponkler-server", {"--listen", "127.0.0.1:0", "--database", postgres.Address()});
+        const std::string url = UrlOf(stopping);
+        ASSERT_NE(url, "") << stopping.Output().err;
+        const std::vector<pid_t> stoppingBackends = session.OtherBackends();
+        // Another server, whose own connections go on serving.
+        const ServerProcess later("{}", postgres.Address());
+        httplib::Client signIn(later.Url());
+        const Node account = ParseJson(signIn.Post("/v1/sign-in")->body).value();
+        const std::string record = "/v1/data/players/" + account["id"].AsText();
+        const auto write = [&](const std::string& to, int rating) {
+            Tolvik::Player player = Tolvik::Player::Default();
+            player.rating = rating;
+            httplib::Client client(to);
+            client.set_read_timeout(15s);
+            client.set_bearer_token_auth(account["token"].AsText());
+            const httplib::Result answer = client.Put(record, ToJson(player), "application/json");
+            return answer ? answer->status : 0;
+        };
+        // Each server has looked the account up before.
+        ASSERT_EQ(write(url, 1), 200);
+        ASSERT_EQ(write(later.Url(), 1), 200);
+
+        // Its backends and the postmaster, which takes the cancel of the stuck statement and the connection that
+        // would end its backend, are stopped.
+        for (const pid_t backend : stoppingBackends) kill(backend, SIGSTOP);
+        kill(postgres.Postmaster(), SIGSTOP);
+        int stuck = 0;
+        std::jthread writing([&] { stuck = write(url, 2); });
+        std::this_thread::sleep_for(1s);
+        stopping.Stop(signal);
+        // The time that a stop gives the requests in flight.
+        EXPECT_TRUE(EndsWithin(stopping, 11s)) << "it still runs";
+        writing.join();
+        EXPECT_EQ(stuck, 503);
+        EXPECT_EQ(write(later.Url(), 3), 200);
+
+        kill(postgres.Postmaster(), SIGCONT);
+        for (const pid_t backend : stoppingBackends) kill(backend, SIGCONT);
+        std::this_thread::sleep_for(2s);
+        const std::vector<std::string> rating =
+            session.Select(fmt::format("SELECT rating FROM players WHERE id = '{}'", account["id"].AsText()));
+        EXPECT_EQ(rating, std::vector<std::string>{"3"});
+    }
 }
 
 }  // namespace

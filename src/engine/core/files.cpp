@@ -152,6 +152,9 @@ std::optional<Hold>& CurrentHold() {
     return hold;
 }
 
+/// Writes the preferences that the game has into `folder`, the data folder made again, if they are of it.
+void GivePreferencesTo(const Path& folder);
+
 Path WholePath(const Path& path) {
     Path whole = std::filesystem::absolute(path).lexically_normal();
     return whole.has_filename() ? whole : whole.parent_path();
@@ -247,6 +250,7 @@ bool KeepHold(Hold& hold) {
                 Log::Warning("The data folder {} was moved or removed: saves go to a new one in its place",
                              hold.path.string());
                 hold = std::move(*fresh);
+                GivePreferencesTo(hold.path);
                 return true;
             }
             hold.lost = Files::FolderTaken();
@@ -491,10 +495,13 @@ Path& CurrentDataFolder() {
     return folder;
 }
 
-/// The preferences of a run whose file can't be written, which last as long as it.
+/// The preferences as the game has them: read once from their file, and then kept until the game ends, as they
+/// outlast the file where it can't be written, or where the folder was moved or removed while the game ran.
 struct HeldPreferences {
     Path file;
     Node values;
+    /// Whether the player has been told that the file can't be written.
+    bool isRefused = false;
 };
 
 HeldPreferences& Held() {
@@ -504,32 +511,40 @@ HeldPreferences& Held() {
 
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
 
-Node ReadPreferences() {
-    if (Held().file == PreferencesPath()) return Held().values;
+/// Those of the data folder, read when they are first wanted there.
+Node& ReadPreferences() {
+    HeldPreferences& held = Held();
+    if (held.file == PreferencesPath()) return held.values;
     // Once a folder: what writes cut short left.
-    static Path cleared;
-    if (cleared != PreferencesPath()) Files::RemoveLeftovers(cleared = PreferencesPath());
+    Files::RemoveLeftovers(PreferencesPath());
     const std::optional<Node> stored = ParseJson(Files::ReadRecord(PreferencesPath()).value_or(""));
-    return stored && stored->IsMap() ? *stored : Node::Map();
+    held = {PreferencesPath(), stored && stored->IsMap() ? *stored : Node::Map()};
+    return held.values;
 }
 
-void WritePreferences(const Node& preferences) {
+/// Writes all of the preferences held to their file.
+void WritePreferences() {
+    HeldPreferences& held = Held();
     // As the saves are: another user's file, or one that can't be read, is left as it is, and the player told once.
-    if (const std::error_code refusal = Files::WriteRefusal(PreferencesPath())) {
-        if (Held().file != PreferencesPath()) {
+    if (const std::error_code refusal = Files::WriteRefusal(held.file)) {
+        if (!std::exchange(held.isRefused, true)) {
             Log::ForPlayer(LogType::Warning, "The settings can't be saved: {} {}. They hold until the game ends.",
-                           PreferencesPath().string(),
+                           held.file.string(),
                            refusal == std::errc::operation_not_permitted ? "is another user's"
                                                                          : "can't be read (" + refusal.message() + ")");
         }
-        Held() = {PreferencesPath(), preferences};
         return;
     }
     try {
-        Files::WriteRecord(PreferencesPath(), ToJsonText(preferences));
+        Files::WriteRecord(held.file, ToJsonText(held.values));
     } catch (const std::system_error& error) {
         Log::Error("Could not save the preferences: {}", error.what());
     }
+}
+
+void GivePreferencesTo(const Path& folder) {
+    const HeldPreferences& held = Held();
+    if (!held.file.empty() && WholePath(held.file).parent_path() == folder) WritePreferences();
 }
 
 }  // namespace
@@ -713,21 +728,19 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) {
-    const Node preferences = ReadPreferences();
+    const Node& preferences = ReadPreferences();
     return preferences[key].IsText() ? std::optional(preferences[key].AsText()) : std::nullopt;
 }
 
 void Preferences::Set(std::string_view key, std::string value) {
     if (Get(key) == value) return;
-    Node preferences = ReadPreferences();
-    preferences.Set(key, std::move(value));
-    WritePreferences(preferences);
+    ReadPreferences().Set(key, std::move(value));
+    WritePreferences();
 }
 
 void Preferences::Remove(std::string_view key) {
-    Node preferences = ReadPreferences();
-    preferences.Erase(key);
-    WritePreferences(preferences);
+    ReadPreferences().Erase(key);
+    WritePreferences();
 }
 
 }  // namespace Brennik::Engine

@@ -67,6 +67,43 @@ TEST_F(DeviceTest, TheIdentifierOfASaveIsFoundAgainWhenThePreferencesAreGarbage)
     EXPECT_EQ(Device::Identifier(), identifier);
 }
 
+// The next start goes by the identifier in the preferences, and finds the saves by it.
+TEST_F(DeviceTest, AFolderMovedAndThenRemovedWhileTheGameRunsIsMadeAgainWithTheIdentifierAndEveryPreference) {
+    // As a start with a window left them: its identifier is random, where one without a window makes zeros.
+    const std::string identifier = "5f0c27a9e13b4d8862a1c0f9b7e4d315";
+    const auto preferences = [&](std::string_view language) {
+        return fmt::format(R"({{"Device Identifier":"{}","Rate Game":"{{\"asked\":2}}"{}}})", identifier,
+                           language.empty() ? "" : fmt::format(R"(,"Language":"{}")", language));
+    };
+    const TemporaryFolder outside;
+    const Path data = outside.GetPath() / "data", moved = outside.GetPath() / "moved";
+    const Path save = data / ("PlayerProgressStorage-" + identifier + ".json");
+    Files::SetDataFolder(data);
+    Files::Write(data / "preferences.json", preferences(""));
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    ASSERT_EQ(Device::Identifier(), identifier);
+    Files::WriteRecord(save, "6");
+
+    std::string language;
+    for (const auto& [isRemoved, level, chosen] : {std::tuple{false, "7", "de"}, std::tuple{true, "8", "sv"}}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "moved");
+        if (isRemoved) {
+            std::filesystem::remove_all(data);
+        } else {
+            std::filesystem::rename(data, moved);
+        }
+        // As the game asks for it before its next save makes the folder again, and then the save.
+        EXPECT_EQ(Device::Identifier(), identifier);
+        Files::WriteRecord(save, level);
+        EXPECT_EQ(Files::ReadRecord(data / "preferences.json"), preferences(language));
+        EXPECT_EQ(Files::ReadRecord(save), level);
+        // One that the player chooses then goes with the rest.
+        Preferences::Set("Language", language = chosen);
+        EXPECT_EQ(Files::ReadRecord(data / "preferences.json"), preferences(language));
+    }
+    EXPECT_EQ(Files::Read(moved / save.filename()), "6");
+}
+
 TEST_F(DeviceTest, AFaultInAResizeHandlerIsLoggedAndDoesNotEndTheGame) {
     const glm::ivec2 size = Screen::Size();
     Screen::Resized().Add(this, [] { throw std::logic_error("no room"); });
