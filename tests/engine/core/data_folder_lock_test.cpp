@@ -116,6 +116,12 @@ TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
     EXPECT_FALSE(ClaimInAChild().claimed);
 }
 
+/// Lets the folder's owner list it again at the end, however a case ends, or it couldn't be emptied.
+struct Listable {
+    const Path& folder;
+    ~Listable() { chmod(folder.c_str(), 0700); }
+};
+
 // What a careless user, a tool or an earlier run as the administrator may leave where an earlier version kept its lock.
 enum class Tamper { LockFileRemoved, Link, Pipe, Folder, AnotherUsersFile, HardLinkedCopy, FolderThatCantBeListed };
 
@@ -128,11 +134,7 @@ TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsO
         const bool isAnotherUsers = tamper == Tamper::AnotherUsersFile;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data, copy;
-        // Its owner may list it again at the end, however the case ends, or it couldn't be emptied.
-        const struct Listable {
-            const Path& folder;
-            ~Listable() { chmod(folder.c_str(), 0700); }
-        } listable{data.GetPath()};
+        const Listable listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock";
         if (tamper != Tamper::FolderThatCantBeListed) Files::Write(lock, "");
@@ -171,10 +173,7 @@ TEST_F(DataFolderLock, IsNotHeldByAProgramThatTheGameStartedAndThatOutlivesIt) {
     for (const bool canBeListed : {true, false}) {
         SCOPED_TRACE(canBeListed);
         const TemporaryFolder data;
-        const struct Listable {
-            const Path& folder;
-            ~Listable() { chmod(folder.c_str(), 0700); }
-        } listable{data.GetPath()};
+        const Listable listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         if (!canBeListed) chmod(data.GetPath().c_str(), 0300);
         const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
@@ -302,10 +301,7 @@ TEST_F(DataFolderLock, InAFolderThatCantBeListedOnlyARegularFileOfTheUsersIsALoc
         SCOPED_TRACE(isAnotherUsers ? "another user's file that anyone may write" : "the user's own pipe");
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data;
-        const struct Listable {
-            const Path& folder;
-            ~Listable() { chmod(folder.c_str(), 0700); }
-        } listable{data.GetPath()};
+        const Listable listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock";
         if (isAnotherUsers) {
