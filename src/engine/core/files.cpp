@@ -382,10 +382,9 @@ void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool fl
     try {
         layer.Flush(folder);
     } catch (const std::system_error& error) {
-        // Once for each folder, as every write into it would say the same.
-        static std::mutex mutex;
+        // Once for each folder, as every write into it would say the same. Only saves are flushed, and those are made
+        // on the main thread, as the hold of the data folder is kept.
         static std::set<Path> told;
-        const std::lock_guard lock(mutex);
         if (told.insert(folder).second) {
             Log::Warning("Could not flush the folder of {}: {}", path.filename().string(), error.code().message());
         }
