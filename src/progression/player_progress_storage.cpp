@@ -34,7 +34,8 @@ void UpdateLevelRecord(LevelProgressData& record, const SponklerLevelAsset& leve
 
 SaveTrouble TroubleOf(const std::error_code& error) {
     if (!error) return SaveTrouble::None;
-    if (error == Files::FolderTaken()) return SaveTrouble::Refused;
+    // Whatever the data folder became, which the message says.
+    if (error.category() == Files::FolderTaken().category()) return SaveTrouble::Refused;
     switch (error.value()) {
         case ENOSPC:
         case EDQUOT:

@@ -365,6 +365,31 @@ TEST_F(Store, AFileThatIsAnotherUsersOrCantBeReadIsLeftAsItIs) {
     }
 }
 
+TEST_F(Store, AFileThatAnotherUserPutInASavesPlaceWhileTheGameRunsStaysTheirs) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's files";
+    for (const std::string_view replaced : {"", "_saved"}) {
+        SCOPED_TRACE(replaced);
+        const TemporaryFolder folder;
+        Files::SetDataFolder(folder.GetPath());
+        Storage<Ledger> store("ledger");
+        ASSERT_TRUE(store.Save({1}));
+        // As where anyone may write in the folder.
+        std::filesystem::remove(File(replaced));
+        Files::Write(File(replaced), "theirs");
+        ASSERT_EQ(chown(File(replaced).c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        const auto theirs = Footprint(File(replaced));
+        const auto other = Footprint(File(replaced.empty() ? "_saved" : ""));
+
+        EXPECT_FALSE(store.Save({2}));
+        EXPECT_FALSE(store.Save({3}));
+        EXPECT_EQ(store.LastWriteError(), std::errc::operation_not_permitted);
+        EXPECT_EQ(store.RefusedFile(), File(replaced));
+        EXPECT_EQ(Footprint(File(replaced)), theirs);
+        EXPECT_EQ(Footprint(File(replaced.empty() ? "_saved" : "")), other);
+        EXPECT_EQ(Files::Read(File(replaced)), "theirs");
+    }
+}
+
 /// The disk, with a note of each step of a safe write.
 class RecordingLayer final : public Files::FileLayer {
 public:
@@ -421,16 +446,22 @@ TEST_F(Store, ASaveInAFolderThatCantBeListedIsASave) {
     const TemporaryFolder folder;
     Files::SetDataFolder(folder.GetPath());
     chmod(folder.GetPath().c_str(), 0300);
+    int unflushed = 0;
+    Tracked counter;
+    Log::Logged().Add(&counter, [&](const LogEntry& entry) { unflushed += entry.text.starts_with("Could not flush"); });
     bool saved = false;
     {
         const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
         Storage<Ledger> store("ledger");
-        saved = store.Save({4});
+        saved = store.Save({3}) && store.Save({4});
         EXPECT_FALSE(store.LastWriteError());
     }
+    Log::Logged().RemoveAll(&counter);
     chmod(folder.GetPath().c_str(), 0700);
     EXPECT_TRUE(saved);
+    // Once, and not for each save.
     EXPECT_TRUE(HasLogged("Could not flush the folder of ledger.json: Permission denied"));
+    EXPECT_EQ(unflushed, 1);
     for (const std::string_view suffix : {"", "_saved"})
         EXPECT_EQ(Files::Read(File(suffix)), R"({"count":4,"filler":""})");
 }

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <random>
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -76,6 +78,29 @@ bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+/// Why the held data folder was let go of for the rest of the run, as the player is told.
+enum class Loss { AnotherGames = 1, AnotherUsers, File, NotAFolder, LinkToNothing };
+
+class FolderTakenCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data folder"; }
+    std::string message(int loss) const override {
+        switch (Loss(loss)) {
+            case Loss::AnotherGames: break;
+            case Loss::AnotherUsers: return "the folder at that path is another user's, so it is left as it is";
+            case Loss::File: return "a file is at that path, not a folder";
+            case Loss::NotAFolder: return "what is at that path is not a folder";
+            case Loss::LinkToNothing: return "a link to nothing is at that path";
+        }
+        return "the folder at that path may now be another game's";
+    }
+};
+
+std::error_code Lost(Loss loss) {
+    static const FolderTakenCategory category;
+    return {int(loss), category};
+}
+
 /// A descriptor that is closed when this goes.
 class OwnedDescriptor {
 public:
@@ -117,8 +142,9 @@ struct Hold {
     bool isFolderLocked = false;
     /// None where the folder is locked but its lock file isn't a file of the running user's.
     OwnedDescriptor file;
-    /// Another game holds the folder that is now at the path, or this one can no longer tell.
-    bool isLost = false;
+    /// Why nothing more is saved in the folder at the path: another game may hold it, or it isn't the folder that this
+    /// one may take. None while the hold lasts.
+    std::error_code lost;
 };
 
 std::optional<Hold>& CurrentHold() {
@@ -168,8 +194,8 @@ std::optional<OwnedDescriptor> LockFileIn(int folder, const Path& shown, bool ho
 }
 
 /// None when another process holds the folder. Throws `LockRefused`, or `std::system_error` where there can be no
-/// lock.
-std::optional<Hold> LockDataFolder(const Path& folder) {
+/// lock, which is `Loss::AnotherUsers` for a folder of another user's when only the user's `ownOnly` is taken.
+std::optional<Hold> LockDataFolder(const Path& folder, bool ownOnly = false) {
     Hold hold{.path = WholePath(folder)};
     Files::MakeFolders(folder);
     hold.folder = OwnedDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -179,6 +205,12 @@ std::optional<Hold> LockDataFolder(const Path& folder) {
     else
         hold.isFolderLocked = true;
     if (hold.folder.Get() < 0) throw std::system_error(errno, std::generic_category(), folder.string());
+    // Before anything is locked or made in it. Nor through another user's link.
+    struct stat status{}, link{};
+    if (ownOnly && (fstat(hold.folder.Get(), &status) != 0 || status.st_uid != FileUser() ||
+                    lstat(folder.c_str(), &link) != 0 || link.st_uid != FileUser())) {
+        throw std::system_error(Lost(Loss::AnotherUsers), folder.string());
+    }
     if (hold.isFolderLocked && flock(hold.folder.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return std::nullopt;
         throw std::system_error(errno, std::generic_category(), folder.string());
@@ -194,25 +226,41 @@ std::optional<Hold> LockDataFolder(const Path& folder) {
     return hold;
 }
 
-/// Whether the folder at the held path is still the one held, and its lock file still the one held: a folder that
-/// was renamed, removed or replaced is followed by the one now at the path, made if need be and locked first, and so
-/// is a lock file. False for good once another game holds what is at the path, or it can't be told.
+/// Why a folder can't be taken at `path` any more, from the error that taking it gave: what stands there instead,
+/// where that is what it is.
+std::error_code LossAt(const Path& path, const std::error_code& error) {
+    struct stat link{}, there{};
+    if (error.category() == Files::FolderTaken().category() || lstat(path.c_str(), &link) != 0) return error;
+    if (stat(path.c_str(), &there) != 0)
+        return S_ISLNK(link.st_mode) && errno == ENOENT ? Lost(Loss::LinkToNothing) : error;
+    if (S_ISREG(there.st_mode)) return Lost(Loss::File);
+    return S_ISDIR(there.st_mode) ? error : Lost(Loss::NotAFolder);
+}
+
+/// Whether the folder at the held path is still the one held, and its lock file still the one held: a folder of the
+/// user's that took the place of one that was renamed or removed is followed, made if need be and locked first, and
+/// where the folder itself is locked, so is a new lock file. False for good once another game may hold what is at the
+/// path, once that isn't a folder of the user's, or where only the lock file kept other games out and it was replaced.
 bool KeepHold(Hold& hold) {
-    if (hold.isLost) return false;
+    if (hold.lost) return false;
     struct stat held{}, there{};
     if (fstat(hold.folder.Get(), &held) != 0 || stat(hold.path.c_str(), &there) != 0 || !IsSameFile(held, there)) {
         try {
-            if (std::optional<Hold> fresh = LockDataFolder(hold.path)) {
+            if (std::optional<Hold> fresh = LockDataFolder(hold.path, true)) {
                 Log::Warning("The data folder {} was moved or removed: saves go to a new one in its place",
                              hold.path.string());
                 hold = std::move(*fresh);
                 GivePreferencesTo(hold.path);
                 return true;
             }
-        } catch (const std::exception& error) {
-            Log::Error("The data folder {} can't be locked again: {}", hold.path.string(), error.what());
+            hold.lost = Files::FolderTaken();
+        } catch (const std::system_error& error) {
+            hold.lost = LossAt(hold.path, error.code());
+        } catch (const std::exception&) {
+            hold.lost = Files::FolderTaken();
         }
-        hold.isLost = true;
+        Log::Error("The data folder {} was moved or removed and can't be taken again: {}", hold.path.string(),
+                   hold.lost.message());
         return false;
     }
     if (hold.file.Get() >= 0 && fstat(hold.file.Get(), &held) == 0 &&
@@ -220,15 +268,21 @@ bool KeepHold(Hold& hold) {
         IsSameFile(held, there) && IsOwnRegularFile(there)) {
         return true;
     }
-    try {
-        std::optional<OwnedDescriptor> file = LockFileIn(hold.folder.Get(), hold.path, hold.isFolderLocked);
-        if (file) hold.file = std::move(*file);
-        hold.isLost = !file;
-    } catch (const std::exception& error) {
-        hold.isLost = !hold.isFolderLocked;
-        if (hold.isLost) Log::Error("The data folder {} can't be locked again: {}", hold.path.string(), error.what());
+    if (!hold.isFolderLocked) {
+        // Another game may have held the lock file that is there now, and saved, and ended since.
+        hold.lost = Files::FolderTaken();
+        Log::Error("The lock file of the data folder {} was replaced: nothing more is saved in it until the next start",
+                   hold.path.string());
+        return false;
     }
-    return !hold.isLost;
+    try {
+        std::optional<OwnedDescriptor> file = LockFileIn(hold.folder.Get(), hold.path, true);
+        if (file) hold.file = std::move(*file);
+        if (!file) hold.lost = Files::FolderTaken();
+    } catch (const std::exception&) {
+        // The folder's own lock keeps other games out.
+    }
+    return !hold.lost;
 }
 
 /// The held folder's descriptor and the name in it for a file in the held folder, so that what is written reaches the
@@ -250,27 +304,27 @@ bool FlushedHeldFolder(const Path& folder) {
     return true;
 }
 
-class FolderTakenCategory final : public std::error_category {
-public:
-    const char* name() const noexcept override { return "data folder"; }
-    std::string message(int) const override { return "the folder at that path may now be another game's"; }
-};
-
 class DiskLayer final : public Files::FileLayer {
 public:
     void Write(const Path& file, std::string_view bytes, unsigned mode) override {
-        // Never through a link, nor waiting for a pipe, that a temporary file's name was given to.
+        // Only a file that this makes: what another user put at the name, even a link, stays as it is.
         const auto [folder, name] = Within(file);
-        Descriptor(folder, name, file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, mode).WriteAll(bytes);
+        Descriptor(folder, name, file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode).WriteAll(bytes);
     }
     void Flush(const Path& fileOrFolder) override {
         if (FlushedHeldFolder(fileOrFolder)) return;
+        // Nor waiting for a pipe that was put in a temporary file's place.
         const auto [folder, name] = Within(fileOrFolder);
-        Descriptor(folder, name, fileOrFolder, O_RDONLY).Flush();
+        Descriptor(folder, name, fileOrFolder, O_RDONLY | O_NONBLOCK).Flush();
     }
     void Rename(const Path& from, const Path& to) override {
         const auto [fromFolder, fromName] = Within(from);
         const auto [toFolder, toName] = Within(to);
+        // Where anyone may write, another user may have put a file of theirs in a temporary file's place.
+        struct stat status{};
+        if (fstatat(fromFolder, fromName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            throw std::system_error(errno, std::generic_category(), from.string());
+        if (!IsOwnRegularFile(status)) throw std::system_error(EPERM, std::generic_category(), from.string());
         if (renameat(fromFolder, fromName.c_str(), toFolder, toName.c_str()) != 0)
             throw std::system_error(errno, std::generic_category(), from.string());
     }
@@ -285,15 +339,36 @@ Files::FileLayer*& CurrentLayer() {
     return layer;
 }
 
+/// Names to try before a write gives up: another is only needed where someone made a file under one.
+constexpr int MostTemporaryNames = 100;
+
+/// `<file>.<thread id>.tmp`, and then names that nobody can foresee.
+Path TemporaryName(const Path& path, int attempt) {
+    if (attempt == 0) return fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
+    std::random_device random;
+    return fmt::format("{}.{}.{:08x}{:08x}{}", path.string(), gettid(), random(), random(), TemporarySuffix);
+}
+
 /// Puts a new file in the place of whatever is at `path`.
 void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool flush) {
     const Path folder = std::filesystem::absolute(path).parent_path();
     // The held data folder is reached through its descriptor, even where it has gone from its path.
     if (Within(path).first == AT_FDCWD) std::filesystem::create_directories(folder);
-    const Path temporary = fmt::format("{}.{}{}", path.string(), gettid(), TemporarySuffix);
     Files::FileLayer& layer = *CurrentLayer();
+    Path temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = TemporaryName(path, attempt);
+        try {
+            layer.Write(temporary, bytes, mode);
+            break;
+        } catch (const std::system_error& error) {
+            // What is at the name isn't this write's to remove: another user's, or what a cut short one left.
+            if (error.code() == std::errc::file_exists && attempt < MostTemporaryNames) continue;
+            if (error.code() != std::errc::file_exists) layer.Remove(temporary);
+            throw;
+        }
+    }
     try {
-        layer.Write(temporary, bytes, mode);
         // Renaming first could leave an empty file in the old one's place after a power cut.
         if (flush) layer.Flush(temporary);
         layer.Rename(temporary, path);
@@ -307,7 +382,12 @@ void ReplaceEntry(const Path& path, std::string_view bytes, mode_t mode, bool fl
     try {
         layer.Flush(folder);
     } catch (const std::system_error& error) {
-        Log::Warning("Could not flush the folder of {}: {}", path.filename().string(), error.code().message());
+        // Once for each folder, as every write into it would say the same. Only saves are flushed, and those are made
+        // on the main thread, as the hold of the data folder is kept.
+        static std::set<Path> told;
+        if (told.insert(folder).second) {
+            Log::Warning("Could not flush the folder of {}: {}", path.filename().string(), error.code().message());
+        }
     }
 }
 
@@ -325,6 +405,27 @@ constexpr std::string_view TemporaryPrefix = "sponkler-";
 constexpr std::string_view LockSuffix = ".lock";
 
 Path LockOf(const Path& folder) { return folder.string() + std::string(LockSuffix); }
+
+/// Makes the running user's folders in `folder`, and itself, such as a test may have made unlistable, theirs to empty.
+void MakeRemovable(const Path& folder) {
+    struct stat status{};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != FileUser()) return;
+    chmod(folder.c_str(), 0700);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        MakeRemovable(entry->path());
+}
+
+/// Removes a temporary folder with everything in it. Gives whether it is gone: one that isn't keeps its lock file, so
+/// that a later sweep tries again.
+bool RemoveTemporaryFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (!error) return true;
+    MakeRemovable(folder);
+    std::filesystem::remove_all(folder, error);
+    return !error;
+}
 
 /// Removes what makers of temporary folders that ended without removing them left, never a folder whose maker still
 /// runs nor another user's.
@@ -351,9 +452,7 @@ void RemoveStaleTemporaryFolders(const Path& temporary) {
             struct stat folderStatus{};
             const bool isAbsent = lstat(folder.c_str(), &folderStatus) != 0 && errno == ENOENT;
             const bool isOwn = !isAbsent && S_ISDIR(folderStatus.st_mode) && folderStatus.st_uid == status.st_uid;
-            std::error_code ignored;
-            if (isOwn) std::filesystem::remove_all(folder, ignored);
-            if (isOwn || isAbsent) unlink(lockPath.c_str());
+            if ((isOwn && RemoveTemporaryFolder(folder)) || isAbsent) unlink(lockPath.c_str());
         }
         close(lock);
     }
@@ -486,8 +585,13 @@ void Files::WriteRecord(const Path& path, std::string_view bytes) {
     if (Within(path).first == AT_FDCWD) {
         MakeFolders(path.parent_path());
     } else if (!KeepHold(*CurrentHold())) {
-        throw std::system_error(FolderTaken(), path.string());
+        throw std::system_error(CurrentHold()->lost, path.string());
     }
+    // What another user put in a record's place stays theirs, as at the start.
+    const auto [folder, name] = Within(path);
+    struct stat status{};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && status.st_uid != FileUser())
+        throw std::system_error(EPERM, std::generic_category(), path.string());
     if (IsPresent(path) && !IsRegularFile(path)) {
         const Path copy = SetAside(path);
         Log::Warning("{} was not a file of the game's own: kept it as {}", path.filename().string(),
@@ -581,10 +685,7 @@ std::optional<std::string> Files::ClaimDataFolder() {
     return std::nullopt;
 }
 
-std::error_code Files::FolderTaken() {
-    static const FolderTakenCategory category;
-    return {1, category};
-}
+std::error_code Files::FolderTaken() { return Lost(Loss::AnotherGames); }
 
 void Files::MakeFolders(const Path& folder) {
     std::error_code absent;
@@ -621,9 +722,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    unlink(LockOf(path).c_str());
+    if (RemoveTemporaryFolder(path)) unlink(LockOf(path).c_str());
     close(lock);
 }
 

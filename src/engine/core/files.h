@@ -33,12 +33,15 @@ enum class Access { Everyone, OwnerOnly };
 /// happens. Makes the folder if need be. Throws `std::system_error`.
 void WriteSafely(const Path& path, std::string_view bytes, Access access = Access::Everyone);
 /// For the data folder: the same, for its owner alone, but what stands in the file's place and is not a regular file (a
-/// link, a pipe, a device, a folder) is set aside first, and never written through. A file of the claimed data folder
-/// goes to the folder that this game holds, which it first makes sure is still the one at the path: one that was moved
-/// or removed is followed by the one now there, made if need be and locked first. Once another game holds what is
-/// there, it throws with `FolderTaken()` and writes nothing.
+/// link, a pipe, a device, a folder) is set aside first, and never written through, and what is another user's throws
+/// `operation_not_permitted` and stays theirs. A file of the claimed data folder goes to the folder that this game
+/// holds, which it first makes sure is still the one at the path: one that was moved or removed is followed by the
+/// folder of the user's now there, made if need be and locked first. Once another game may hold what is there, or that
+/// isn't a folder of the user's, it throws with an error of `FolderTaken()`'s category that says so, and writes nothing
+/// more there for the rest of the run.
 void WriteRecord(const Path& path, std::string_view bytes);
-/// Why a write into the claimed data folder failed once the folder at its path may be another game's.
+/// Why a write into the claimed data folder failed once the folder at its path may be another game's. The others of
+/// its category say what else took the folder's place: another user's folder, a file, a link to nothing.
 std::error_code FolderTaken();
 /// Makes the folder and those above it that are missing, for their owner alone, as the desktop's rules ask of a
 /// program's folders; those that exist stay as they are. Throws `std::system_error`.
@@ -69,10 +72,11 @@ void Write(const Path& path, std::string_view bytes);
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
-    /// Creates or empties the file and writes all of `bytes`.
+    /// Creates the file, which fails with `file_exists` where anything is at its name, and writes all of `bytes`.
     virtual void Write(const Path& file, std::string_view bytes, unsigned mode) = 0;
     /// Until what was written to a file or a folder is on the disk.
     virtual void Flush(const Path& fileOrFolder) = 0;
+    /// Only a regular file of the running user's.
     virtual void Rename(const Path& from, const Path& to) = 0;
     virtual void Remove(const Path& file) noexcept = 0;
 };
@@ -100,8 +104,9 @@ Path ProgramFolder();
 
 }  // namespace Files
 
-/// A new folder in the system's temporary folder, removed with everything in it when this goes. One that a program
-/// left because it ended first (killed, or aborted) is removed when the next one is made.
+/// A new folder in the system's temporary folder, removed with everything in it when this goes, even where its owner
+/// made folders in it unlistable. One that a program left because it ended first (killed, or aborted), or that couldn't
+/// be removed, is removed when the next one is made.
 class TemporaryFolder {
 public:
     TemporaryFolder();

@@ -31,19 +31,7 @@ PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string ke
     : folder(std::move(folder)), key(std::move(key)), isSound(isSound) {
     // A file without the right to read is no damage: what it holds can't be known. Another user's would be theirs no
     // more once written over. Every file stays as it is until a start that may read and write them all.
-    for (const std::string_view suffix : {std::string_view(), SavedSuffix, BackupSuffix}) {
-        if (const std::error_code refusal = Files::WriteRefusal(PathWith(suffix))) {
-            refused = PathWith(suffix);
-            readError = refusal;
-            if (refusal == std::errc::operation_not_permitted) {
-                Log::Error("{} is another user's. Nothing is saved until it is the running user's", refused.string());
-            } else {
-                Log::Error("Could not read {}: {}. Nothing is saved until it can be read", refused.string(),
-                           refusal.message());
-            }
-            return;
-        }
-    }
+    if (Refuses({std::string_view(), SavedSuffix, BackupSuffix})) return;
     for (const std::string_view suffix : {std::string_view(), BackupSuffix, SavedSuffix}) {
         Files::RemoveLeftovers(PathWith(suffix));
     }
@@ -101,6 +89,11 @@ bool PersistentPathJsonStorage::Save(const Node& record) {
         writeError = readError;
         return false;
     }
+    // As at the start, for what was put in the place of the files while the game ran.
+    if (Refuses({std::string_view(), SavedSuffix})) {
+        writeError = readError;
+        return false;
+    }
     const std::string text = ToJsonText(record);
     writeError = Write(StoragePath(), text);
     if (writeError) return false;
@@ -122,6 +115,23 @@ void PersistentPathJsonStorage::Clear() {
 
 Path PersistentPathJsonStorage::PathWith(std::string_view suffix) const {
     return folder / fmt::format("{}{}.json", key, suffix);
+}
+
+bool PersistentPathJsonStorage::Refuses(std::initializer_list<std::string_view> suffixes) {
+    for (const std::string_view suffix : suffixes) {
+        if (const std::error_code refusal = Files::WriteRefusal(PathWith(suffix))) {
+            refused = PathWith(suffix);
+            readError = refusal;
+            if (refusal == std::errc::operation_not_permitted) {
+                Log::Error("{} is another user's. Nothing is saved until it is the running user's", refused.string());
+            } else {
+                Log::Error("Could not read {}: {}. Nothing is saved until it can be read", refused.string(),
+                           refusal.message());
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Node> PersistentPathJsonStorage::SoundRecord(const std::optional<std::string>& bytes) const {

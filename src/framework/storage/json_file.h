@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -35,16 +36,18 @@ public:
     bool Save(const Node& record);
     /// Why the last save failed; none once one has worked.
     const std::error_code& LastWriteError() const { return writeError; }
-    /// A file of the store's that was there when it opened but that the running user may not read or write over, if
-    /// there was one: one without the right to read, whose content can't be known, or another user's, which would be
-    /// theirs no more. Then every save fails with the reason (`operation_not_permitted` for another user's), and the
-    /// progress in it is back at the first start that may have it.
+    /// A file of the store's that was there when it opened, or when it was to be saved, but that the running user may
+    /// not read or write over, if there was one: one without the right to read, whose content can't be known, or
+    /// another user's, which would be theirs no more. Then every save fails with the reason (`operation_not_permitted`
+    /// for another user's), and the progress in it is back at the first start that may have it.
     const Path& RefusedFile() const { return refused; }
     /// Deletes the file and its last save; the backup stays. Nothing, while a file is refused.
     void Clear();
 
 private:
     Path PathWith(std::string_view suffix) const;
+    /// Whether one of the files may not be written over, which is then refused for the rest of the run.
+    bool Refuses(std::initializer_list<std::string_view> suffixes);
     std::optional<Node> SoundRecord(const std::optional<std::string>& bytes) const;
     void KeepDamagedFile(const std::optional<std::string>& bytes) const;
     void KeepReplacedCopy(const Path& copy, const std::string& replacement) const;

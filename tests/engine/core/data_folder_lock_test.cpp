@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -18,6 +20,12 @@ namespace Brennik {
 namespace {
 
 using DataFolderLock = WorldTest;
+
+std::vector<std::string> Names(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
 
 std::string TakenMessage(const Path& folder) {
     return fmt::format("Sponkler is already running with the data folder {}.", folder.string());
@@ -108,6 +116,12 @@ TEST_F(DataFolderLock, IsRefusedToASecondProcessUntilTheFirstDies) {
     EXPECT_FALSE(ClaimInAChild().claimed);
 }
 
+/// Lets the folder's owner list it again at the end, however a case ends, or it couldn't be emptied.
+struct Listable {
+    const Path& folder;
+    ~Listable() { chmod(folder.c_str(), 0700); }
+};
+
 // What a careless user, a tool or an earlier run as the administrator may leave where an earlier version kept its lock.
 enum class Tamper { LockFileRemoved, Link, Pipe, Folder, AnotherUsersFile, HardLinkedCopy, FolderThatCantBeListed };
 
@@ -120,11 +134,7 @@ TEST_F(DataFolderLock, HoldsWhateverIsDoneToTheFolderAndACopyOfItIsAFolderOfItsO
         const bool isAnotherUsers = tamper == Tamper::AnotherUsersFile;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data, copy;
-        // Its owner may list it again at the end, however the case ends, or it couldn't be emptied.
-        const struct Listable {
-            const Path& folder;
-            ~Listable() { chmod(folder.c_str(), 0700); }
-        } listable{data.GetPath()};
+        const Listable listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         const Path lock = data.GetPath() / "sponkler.lock";
         if (tamper != Tamper::FolderThatCantBeListed) Files::Write(lock, "");
@@ -163,6 +173,7 @@ TEST_F(DataFolderLock, IsNotHeldByAProgramThatTheGameStartedAndThatOutlivesIt) {
     for (const bool canBeListed : {true, false}) {
         SCOPED_TRACE(canBeListed);
         const TemporaryFolder data;
+        const Listable listable{data.GetPath()};
         Files::SetDataFolder(data.GetPath());
         if (!canBeListed) chmod(data.GetPath().c_str(), 0300);
         const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
@@ -219,12 +230,21 @@ TEST_F(DataFolderLock, AFolderMovedOrRemovedWhileTheGameRunsIsNeverWrittenUnlock
 }
 
 // A folder that the player may write but not list has only its lock file to keep a second game out.
-enum class LockFileTamper { Removed, Link, Pipe, Folder, AnotherUsersFile, ModeChangedAfterTheStart };
+enum class LockFileTamper {
+    Removed,
+    RemovedAndASecondGameEndedBeforeTheNextSave,
+    Link,
+    Pipe,
+    Folder,
+    AnotherUsersFile,
+    ModeChangedAfterTheStart
+};
 
 TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt) {
     for (const LockFileTamper tamper :
-         {LockFileTamper::Removed, LockFileTamper::Link, LockFileTamper::Pipe, LockFileTamper::Folder,
-          LockFileTamper::AnotherUsersFile, LockFileTamper::ModeChangedAfterTheStart}) {
+         {LockFileTamper::Removed, LockFileTamper::RemovedAndASecondGameEndedBeforeTheNextSave, LockFileTamper::Link,
+          LockFileTamper::Pipe, LockFileTamper::Folder, LockFileTamper::AnotherUsersFile,
+          LockFileTamper::ModeChangedAfterTheStart}) {
         SCOPED_TRACE(int(tamper));
         if (tamper == LockFileTamper::AnotherUsersFile && !AnotherUser::CanGiveFilesAway()) continue;
         const TemporaryFolder data;
@@ -237,6 +257,7 @@ TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt
             const AnotherUser player;
             ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
         }
+        const bool isRemoved = tamper <= LockFileTamper::RemovedAndASecondGameEndedBeforeTheNextSave;
         if (tamper == LockFileTamper::ModeChangedAfterTheStart) {
             chmod(data.GetPath().c_str(), 0300);
         } else {
@@ -252,16 +273,152 @@ TEST_F(DataFolderLock, ALockFileInAFolderThatCantBeListedHoldsWhateverIsDoneToIt
         }
 
         const AnotherUser player;
-        const ClaimInAChild second;
+        ClaimInAChild second;
         // Only a lock file that the first game let go of, as it was removed, lets a second one start; then the first
-        // saves nothing more.
-        EXPECT_EQ(second.runs, tamper == LockFileTamper::Removed);
+        // saves nothing more, even once the second has saved and ended.
+        EXPECT_EQ(second.runs, isRemoved);
         EXPECT_EQ(second.runs, second.claimed);
-        if (second.runs) ExpectTakenWrite(record);
+        if (tamper == LockFileTamper::RemovedAndASecondGameEndedBeforeTheNextSave) {
+            Files::Write(record, "the second game's");
+            second.Kill();
+        }
+        if (second.runs) {
+            ExpectTakenWrite(record);
+            ExpectTakenWrite(record);
+        }
         EXPECT_FALSE(Files::IsPresent(target));
-        EXPECT_FALSE(Files::IsPresent(record));
+        if (tamper == LockFileTamper::RemovedAndASecondGameEndedBeforeTheNextSave) {
+            EXPECT_EQ(Files::Read(record), "the second game's");
+        } else {
+            EXPECT_FALSE(Files::IsPresent(record));
+        }
         chmod(data.GetPath().c_str(), 0700);
     }
+}
+
+TEST_F(DataFolderLock, InAFolderThatCantBeListedOnlyARegularFileOfTheUsersIsALockFile) {
+    for (const bool isAnotherUsers : {false, true}) {
+        SCOPED_TRACE(isAnotherUsers ? "another user's file that anyone may write" : "the user's own pipe");
+        if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder data;
+        const Listable listable{data.GetPath()};
+        Files::SetDataFolder(data.GetPath());
+        const Path lock = data.GetPath() / "sponkler.lock";
+        if (isAnotherUsers) {
+            // The administrator's, and the player another user.
+            Files::Write(lock, "");
+            chmod(lock.c_str(), 0666);
+        }
+        chmod(data.GetPath().c_str(), 0300);
+        const AnotherUser player;  // whom the folder's mode holds back, as it doesn't the administrator
+        if (!isAnotherUsers) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+
+        EXPECT_THAT([] { (void)Files::ClaimDataFolder(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        lock.string() + " is not a file of the running user's, so it can't be told whether another "
+                                        "game uses the data folder")));
+    }
+}
+
+/// Where anything may have taken the place of the held folder, which was moved away.
+enum class InItsPlace { Link, MadeAgainInASharedParent, BindMount, File, LinkToNothing };
+
+TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTakenNorWritten) {
+    for (const InItsPlace kind : {InItsPlace::Link, InItsPlace::MadeAgainInASharedParent, InItsPlace::BindMount,
+                                  InItsPlace::File, InItsPlace::LinkToNothing}) {
+        SCOPED_TRACE(int(kind));
+        const bool isAnotherUsers = kind <= InItsPlace::BindMount;
+        if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder outside;
+        // Where anyone may make a folder, as the system's temporary folder is.
+        chmod(outside.GetPath().c_str(), 01777);
+        const Path data = outside.GetPath() / "data", moved = outside.GetPath() / "moved";
+        const Path theirs = kind == InItsPlace::MadeAgainInASharedParent ? data : outside.GetPath() / "theirs";
+        const Path record = data / "record.json";
+        Files::SetDataFolder(data);
+        ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        Files::WriteRecord(record, "1");
+        std::filesystem::rename(data, moved);
+        if (isAnotherUsers) {
+            std::filesystem::create_directory(theirs);
+            // By path, as the held folder's descriptor would take a file of it to the moved folder.
+            std::ofstream(theirs / "record.json") << "theirs";
+            chmod(theirs.c_str(), 0777);
+            for (const Path& path : {theirs, theirs / "record.json"})
+                ASSERT_EQ(chown(path.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+        if (kind == InItsPlace::Link) {
+            std::filesystem::create_symlink(theirs, data);
+            ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+        if (kind == InItsPlace::BindMount) {
+            std::filesystem::create_directory(data);
+            if (mount(theirs.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                std::filesystem::remove(data);
+                continue;  // where the tests may not mount
+            }
+        }
+        if (kind == InItsPlace::File) std::ofstream(data) << "a file";
+        if (kind == InItsPlace::LinkToNothing) std::filesystem::create_symlink(outside.GetPath() / "nowhere", data);
+
+        const std::string said = isAnotherUsers ? "the folder at that path is another user's, so it is left as it is"
+                                 : kind == InItsPlace::File ? "a file is at that path, not a folder"
+                                                            : "a link to nothing is at that path";
+        for (int save = 0; save < 2; ++save) {
+            try {
+                Files::WriteRecord(record, "2");
+                ADD_FAILURE() << "wrote " << record;
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(error.code().category(), Files::FolderTaken().category());
+                EXPECT_EQ(error.code().message(), said);
+            }
+        }
+        if (kind == InItsPlace::BindMount) umount2(data.c_str(), MNT_DETACH);
+
+        if (isAnotherUsers) {
+            EXPECT_THAT(Names(theirs), testing::ElementsAre("record.json"));
+            EXPECT_EQ(Files::Read(theirs / "record.json"), "theirs");
+            EXPECT_TRUE(Files::IsAnotherUsers(theirs / "record.json"));
+        }
+        EXPECT_FALSE(Files::IsPresent(outside.GetPath() / "nowhere"));
+        EXPECT_EQ(Files::Read(moved / "record.json"), "1");
+    }
+}
+
+/// The disk, but at the first write the held folder is moved away, and one made in its place, as when the player
+/// moves the folder in the middle of a save.
+class MovingDisk final : public Files::FileLayer {
+public:
+    MovingDisk(Path folder, Path moved) : folder(std::move(folder)), moved(std::move(moved)) { Files::SetLayer(this); }
+    ~MovingDisk() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        if (!Files::IsPresent(moved)) {
+            std::filesystem::rename(folder, moved);
+            std::filesystem::create_directory(folder);
+        }
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+private:
+    Path folder, moved;
+};
+
+TEST_F(DataFolderLock, ASaveDuringWhichTheFolderIsMovedLandsInTheHeldFolder) {
+    const TemporaryFolder outside;
+    const Path data = outside.GetPath() / "data", moved = outside.GetPath() / "moved";
+    Files::SetDataFolder(data);
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    Files::WriteRecord(data / "record.json", "1");
+    {
+        const MovingDisk disk(data, moved);
+        Files::WriteRecord(data / "record.json", "2");
+    }
+    EXPECT_EQ(Files::Read(moved / "record.json"), "2");
+    EXPECT_THAT(Names(data), testing::IsEmpty());
 }
 
 /// Each file of a folder with a digest of its bytes and its time.

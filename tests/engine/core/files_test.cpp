@@ -36,6 +36,46 @@ TEST(Files, OnlyTheRunningUsersLeftoversAreRemoved) {
     EXPECT_TRUE(Files::IsPresent(anotherUsers));
 }
 
+TEST(Files, AnotherUsersFilesAtTheTemporaryNamesAreNeitherWrittenNorPutInASavesPlace) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's files";
+    const TemporaryFolder data, outside;
+    // As a player may leave it, for anyone to write in.
+    chmod(data.GetPath().c_str(), 0777);
+    Files::SetDataFolder(data.GetPath());
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    const Path record = data.GetPath() / "record.json", settings = data.GetPath() / "settings.json";
+    const Path target = outside.GetPath() / "theirs.json";
+    Files::Write(target, "theirs");
+    // Under the name that a write of this thread's takes first: an empty file that anyone may write, and a link.
+    const Path planted = fmt::format("{}.{}.tmp", record.string(), gettid());
+    const Path link = fmt::format("{}.{}.tmp", settings.string(), gettid());
+    Files::Write(planted, "");
+    chmod(planted.c_str(), 0666);
+    std::filesystem::create_symlink(target, link);
+    for (const Path& theirs : {planted, link, target}) {
+        ASSERT_EQ(lchown(theirs.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+    }
+
+    for (int save = 1; save <= 2; ++save) {
+        Files::WriteRecord(record, fmt::format("record {}", save));
+        Files::WriteSafely(settings, fmt::format("settings {}", save), Files::Access::OwnerOnly);
+    }
+
+    for (const Path& file : {record, settings}) {
+        struct stat status{};
+        ASSERT_EQ(lstat(file.c_str(), &status), 0) << file;
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << file;
+        EXPECT_EQ(status.st_uid, geteuid()) << file;
+        EXPECT_EQ(status.st_mode & 07777, 0600) << file;
+    }
+    EXPECT_EQ(Files::Read(record), "record 2");
+    EXPECT_EQ(Files::Read(settings), "settings 2");
+    EXPECT_EQ(Files::Read(planted), "");
+    EXPECT_TRUE(Files::IsAnotherUsers(planted));
+    EXPECT_EQ(std::filesystem::read_symlink(link), target);
+    EXPECT_EQ(Files::Read(target), "theirs");
+}
+
 unsigned ModeOf(const Path& path) {
     struct stat status{};
     EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "support/another_user.h"
 #include "support/world_test.h"
 
 namespace Brennik {
@@ -82,6 +85,46 @@ TEST_F(TemporaryFolders, APlaytestWithNoneToMakeSaysWhereAndWhyAndEnds) {
         EXPECT_EQ(run.exitCode, 1) << temporary;
         EXPECT_THAT(run.err,
                     testing::StartsWith(fmt::format("No temporary folder can be made in {} (", temporary.string())));
+    }
+}
+
+TEST_F(TemporaryFolders, OneWithFoldersThatCantBeListedIsRemovedAndOneThatCantBeRemovedKeepsItsLock) {
+    const TemporaryFolder system;
+    // As the system's own is, for the other user to make and remove what is theirs in it.
+    chmod(system.GetPath().c_str(), 01777);
+    const struct InIt {
+        std::optional<std::string> usual = std::getenv("TMPDIR") ? std::optional(std::getenv("TMPDIR")) : std::nullopt;
+        explicit InIt(const Path& temporary) { setenv("TMPDIR", temporary.c_str(), 1); }
+        ~InIt() { usual ? setenv("TMPDIR", usual->c_str(), 1) : unsetenv("TMPDIR"); }
+    } inIt(system.GetPath());
+    for (const bool canBeRemoved : {true, false}) {
+        SCOPED_TRACE(canBeRemoved);
+        // Only the administrator can put in it what its owner can't remove.
+        if (!canBeRemoved && !AnotherUser::CanGiveFilesAway()) continue;
+        Files::SetDataFolder(system.GetPath());
+        std::optional<TemporaryFolder> folder;
+        {
+            // Whom the folders' modes hold back, as they don't the administrator: the folder and its lock are theirs.
+            const AnotherUser owner;
+            folder.emplace();
+        }
+        const Path path = folder->GetPath(), lock = path.string() + ".lock";
+        if (!canBeRemoved) Files::Write(path / "kept/administrator's", "");
+        {
+            const AnotherUser owner;
+            Files::Write(path / "deeper/deepest/file", "");
+            chmod((path / "deeper/deepest").c_str(), 0);
+            chmod((path / "deeper").c_str(), 0300);
+            chmod(path.c_str(), 0300);
+            folder.reset();
+        }
+        EXPECT_EQ(Files::IsPresent(path), !canBeRemoved);
+        EXPECT_EQ(Files::IsPresent(lock), !canBeRemoved);
+        if (canBeRemoved) continue;
+        // Let go of, for a later sweep to take.
+        const int held = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        close(held);
     }
 }
 
