@@ -42,15 +42,17 @@ struct Prepared {
     soci::statement findPlayer;
     soci::statement findOptOut;
     soci::statement queryPlayers;
-    /// A record with its order.
-    soci::statement findUserInOrder;
-    soci::statement findPlayerInOrder;
 
     /// The writes of records: each lands only where the record's order is still `order`, or, for a new one, where there
     /// is none yet.
     struct Writes {
         Writes(soci::session& sql, Prepared& bound);
 
+        /// A record with its order, for a write of it in the transaction in hand. PostgreSQL locks its row until that
+        /// ends, so that the other writes of the record wait their turn for it rather than find the order moved;
+        /// SQLite's writer holds the database's write lock already.
+        soci::statement findUser;
+        soci::statement findPlayer;
         soci::statement updateUser;
         soci::statement updatePlayer;
         soci::statement insertUser;

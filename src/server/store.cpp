@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <soci/postgresql/soci-postgresql.h>
 #include <boost/asio/this_coro.hpp>
 
 #include "engine/core/strings.h"
@@ -60,7 +61,7 @@ std::string Target(const std::string& database) {
 
 /// The statements of a collection's records.
 struct RecordStatements {
-    soci::statement Prepared::* find;
+    soci::statement Prepared::Writes::* find;
     soci::statement Prepared::Writes::* update;
     soci::statement Prepared::Writes::* insert;
 };
@@ -68,37 +69,77 @@ struct RecordStatements {
 RecordStatements StatementsOf(Collection collection) {
     using Writes = Prepared::Writes;
     return collection == Collection::Users
-               ? RecordStatements{&Prepared::findUserInOrder, &Writes::updateUser, &Writes::insertUser}
-               : RecordStatements{&Prepared::findPlayerInOrder, &Writes::updatePlayer, &Writes::insertPlayer};
+               ? RecordStatements{&Writes::findUser, &Writes::updateUser, &Writes::insertUser}
+               : RecordStatements{&Writes::findPlayer, &Writes::updatePlayer, &Writes::insertPlayer};
 }
 
-/// Writes the change where the record's order is the one that it was made on, reading the record again and making the
-/// change again each time that another write came between, and gives the order that it left. With an order known
-/// (none for a record that isn't there), the first attempt reads nothing, for a change that needs nothing found.
-long long WriteInOrder(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
-                       std::optional<std::optional<long long>> known) {
+/// Writes the change made on `found` where the record's order is still `order` (none for a record that isn't there),
+/// and gives the order that it left, or nothing when another write came first.
+std::optional<long long> WriteOver(Prepared& prepared, Collection collection, const std::string& id,
+                                   const Store::Change& change, const std::optional<std::string>& found,
+                                   std::optional<long long> order) {
     const auto [find, update, insert] = StatementsOf(collection);
-    // Each attempt that fails found a write that landed meanwhile, so they end soon unless a record is written
-    // without pause from elsewhere.
+    Store::Written written = change(found);
+    prepared.key = id;
+    prepared.record = std::move(written.record);
+    prepared.rating = written.rating;
+    prepared.order = order.value_or(0);
+    prepared.nextOrder = prepared.order + 1;
+    Prepared::Writes& writes = prepared.RecordWrites();
+    if (prepared.Change(order ? writes.*update : writes.*insert) != 1) return std::nullopt;
+    return prepared.nextOrder;
+}
+
+/// Reads the record and its order, locked for the transaction in hand, and writes the change made on it. Only a
+/// record that another write made meanwhile is read and changed again, then with its row locked too.
+long long WriteLocked(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change) {
+    soci::statement Prepared::Writes::* const find = StatementsOf(collection).find;
     const auto end = Store::Clock::now() + StatementTime;
     for (;;) {
-        std::optional<std::string> found;
-        std::optional<long long> order;
-        if (known) {
-            order = *std::exchange(known, std::nullopt);
-        } else {
-            found = prepared.Select(prepared.*find, id);
-            if (found) order = prepared.order;
+        const std::optional<std::string> found = prepared.Select(prepared.RecordWrites().*find, id);
+        const std::optional<long long> order = found ? std::optional(prepared.order) : std::nullopt;
+        if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, found, order)) {
+            return *left;
         }
-        Store::Written written = change(found);
-        prepared.key = id;
-        prepared.record = std::move(written.record);
-        prepared.rating = written.rating;
-        prepared.order = order.value_or(0);
-        prepared.nextOrder = prepared.order + 1;
-        Prepared::Writes& writes = prepared.RecordWrites();
-        if (prepared.Change(order ? writes.*update : writes.*insert) == 1) return prepared.nextOrder;
         if (Store::Clock::now() > end) throw std::runtime_error("other writes kept changing the record meanwhile");
+    }
+}
+
+/// A failed statement ends PostgreSQL's transaction, and every later one on that connection would fail until it is
+/// rolled back. A cancel that the call's watch sent late may end the first rollback too.
+void EndTransaction(soci::session& sql) {
+    PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
+    for (int attempt = 0;
+         attempt < 2 && PQstatus(connection) == CONNECTION_OK && PQtransactionStatus(connection) != PQTRANS_IDLE;
+         ++attempt) {
+        try {
+            sql.rollback();
+        } catch (const soci::soci_error&) {
+        }
+    }
+}
+
+/// Writes the change where the record's order is the one that it was made on, and gives the order that it left. With
+/// an order known (none for a record that isn't there), it first tries that, which reads nothing, for a change that
+/// needs nothing found. Otherwise, or when another write came first, PostgreSQL's transaction locks the record's row
+/// while it is read and written, so that writes into one record at once wait for each other rather than try again;
+/// SQLite's run in its writer's transaction.
+long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
+                       const Store::Change& change, std::optional<std::optional<long long>> known) {
+    if (known) {
+        if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, std::nullopt, *known)) {
+            return *left;
+        }
+    }
+    if (prepared.isSqlite) return WriteLocked(prepared, collection, id, change);
+    sql.begin();
+    try {
+        const long long left = WriteLocked(prepared, collection, id, change);
+        sql.commit();
+        return left;
+    } catch (...) {
+        EndTransaction(sql);
+        throw;
     }
 }
 
@@ -139,8 +180,8 @@ struct Store::Connections {
         }
         long long left = 0;
         co_await pool.Run(
-            [&](soci::session&, const Statements& statements) {
-                left = WriteInOrder(statements(), collection, id, change, order);
+            [&](soci::session& sql, const Statements& statements) {
+                left = WriteInOrder(sql, statements(), collection, id, change, order);
             },
             true, waitUntil);
         const std::lock_guard locked(ordersLock);
