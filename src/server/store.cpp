@@ -64,43 +64,58 @@ struct RecordStatements {
     soci::statement Prepared::Writes::* find;
     soci::statement Prepared::Writes::* update;
     soci::statement Prepared::Writes::* insert;
+    soci::statement Prepared::Writes::* replace;
 };
 
 RecordStatements StatementsOf(Collection collection) {
     using Writes = Prepared::Writes;
     return collection == Collection::Users
-               ? RecordStatements{&Writes::findUser, &Writes::updateUser, &Writes::insertUser}
-               : RecordStatements{&Writes::findPlayer, &Writes::updatePlayer, &Writes::insertPlayer};
+               ? RecordStatements{&Writes::findUser, &Writes::updateUser, &Writes::insertUser, &Writes::replaceUser}
+               : RecordStatements{&Writes::findPlayer, &Writes::updatePlayer, &Writes::insertPlayer,
+                                  &Writes::replacePlayer};
 }
 
-/// Writes the change made on `found` where the record's order is still `order` (none for a record that isn't there),
-/// and gives the order that it left, or nothing when another write came first.
-std::optional<long long> WriteOver(Prepared& prepared, Collection collection, const std::string& id,
-                                   const Store::Change& change, const std::optional<std::string>& found,
-                                   std::optional<long long> order) {
-    const auto [find, update, insert] = StatementsOf(collection);
-    Store::Written written = change(found);
+/// What the record's writes are bound to, for a record found with `order` (none for a record that isn't there).
+void Bind(Prepared& prepared, const std::string& id, Store::Written written, std::optional<long long> order) {
     prepared.key = id;
     prepared.record = std::move(written.record);
     prepared.rating = written.rating;
     prepared.order = order.value_or(0);
     prepared.nextOrder = prepared.order + 1;
+}
+
+/// Writes the change made on `found` where the record's order is still `order`, and gives the order that it left, or
+/// nothing when another write came first.
+std::optional<long long> WriteOver(Prepared& prepared, Collection collection, const std::string& id,
+                                   const Store::Change& change, const std::optional<std::string>& found,
+                                   std::optional<long long> order) {
+    const RecordStatements statements = StatementsOf(collection);
+    Bind(prepared, id, change(found), order);
     Prepared::Writes& writes = prepared.RecordWrites();
-    if (prepared.Change(order ? writes.*update : writes.*insert) != 1) return std::nullopt;
+    if (prepared.Change(order ? writes.*statements.update : writes.*statements.insert) != 1) return std::nullopt;
     return prepared.nextOrder;
 }
 
-/// Reads the record and its order, locked for the transaction in hand, and writes the change made on it. Only a
-/// record that another write made meanwhile is read and changed again, then with its row locked too.
-long long WriteLocked(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change) {
-    soci::statement Prepared::Writes::* const find = StatementsOf(collection).find;
+/// In the transaction in hand, writes the change and gives the order that it left. A change that needs the record
+/// finds it locked; a whole record is written over the one there at once, which locks it as well. Only a record that
+/// another write made meanwhile is written again, then with its row locked too.
+long long WriteLocked(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
+                      bool needsFound) {
+    const RecordStatements statements = StatementsOf(collection);
+    Prepared::Writes& writes = prepared.RecordWrites();
     const auto end = Store::Clock::now() + StatementTime;
     for (;;) {
-        const std::optional<std::string> found = prepared.Select(prepared.RecordWrites().*find, id);
-        const std::optional<long long> order = found ? std::optional(prepared.order) : std::nullopt;
-        if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, found, order)) {
-            return *left;
+        std::optional<long long> left;
+        if (needsFound) {
+            const std::optional<std::string> found = prepared.Select(writes.*statements.find, id);
+            left = WriteOver(prepared, collection, id, change, found,
+                             found ? std::optional(prepared.order) : std::nullopt);
+        } else {
+            Bind(prepared, id, change(std::nullopt), std::nullopt);
+            if (prepared.Run(writes.*statements.replace)) return prepared.nextOrder;
+            if (prepared.Change(writes.*statements.insert) == 1) return 1;
         }
+        if (left) return *left;
         if (Store::Clock::now() > end) throw std::runtime_error("other writes kept changing the record meanwhile");
     }
 }
@@ -121,20 +136,21 @@ void EndTransaction(soci::session& sql) {
 
 /// Writes the change where the record's order is the one that it was made on, and gives the order that it left. With
 /// an order known (none for a record that isn't there), it first tries that, which reads nothing, for a change that
-/// needs nothing found. Otherwise, or when another write came first, PostgreSQL's transaction locks the record's row
-/// while it is read and written, so that writes into one record at once wait for each other rather than try again;
-/// SQLite's run in its writer's transaction.
+/// needs nothing found. Otherwise, or when another write came first, it waits its turn for the record: PostgreSQL's
+/// transaction holds the record's row from its first statement on, and is committed only once its write has been
+/// made, so a statement that is cut off and goes on later can't commit; SQLite's writer holds the database's write
+/// lock for its whole transaction.
 long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
-                       const Store::Change& change, std::optional<std::optional<long long>> known) {
+                       const Store::Change& change, bool needsFound, std::optional<std::optional<long long>> known) {
     if (known) {
         if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, std::nullopt, *known)) {
             return *left;
         }
     }
-    if (prepared.isSqlite) return WriteLocked(prepared, collection, id, change);
+    if (prepared.isSqlite) return WriteLocked(prepared, collection, id, change, needsFound);
     sql.begin();
     try {
-        const long long left = WriteLocked(prepared, collection, id, change);
+        const long long left = WriteLocked(prepared, collection, id, change, needsFound);
         sql.commit();
         return left;
     } catch (...) {
@@ -171,23 +187,39 @@ struct Store::Connections {
     asio::awaitable<void> SetRecord(Collection collection, const std::string& id, const Change& change, bool needsFound,
                                     Clock::time_point waitUntil) {
         auto& known = orders[size_t(collection)];
-        // The order that this server last left is most often still the record's, which spares a write the read.
         std::optional<std::optional<long long>> order;
-        if (!needsFound) {
+        {
             const std::lock_guard locked(ordersLock);
-            const auto found = known.find(id);
-            order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
+            // The order that this server last left is most often still the record's, which spares a write the read,
+            // unless another of its writes of the record is under way and will move it.
+            if (++writing[size_t(collection)][id] == 1 && !needsFound) {
+                const auto found = known.find(id);
+                order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
+            }
         }
         long long left = 0;
-        co_await pool.Run(
-            [&](soci::session& sql, const Statements& statements) {
-                left = WriteInOrder(sql, statements(), collection, id, change, order);
-            },
-            true, waitUntil);
+        try {
+            co_await pool.Run(
+                [&](soci::session& sql, const Statements& statements) {
+                    left = WriteInOrder(sql, statements(), collection, id, change, needsFound, order);
+                },
+                true, waitUntil);
+        } catch (...) {
+            const std::lock_guard locked(ordersLock);
+            Leave(collection, id);
+            throw;
+        }
         const std::lock_guard locked(ordersLock);
+        Leave(collection, id);
         if (known.size() >= MostKeptOrders) known.clear();
         long long& kept = known[id];
         kept = std::max(kept, left);
+    }
+
+    /// A write of the record has ended. The lock of the orders is held.
+    void Leave(Collection collection, const std::string& id) {
+        auto& running = writing[size_t(collection)];
+        if (const auto found = running.find(id); --found->second == 0) running.erase(found);
     }
 
     ConnectionPool pool;
@@ -202,6 +234,8 @@ struct Store::Connections {
     std::mutex ordersLock;
     /// Of the records that this server wrote last, by collection and id. Another's writes may have raised them since.
     std::array<std::unordered_map<std::string, long long>, 2> orders;
+    /// How many writes of each record this server has under way, by collection and id.
+    std::array<std::unordered_map<std::string, int>, 2> writing;
 };
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>(database)) {
