@@ -295,7 +295,7 @@ TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefu
                       isRefused ? R"({"name":"b"})" : R"({"name":"bc"})");
         }
         // A write of the whole record, which starts from the order that this store left, finds it moved by another.
-        other.Execute(R"(UPDATE players SET record = '{"name":"d"}', arrival = arrival + 1)");
+        other.Execute(R"(UPDATE players SET record = '{"name":"d"}', arrival = arrival + 1 WHERE id = 'own')");
         Wait(store.SetPlayer("own", 3, R"({"name":"a"})"));
         EXPECT_EQ(Wait(other.GetRecord(Server::Collection::Players, "own")), R"({"name":"a"})");
         // A refused change leaves the record's row to the next write.
