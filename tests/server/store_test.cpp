@@ -216,7 +216,7 @@ TEST(ServerStore, AStartThatCantAddTheColumnOfTheOrderStopsAndSaysWhy) {
     }
 }
 
-TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLandEachMadeOnce) {
+TEST(ServerStore, WritesIntoOneRecordAtOnceFromTwoStoresAllLandAndChangesAreEachMadeOnce) {
     for (const bool isPostgres : Databases()) {
         SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
         const Database database(isPostgres);
@@ -230,6 +230,8 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLandEachMadeOnce) {
         // Named, as each call is started after the statement that makes it.
         const std::string id = "counted";
         Wait(first.SetUser(id, R"({"count":0})"));
+        // And whole records, which each thread writes over one another's into one more record.
+        const std::string whole = "whole";
         // Each change adds one to the count that it finds. A change waits for the one before it to end, so none is
         // made again on a record that another left meanwhile.
         std::atomic<int> made = 0;
@@ -243,9 +245,12 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLandEachMadeOnce) {
             std::vector<std::jthread> threads;
             for (int i = 0; i < 2 * Threads; ++i) {
                 Server::Store& store = i % 2 ? second : first;
-                threads.emplace_back([&, &loop = loops[i]] {
+                threads.emplace_back([&, i, &loop = loops[i]] {
+                    const std::string record = fmt::format(R"({{"by":{}}})", i);
                     for (int change = 0; change < Changes; ++change) {
                         boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
+                                              [&](std::exception_ptr error) { failed += error != nullptr; });
+                        boost::asio::co_spawn(loop, store.SetPlayer(whole, i, record),
                                               [&](std::exception_ptr error) { failed += error != nullptr; });
                         loop.run();
                         loop.restart();
@@ -257,6 +262,9 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLandEachMadeOnce) {
         EXPECT_EQ(made, 2 * Threads * Changes);
         EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Users, id)),
                   fmt::format(R"({{"count":{}}})", 2 * Threads * Changes));
+        EXPECT_EQ(first.Execute("SELECT arrival FROM players WHERE id = 'whole'"), 2 * Threads * Changes);
+        const long long last = first.Execute("SELECT rating FROM players WHERE id = 'whole'");
+        EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Players, whole)), fmt::format(R"({{"by":{}}})", last));
     }
 }
 
