@@ -148,8 +148,8 @@ long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collec
         }
     }
     if (prepared.isSqlite) return WriteLocked(prepared, collection, id, change, needsFound);
-    sql.begin();
     try {
+        sql.begin();
         const long long left = WriteLocked(prepared, collection, id, change, needsFound);
         sql.commit();
         return left;
