@@ -67,6 +67,9 @@ struct Prepared {
     /// Prepared on the connection's first write of a record: PostgreSQL prepares a statement that changes a table only
     /// once it may change it, and the reads on that connection mustn't wait meanwhile for a lock that keeps writes out.
     Writes& RecordWrites();
+    /// After one of them failed in PostgreSQL: SOCI keeps the copies of a failed statement's values until it is run
+    /// again, and then loses them, so they are prepared anew, which frees them.
+    void ForgetRecordWrites() { writes.reset(); }
 
 private:
     void Reset(soci::statement& statement) const;

@@ -201,7 +201,13 @@ struct Store::Connections {
         try {
             co_await pool.Run(
                 [&](soci::session& sql, const Statements& statements) {
-                    left = WriteInOrder(sql, statements(), collection, id, change, needsFound, order);
+                    Prepared& prepared = statements();
+                    try {
+                        left = WriteInOrder(sql, prepared, collection, id, change, needsFound, order);
+                    } catch (const soci::soci_error&) {
+                        prepared.ForgetRecordWrites();
+                        throw;
+                    }
                 },
                 true, waitUntil);
         } catch (...) {
