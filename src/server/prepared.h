@@ -58,9 +58,9 @@ struct Prepared {
         soci::statement insertUser;
         soci::statement insertPlayer;
         /// A whole record over the one there, whatever its order, which each raises by one, giving the order that it
-        /// leaves in `nextOrder`. Only in a transaction that is committed once it is made, as the record's row is
-        /// then held until the end: a statement that PostgreSQL ran on its own later, its request told that it
-        /// failed, would land over writes answered meanwhile.
+        /// leaves in `nextOrder`. For PostgreSQL, and only in a transaction that is committed once it is made, as the
+        /// record's row is then held until the end: a statement that PostgreSQL ran on its own later, its request
+        /// told that it failed, would land over writes answered meanwhile.
         soci::statement replaceUser;
         soci::statement replacePlayer;
     };

@@ -97,8 +97,9 @@ std::optional<long long> WriteOver(Prepared& prepared, Collection collection, co
 }
 
 /// In the transaction in hand, writes the change and gives the order that it left. A change that needs the record
-/// finds it locked; a whole record is written over the one there at once, which locks it as well. Only a record that
-/// another write made meanwhile is written again, then with its row locked too.
+/// finds it locked; in PostgreSQL a whole record is written over the one there at once, which locks it as well, while
+/// SQLite, whose writer holds the database already, reads the order first, as its writes that give back a value are
+/// much slower. Only a record that another write made meanwhile is written again, then with its row locked too.
 long long WriteLocked(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
                       bool needsFound) {
     const RecordStatements statements = StatementsOf(collection);
@@ -106,7 +107,7 @@ long long WriteLocked(Prepared& prepared, Collection collection, const std::stri
     const auto end = Store::Clock::now() + StatementTime;
     for (;;) {
         std::optional<long long> left;
-        if (needsFound) {
+        if (needsFound || prepared.isSqlite) {
             const std::optional<std::string> found = prepared.Select(writes.*statements.find, id);
             left = WriteOver(prepared, collection, id, change, found,
                              found ? std::optional(prepared.order) : std::nullopt);
