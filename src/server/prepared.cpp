@@ -16,14 +16,16 @@ Prepared::Prepared(soci::session& sql, bool isSqlite)
       queryPlayers((sql.prepare << "SELECT id, record FROM players WHERE rating BETWEEN :min AND :max "
                                    "ORDER BY rating DESC, id DESC LIMIT :last",
                     use(min), use(max), use(last), into(ids), into(records))),
-      findUserInOrder(
-          (sql.prepare << "SELECT record, arrival FROM users WHERE id = :id", use(key), into(text), into(order))),
-      findPlayerInOrder(
-          (sql.prepare << "SELECT record, arrival FROM players WHERE id = :id", use(key), into(text), into(order))),
       sql(sql) {}
 
 Prepared::Writes::Writes(soci::session& sql, Prepared& bound)
-    : updateUser(
+    : findUser((sql.prepare << std::string("SELECT record, arrival FROM users WHERE id = :id") +
+                                   (bound.isSqlite ? "" : " FOR UPDATE"),
+                use(bound.key), into(bound.text), into(bound.order))),
+      findPlayer((sql.prepare << std::string("SELECT record, arrival FROM players WHERE id = :id") +
+                                     (bound.isSqlite ? "" : " FOR UPDATE"),
+                  use(bound.key), into(bound.text), into(bound.order))),
+      updateUser(
           (sql.prepare << "UPDATE users SET record = :record, arrival = :next WHERE id = :id AND arrival = :order",
            use(bound.record), use(bound.nextOrder), use(bound.key), use(bound.order))),
       updatePlayer((sql.prepare << "UPDATE players SET rating = :rating, record = :record, arrival = :next "
@@ -34,7 +36,13 @@ Prepared::Writes::Writes(soci::session& sql, Prepared& bound)
                   use(bound.key), use(bound.record), use(bound.nextOrder))),
       insertPlayer((sql.prepare << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, "
                                    ":next) ON CONFLICT (id) DO NOTHING",
-                    use(bound.key), use(bound.rating), use(bound.record), use(bound.nextOrder))) {}
+                    use(bound.key), use(bound.rating), use(bound.record), use(bound.nextOrder))),
+      replaceUser((sql.prepare << "UPDATE users SET record = :record, arrival = arrival + 1 WHERE id = :id "
+                                  "RETURNING arrival",
+                   use(bound.record), use(bound.key), into(bound.nextOrder))),
+      replacePlayer((sql.prepare << "UPDATE players SET rating = :rating, record = :record, arrival = arrival + 1 "
+                                    "WHERE id = :id RETURNING arrival",
+                     use(bound.rating), use(bound.record), use(bound.key), into(bound.nextOrder))) {}
 
 Prepared::Writes& Prepared::RecordWrites() {
     if (!writes) writes = std::make_unique<Writes>(sql, *this);

@@ -42,23 +42,34 @@ struct Prepared {
     soci::statement findPlayer;
     soci::statement findOptOut;
     soci::statement queryPlayers;
-    /// A record with its order.
-    soci::statement findUserInOrder;
-    soci::statement findPlayerInOrder;
 
     /// The writes of records: each lands only where the record's order is still `order`, or, for a new one, where there
     /// is none yet.
     struct Writes {
         Writes(soci::session& sql, Prepared& bound);
 
+        /// A record with its order, for a write of it in the transaction in hand. PostgreSQL locks its row until that
+        /// ends, so that the other writes of the record wait their turn for it rather than find the order moved;
+        /// SQLite's writer holds the database's write lock already.
+        soci::statement findUser;
+        soci::statement findPlayer;
         soci::statement updateUser;
         soci::statement updatePlayer;
         soci::statement insertUser;
         soci::statement insertPlayer;
+        /// A whole record over the one there, whatever its order, which each raises by one, giving the order that it
+        /// leaves in `nextOrder`. For PostgreSQL, and only in a transaction that is committed once it is made, as the
+        /// record's row is then held until the end: a statement that PostgreSQL ran on its own later, its request
+        /// told that it failed, would land over writes answered meanwhile.
+        soci::statement replaceUser;
+        soci::statement replacePlayer;
     };
     /// Prepared on the connection's first write of a record: PostgreSQL prepares a statement that changes a table only
     /// once it may change it, and the reads on that connection mustn't wait meanwhile for a lock that keeps writes out.
     Writes& RecordWrites();
+    /// After one of them failed in PostgreSQL: SOCI keeps the copies of a failed statement's values until it is run
+    /// again, and then loses them, so they are prepared anew, which frees them.
+    void ForgetRecordWrites() { writes.reset(); }
 
 private:
     void Reset(soci::statement& statement) const;

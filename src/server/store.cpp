@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <soci/postgresql/soci-postgresql.h>
 #include <boost/asio/this_coro.hpp>
 
 #include "engine/core/strings.h"
@@ -61,45 +62,102 @@ std::string Target(const std::string& database) {
 
 /// The statements of a collection's records.
 struct RecordStatements {
-    soci::statement Prepared::* find;
+    soci::statement Prepared::Writes::* find;
     soci::statement Prepared::Writes::* update;
     soci::statement Prepared::Writes::* insert;
+    soci::statement Prepared::Writes::* replace;
 };
 
 RecordStatements StatementsOf(Collection collection) {
     using Writes = Prepared::Writes;
     return collection == Collection::Users
-               ? RecordStatements{&Prepared::findUserInOrder, &Writes::updateUser, &Writes::insertUser}
-               : RecordStatements{&Prepared::findPlayerInOrder, &Writes::updatePlayer, &Writes::insertPlayer};
+               ? RecordStatements{&Writes::findUser, &Writes::updateUser, &Writes::insertUser, &Writes::replaceUser}
+               : RecordStatements{&Writes::findPlayer, &Writes::updatePlayer, &Writes::insertPlayer,
+                                  &Writes::replacePlayer};
 }
 
-/// Writes the change where the record's order is the one that it was made on, reading the record again and making the
-/// change again each time that another write came between, and gives the order that it left. With an order known
-/// (none for a record that isn't there), the first attempt reads nothing, for a change that needs nothing found.
-long long WriteInOrder(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
-                       std::optional<std::optional<long long>> known) {
-    const auto [find, update, insert] = StatementsOf(collection);
-    // Each attempt that fails found a write that landed meanwhile, so they end soon unless a record is written
-    // without pause from elsewhere.
+/// What the record's writes are bound to, for a record found with `order` (none for a record that isn't there).
+void Bind(Prepared& prepared, const std::string& id, Store::Written written, std::optional<long long> order) {
+    prepared.key = id;
+    prepared.record = std::move(written.record);
+    prepared.rating = written.rating;
+    prepared.order = order.value_or(0);
+    prepared.nextOrder = prepared.order + 1;
+}
+
+/// Writes the change made on `found` where the record's order is still `order`, and gives the order that it left, or
+/// nothing when another write came first.
+std::optional<long long> WriteOver(Prepared& prepared, Collection collection, const std::string& id,
+                                   const Store::Change& change, const std::optional<std::string>& found,
+                                   std::optional<long long> order) {
+    const RecordStatements statements = StatementsOf(collection);
+    Bind(prepared, id, change(found), order);
+    Prepared::Writes& writes = prepared.RecordWrites();
+    if (prepared.Change(order ? writes.*statements.update : writes.*statements.insert) != 1) return std::nullopt;
+    return prepared.nextOrder;
+}
+
+/// In the transaction in hand, writes the change and gives the order that it left. A change that needs the record
+/// finds it locked; in PostgreSQL a whole record is written over the one there at once, which locks it as well, while
+/// SQLite, whose writer holds the database already, reads the order first, as its writes that give back a value are
+/// much slower. Only a record that another write made meanwhile is written again, then with its row locked too.
+long long WriteLocked(Prepared& prepared, Collection collection, const std::string& id, const Store::Change& change,
+                      bool needsFound) {
+    const RecordStatements statements = StatementsOf(collection);
+    Prepared::Writes& writes = prepared.RecordWrites();
     const auto end = Store::Clock::now() + StatementTime;
     for (;;) {
-        std::optional<std::string> found;
-        std::optional<long long> order;
-        if (known) {
-            order = *std::exchange(known, std::nullopt);
+        std::optional<long long> left;
+        if (needsFound || prepared.isSqlite) {
+            const std::optional<std::string> found = prepared.Select(writes.*statements.find, id);
+            left = WriteOver(prepared, collection, id, change, found,
+                             found ? std::optional(prepared.order) : std::nullopt);
         } else {
-            found = prepared.Select(prepared.*find, id);
-            if (found) order = prepared.order;
+            Bind(prepared, id, change(std::nullopt), std::nullopt);
+            if (prepared.Run(writes.*statements.replace)) return prepared.nextOrder;
+            if (prepared.Change(writes.*statements.insert) == 1) return 1;
         }
-        Store::Written written = change(found);
-        prepared.key = id;
-        prepared.record = std::move(written.record);
-        prepared.rating = written.rating;
-        prepared.order = order.value_or(0);
-        prepared.nextOrder = prepared.order + 1;
-        Prepared::Writes& writes = prepared.RecordWrites();
-        if (prepared.Change(order ? writes.*update : writes.*insert) == 1) return prepared.nextOrder;
+        if (left) return *left;
         if (Store::Clock::now() > end) throw StoreFailure(Failure::Kind::KeptChanging);
+    }
+}
+
+/// A failed statement ends PostgreSQL's transaction, and every later one on that connection would fail until it is
+/// rolled back. A cancel that the call's watch sent late may end the first rollback too.
+void EndTransaction(soci::session& sql) {
+    PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
+    for (int attempt = 0;
+         attempt < 2 && PQstatus(connection) == CONNECTION_OK && PQtransactionStatus(connection) != PQTRANS_IDLE;
+         ++attempt) {
+        try {
+            sql.rollback();
+        } catch (const soci::soci_error&) {
+        }
+    }
+}
+
+/// Writes the change where the record's order is the one that it was made on, and gives the order that it left. With
+/// an order known (none for a record that isn't there), it first tries that, which reads nothing, for a change that
+/// needs nothing found. Otherwise, or when another write came first, it waits its turn for the record: PostgreSQL's
+/// transaction holds the record's row from its first statement on, and is committed only once its write has been
+/// made, so a statement that is cut off and goes on later can't commit; SQLite's writer holds the database's write
+/// lock for its whole transaction.
+long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
+                       const Store::Change& change, bool needsFound, std::optional<std::optional<long long>> known) {
+    if (known) {
+        if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, std::nullopt, *known)) {
+            return *left;
+        }
+    }
+    if (prepared.isSqlite) return WriteLocked(prepared, collection, id, change, needsFound);
+    try {
+        sql.begin();
+        const long long left = WriteLocked(prepared, collection, id, change, needsFound);
+        sql.commit();
+        return left;
+    } catch (...) {
+        EndTransaction(sql);
+        throw;
     }
 }
 
@@ -131,23 +189,45 @@ struct Store::Connections {
     asio::awaitable<void> SetRecord(Collection collection, const std::string& id, const Change& change, bool needsFound,
                                     Clock::time_point waitUntil) {
         auto& known = orders[size_t(collection)];
-        // The order that this server last left is most often still the record's, which spares a write the read.
         std::optional<std::optional<long long>> order;
-        if (!needsFound) {
+        {
             const std::lock_guard locked(ordersLock);
-            const auto found = known.find(id);
-            order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
+            // The order that this server last left is most often still the record's, which spares a write the read,
+            // unless another of its writes of the record is under way and will move it.
+            if (++writing[size_t(collection)][id] == 1 && !needsFound) {
+                const auto found = known.find(id);
+                order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
+            }
         }
         long long left = 0;
-        co_await pool.Run(
-            [&](soci::session&, const Statements& statements) {
-                left = WriteInOrder(statements(), collection, id, change, order);
-            },
-            true, waitUntil);
+        try {
+            co_await pool.Run(
+                [&](soci::session& sql, const Statements& statements) {
+                    Prepared& prepared = statements();
+                    try {
+                        left = WriteInOrder(sql, prepared, collection, id, change, needsFound, order);
+                    } catch (const soci::soci_error&) {
+                        prepared.ForgetRecordWrites();
+                        throw;
+                    }
+                },
+                true, waitUntil);
+        } catch (...) {
+            const std::lock_guard locked(ordersLock);
+            Leave(collection, id);
+            throw;
+        }
         const std::lock_guard locked(ordersLock);
+        Leave(collection, id);
         if (known.size() >= MostKeptOrders) known.clear();
         long long& kept = known[id];
         kept = std::max(kept, left);
+    }
+
+    /// A write of the record has ended. The lock of the orders is held.
+    void Leave(Collection collection, const std::string& id) {
+        auto& running = writing[size_t(collection)];
+        if (const auto found = running.find(id); --found->second == 0) running.erase(found);
     }
 
     ConnectionPool pool;
@@ -162,6 +242,8 @@ struct Store::Connections {
     std::mutex ordersLock;
     /// Of the records that this server wrote last, by collection and id. Another's writes may have raised them since.
     std::array<std::unordered_map<std::string, long long>, 2> orders;
+    /// How many writes of each record this server has under way, by collection and id.
+    std::array<std::unordered_map<std::string, int>, 2> writing;
 };
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>(database)) {

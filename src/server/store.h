@@ -37,9 +37,9 @@ public:
     /// share that one wait, each taking what the ones before it left.
     static Clock::time_point LeaseEnd();
 
-    /// Records are JSON. Each keeps its order beside it, a number that each of its writes raises by one, and a write
-    /// lands only where the order is still the one that it found, with the record that it made of the one found, so
-    /// that two at once both land, and one that failed, and may still land, never undoes one that came after it.
+    /// Records are JSON. Each keeps its order beside it, a number that each of its writes raises by one. A write lands
+    /// only where the order is still the one that it found, or holds the record while it is made, so that writes at
+    /// once all land, one after another, and one that failed, and may still land, never undoes one that came after it.
     boost::asio::awaitable<std::optional<std::string>> GetRecord(Collection collection, const std::string& userId,
                                                                  Clock::time_point waitUntil = LeaseEnd());
     boost::asio::awaitable<void> SetUser(const std::string& userId, const std::string& record,
@@ -55,8 +55,8 @@ public:
     /// What a write makes of the record that it finds, if any. It may throw a `Refusal` to refuse the write, which
     /// then changes nothing, and the call throws it again; any other exception fails the call as the database's would.
     using Change = std::function<Written(const std::optional<std::string>& found)>;
-    /// Makes the change on the record that is stored, and again on the one that it finds when another write came
-    /// between, within the call's time.
+    /// Makes the change on the record that is stored, which other writes wait for meanwhile, and again on the one
+    /// that it finds when another write made the record meanwhile, within the call's time.
     boost::asio::awaitable<void> ChangeRecord(Collection collection, const std::string& userId, const Change& change,
                                               Clock::time_point waitUntil = LeaseEnd());
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id. With

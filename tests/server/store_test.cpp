@@ -19,6 +19,7 @@
 #include "engine/core/node.h"
 #include "engine/core/strings.h"
 #include "server/call_watch.h"
+#include "server/connection_pool.h"
 #include "server/failure.h"
 #include "server/failure_log.h"
 #include "server/postgres.h"
@@ -219,7 +220,7 @@ TEST(ServerStore, AStartThatCantAddTheColumnOfTheOrderStopsAndSaysWhy) {
     }
 }
 
-TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
+TEST(ServerStore, WritesIntoOneRecordAtOnceFromTwoStoresAllLandAndChangesAreEachMadeOnce) {
     for (const bool isPostgres : Databases()) {
         SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
         const Database database(isPostgres);
@@ -233,8 +234,13 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
         // Named, as each call is started after the statement that makes it.
         const std::string id = "counted";
         Wait(first.SetUser(id, R"({"count":0})"));
-        // Each change adds one to the count that it finds.
-        const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
+        // And whole records, which each thread writes over one another's into one more record.
+        const std::string whole = "whole";
+        // Each change adds one to the count that it finds. A change waits for the one before it to end, so none is
+        // made again on a record that another left meanwhile.
+        std::atomic<int> made = 0;
+        const Server::Store::Change addOne = [&](const std::optional<std::string>& found) {
+            ++made;
             const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
             return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
         };
@@ -243,9 +249,12 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
             std::vector<std::jthread> threads;
             for (int i = 0; i < 2 * Threads; ++i) {
                 Server::Store& store = i % 2 ? second : first;
-                threads.emplace_back([&, &loop = loops[i]] {
+                threads.emplace_back([&, i, &loop = loops[i]] {
+                    const std::string record = fmt::format(R"({{"by":{}}})", i);
                     for (int change = 0; change < Changes; ++change) {
                         boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
+                                              [&](std::exception_ptr error) { failed += error != nullptr; });
+                        boost::asio::co_spawn(loop, store.SetPlayer(whole, i, record),
                                               [&](std::exception_ptr error) { failed += error != nullptr; });
                         loop.run();
                         loop.restart();
@@ -254,8 +263,12 @@ TEST(ServerStore, ChangesIntoOneRecordAtOnceFromTwoStoresAllLand) {
             }
         }
         EXPECT_EQ(failed, 0);
+        EXPECT_EQ(made, 2 * Threads * Changes);
         EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Users, id)),
                   fmt::format(R"({{"count":{}}})", 2 * Threads * Changes));
+        EXPECT_EQ(first.Execute("SELECT arrival FROM players WHERE id = 'whole'"), 2 * Threads * Changes);
+        const long long last = first.Execute("SELECT rating FROM players WHERE id = 'whole'");
+        EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Players, whole)), fmt::format(R"({{"by":{}}})", last));
     }
 }
 
@@ -266,35 +279,82 @@ TEST(ServerStore, AChangeIsMadeAgainOnTheRecordThatAWriteInBetweenLeftAndMayRefu
         Server::Store store(database.Address());
         Server::Store other(database.Address());
         Wait(store.SetPlayer("own", 1, R"({"name":"a"})"));
-        // SQLite's writer holds the file's write lock for the whole of its turn, so there no other write can come
-        // between a change's read and its write.
+        // A change holds the record that it read until it is written: SQLite's writer holds the file's write lock for
+        // the whole of its turn, and PostgreSQL the record's row. So only a record that wasn't there can be made by
+        // another write between a change's read and its write, and only in PostgreSQL.
         for (const bool isRefused : isPostgres ? std::vector{false, true} : std::vector<bool>{}) {
             SCOPED_TRACE(isRefused ? "refused on the second record" : "made on both");
+            const std::string id = isRefused ? "refused" : "made";
             std::vector<std::string> seen;
             const Server::Store::Change change = [&](const std::optional<std::string>& found) {
                 seen.push_back(found.value_or("none"));
-                // Another server writes the record after this one read it.
+                // Another server makes the record after this one found none.
                 if (seen.size() == 1) {
-                    other.Execute(R"(UPDATE players SET record = '{"name":"b"}', arrival = arrival + 1)");
+                    other.Execute(fmt::format(R"(INSERT INTO players VALUES ('{}', 1, '{{"name":"b"}}', 1))", id));
                 }
                 if (isRefused && seen.size() > 1) throw Server::Refusal(Server::Refusal::Forbidden, "refused");
-                return Server::Store::Written{R"({"name":")" + found.value().substr(9, 1) + R"(c"})", 2};
+                return Server::Store::Written{
+                    R"({"name":")" + found.value_or(R"({"name":"-"})").substr(9, 1) + R"(c"})", 2};
             };
             if (isRefused) {
-                EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, "own", change)), Server::Refusal);
+                EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, id, change)), Server::Refusal);
             } else {
-                Wait(store.ChangeRecord(Server::Collection::Players, "own", change));
+                Wait(store.ChangeRecord(Server::Collection::Players, id, change));
             }
             ASSERT_EQ(seen.size(), 2);
             EXPECT_EQ(seen[1], R"({"name":"b"})");
-            EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "own")),
+            EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, id)),
                       isRefused ? R"({"name":"b"})" : R"({"name":"bc"})");
         }
         // A write of the whole record, which starts from the order that this store left, finds it moved by another.
-        other.Execute(R"(UPDATE players SET record = '{"name":"d"}', arrival = arrival + 1)");
+        other.Execute(R"(UPDATE players SET record = '{"name":"d"}', arrival = arrival + 1 WHERE id = 'own')");
         Wait(store.SetPlayer("own", 3, R"({"name":"a"})"));
         EXPECT_EQ(Wait(other.GetRecord(Server::Collection::Players, "own")), R"({"name":"a"})");
+        // A refused change leaves the record's row to the next write.
+        EXPECT_THROW(Wait(store.ChangeRecord(Server::Collection::Players, "own",
+                                             [](const std::optional<std::string>&) -> Server::Store::Written {
+                                                 throw Server::Refusal(Server::Refusal::Forbidden, "refused");
+                                             })),
+                     Server::Refusal);
+        Wait(other.SetPlayer("own", 4, R"({"name":"e"})"));
+        EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Players, "own")), R"({"name":"e"})");
     }
+}
+
+TEST(ServerStore, WritesThatRanOutOfTimeWaitingForTheirRecordLeaveTheirConnectionsSound) {
+    if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL is not installed";
+    const Database database(true);
+    // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
+    boost::asio::io_context loop;
+    Server::Store store(database.Address());
+    const std::string id = "held";
+    Wait(store.SetUser(id, R"({"count":0})"));
+    const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
+        const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
+        return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
+    };
+    const auto changeMany = [&](int changes) {
+        int failed = 0;
+        for (int i = 0; i < changes; ++i) {
+            boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
+                                  [&](std::exception_ptr error) { failed += error != nullptr; });
+        }
+        loop.run();
+        loop.restart();
+        return failed;
+    };
+    {
+        // An operator's transaction holds the record's row, so that a change on each connection that writes may take
+        // waits for it in a transaction of its own until PostgreSQL ends the statement.
+        PostgresSession locking(database.postgres->Address());
+        locking.Send("BEGIN; SELECT * FROM users WHERE id = 'held' FOR UPDATE");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int writes = int(Server::ConnectionPool::PostgresWriteCount);
+        EXPECT_EQ(changeMany(writes), writes);
+    }
+    // Those connections, taken first as they were freed last, are outside a transaction again and serve.
+    EXPECT_EQ(changeMany(16), 0);
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, id)), R"({"count":16})");
 }
 
 TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest) {
