@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 
 #include "support/another_user.h"
 #include "support/world_test.h"
@@ -464,6 +465,27 @@ TEST_F(Store, ASaveInAFolderThatCantBeListedIsASave) {
     EXPECT_EQ(unflushed, 1);
     for (const std::string_view suffix : {"", "_saved"})
         EXPECT_EQ(Files::Read(File(suffix)), R"({"count":4,"filler":""})");
+}
+
+TEST_F(Store, PreferencesThatCanNoLongerBeSavedAreToldOnceAndHeld) {
+    const TemporaryFolder outside;
+    const Path data = outside.GetPath() / "data";
+    Files::SetDataFolder(data);
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    Preferences::Set("language", "fr");
+    // A file takes the held folder's place, so that no save may land there for the rest of the run.
+    std::filesystem::rename(data, outside.GetPath() / "moved");
+    std::ofstream(data) << "a file";
+    int unsaved = 0;
+    Tracked counter;
+    Log::Logged().Add(
+        &counter, [&](const LogEntry& entry) { unsaved += entry.text.starts_with("Could not save the preferences"); });
+    for (const std::string language : {"de", "sv", "it"}) Preferences::Set("language", language);
+    Log::Logged().RemoveAll(&counter);
+    EXPECT_EQ(unsaved, 1);
+    EXPECT_TRUE(HasLogged("a file is at that path, not a folder"));
+    EXPECT_EQ(Preferences::Get("language"), "it");
+    EXPECT_EQ(Files::Read(data), "a file");
 }
 
 TEST_F(Store, AWriteThatFailsHalfwayLeavesTheLastSave) {

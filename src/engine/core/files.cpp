@@ -501,6 +501,8 @@ struct HeldPreferences {
     Node values;
     /// Whether the player has been told that the file can't be written.
     bool isRefused = false;
+    /// Why the last write failed, once told, as each write after it would fail the same way.
+    std::string failure;
 };
 
 HeldPreferences& Held() {
@@ -536,8 +538,9 @@ void WritePreferences() {
     }
     try {
         Files::WriteRecord(held.file, ToJsonText(held.values));
+        held.failure.clear();
     } catch (const std::system_error& error) {
-        Log::Error("Could not save the preferences: {}", error.what());
+        if (held.failure != error.what()) Log::Error("Could not save the preferences: {}", held.failure = error.what());
     }
 }
 
