@@ -34,7 +34,19 @@ PostgresProcess::PostgresProcess(std::string_view password) {
     Run(password.empty() ? "initdb -D data -U sponkler -A trust -E UTF8 --no-locale --no-sync"
                          : "initdb -D data -U sponkler --auth-local=trust --auth-host=scram-sha-256 "
                            "--pwfile=password -E UTF8 --no-locale --no-sync");
-    Start();
+    // Another test's server, or a connection, may take the port between the asking and the start: another is asked
+    // for then.
+    const std::string start = "pg_ctl start -w -D data -l log -o";
+    for (int attempt = 1; Try(fmt::format("{} \"{}\"", start, Options())) != 0; ++attempt) {
+        const bool isTaken =
+            Files::Read(folder.GetPath() / "log").value_or("").find("could not bind") != std::string::npos;
+        if (!isTaken || attempt == 5) {
+            ADD_FAILURE() << "PostgreSQL doesn't start: " << Files::Read(folder.GetPath() / "log").value_or("");
+            break;
+        }
+        std::filesystem::remove(folder.GetPath() / "log");
+        port = FreePort();
+    }
 }
 
 void PostgresProcess::Start() const { Run(fmt::format("pg_ctl start -w -D data -l log -o \"{}\"", Options())); }
@@ -58,12 +70,14 @@ std::string PostgresProcess::Options() const {
     return fmt::format("-k {} -c listen_addresses=127.0.0.1 -p {}", folder.GetPath().string(), port);
 }
 
-void PostgresProcess::Run(std::string_view command) const {
+int PostgresProcess::Try(std::string_view command) const {
     const std::string line =
         fmt::format("cd {} && {} {}/{} >/dev/null", folder.GetPath().string(),
                     geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "", Programs, command);
-    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    return std::system(line.c_str());
 }
+
+void PostgresProcess::Run(std::string_view command) const { EXPECT_EQ(Try(command), 0) << command; }
 
 PostgresSession::PostgresSession(const std::string& address) : connection(PQconnectdb(address.c_str()), PQfinish) {
     EXPECT_EQ(PQstatus(connection.get()), CONNECTION_OK) << PQerrorMessage(connection.get());

@@ -40,6 +40,8 @@ public:
 
 private:
     std::string Options() const;
+    /// Gives the shell's status.
+    int Try(std::string_view command) const;
     void Run(std::string_view command) const;
 
     TemporaryFolder folder;
