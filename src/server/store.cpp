@@ -147,8 +147,9 @@ void EndTransaction(soci::session& sql) {
 /// transaction holds the record's row from its first statement on, and is committed only once its write has been
 /// made, so a statement that is cut off and goes on later can't commit; SQLite's writer holds the database's write
 /// lock for its whole transaction.
-long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
-                       const Store::Change& change, bool needsFound, std::optional<std::optional<long long>> known) {
+long long WriteInOrderOnce(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
+                           const Store::Change& change, bool needsFound,
+                           std::optional<std::optional<long long>> known) {
     if (known) {
         if (const std::optional<long long> left = WriteOver(prepared, collection, id, change, std::nullopt, *known)) {
             return *left;
@@ -162,6 +163,17 @@ long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collec
         return left;
     } catch (...) {
         EndTransaction(sql);
+        throw;
+    }
+}
+
+/// The same, and after a failed statement it forgets the record's statements, as SOCI keeps the copies of their values.
+long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
+                       const Store::Change& change, bool needsFound, std::optional<std::optional<long long>> known) {
+    try {
+        return WriteInOrderOnce(sql, prepared, collection, id, change, needsFound, known);
+    } catch (const soci::soci_error&) {
+        prepared.ForgetRecordWrites();
         throw;
     }
 }
@@ -305,12 +317,7 @@ struct Store::Connections {
                         prepared.steps = made;
                         return written;
                     };
-                    try {
-                        left = WriteInOrder(sql, prepared, collection, id, changes, needsFound, order);
-                    } catch (const soci::soci_error&) {
-                        prepared.ForgetRecordWrites();
-                        throw;
-                    }
+                    left = WriteInOrder(sql, prepared, collection, id, changes, needsFound, order);
                 },
                 true, waitUntil);
         } catch (...) {
@@ -360,12 +367,7 @@ struct Store::Connections {
                 [&](soci::session& sql, const Statements& statements) {
                     Prepared& prepared = statements();
                     prepared.steps = 1;
-                    try {
-                        left = WriteInOrder(sql, prepared, collection, id, change, needsFound, order);
-                    } catch (const soci::soci_error&) {
-                        prepared.ForgetRecordWrites();
-                        throw;
-                    }
+                    left = WriteInOrder(sql, prepared, collection, id, change, needsFound, order);
                 },
                 true, waitUntil);
         } catch (...) {
