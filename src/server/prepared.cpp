@@ -37,12 +37,12 @@ Prepared::Writes::Writes(soci::session& sql, Prepared& bound)
       insertPlayer((sql.prepare << "INSERT INTO players (id, rating, record, arrival) VALUES (:id, :rating, :record, "
                                    ":next) ON CONFLICT (id) DO NOTHING",
                     use(bound.key), use(bound.rating), use(bound.record), use(bound.nextOrder))),
-      replaceUser((sql.prepare << "UPDATE users SET record = :record, arrival = arrival + 1 WHERE id = :id "
+      replaceUser((sql.prepare << "UPDATE users SET record = :record, arrival = arrival + :steps WHERE id = :id "
                                   "RETURNING arrival",
-                   use(bound.record), use(bound.key), into(bound.nextOrder))),
-      replacePlayer((sql.prepare << "UPDATE players SET rating = :rating, record = :record, arrival = arrival + 1 "
-                                    "WHERE id = :id RETURNING arrival",
-                     use(bound.rating), use(bound.record), use(bound.key), into(bound.nextOrder))) {}
+                   use(bound.record), use(bound.steps), use(bound.key), into(bound.nextOrder))),
+      replacePlayer((sql.prepare << "UPDATE players SET rating = :rating, record = :record, arrival = arrival + "
+                                    ":steps WHERE id = :id RETURNING arrival",
+                     use(bound.rating), use(bound.record), use(bound.steps), use(bound.key), into(bound.nextOrder))) {}
 
 Prepared::Writes& Prepared::RecordWrites() {
     if (!writes) writes = std::make_unique<Writes>(sql, *this);

@@ -29,7 +29,8 @@ struct Prepared {
     std::string text;
     long long order = 0;  // of a record, as found
     long long nextOrder = 0;
-    std::string record;  // as written
+    long long steps = 1;  // the writes that one statement makes of a record, each raising its order by one
+    std::string record;   // as written
     int rating = 0;
     int min = 0;
     int max = 0;
@@ -57,9 +58,9 @@ struct Prepared {
         soci::statement updatePlayer;
         soci::statement insertUser;
         soci::statement insertPlayer;
-        /// A whole record over the one there, whatever its order, which each raises by one, giving the order that it
-        /// leaves in `nextOrder`. For PostgreSQL, and only in a transaction that is committed once it is made, as the
-        /// record's row is then held until the end: a statement that PostgreSQL ran on its own later, its request
+        /// A whole record over the one there, whatever its order, which each raises by `steps`, giving the order that
+        /// it leaves in `nextOrder`. For PostgreSQL, and only in a transaction that is committed once it is made, as
+        /// the record's row is then held until the end: a statement that PostgreSQL ran on its own later, its request
         /// told that it failed, would land over writes answered meanwhile.
         soci::statement replaceUser;
         soci::statement replacePlayer;

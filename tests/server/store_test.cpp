@@ -5,12 +5,16 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <deque>
+#include <set>
 #include <thread>
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/use_future.hpp>
@@ -269,6 +273,170 @@ TEST(ServerStore, WritesIntoOneRecordAtOnceFromTwoStoresAllLandAndChangesAreEach
         EXPECT_EQ(first.Execute("SELECT arrival FROM players WHERE id = 'whole'"), 2 * Threads * Changes);
         const long long last = first.Execute("SELECT rating FROM players WHERE id = 'whole'");
         EXPECT_EQ(Wait(first.GetRecord(Server::Collection::Players, whole)), fmt::format(R"({{"by":{}}})", last));
+    }
+}
+
+/// What the calls on a test's loop refer to, kept until they have ended.
+struct Kept {
+    const Server::Store::Change& Change(Server::Store::Change change) {
+        return changes.emplace_back(std::move(change));
+    }
+    const std::string& Record(std::string record) { return records.emplace_back(std::move(record)); }
+
+    std::deque<Server::Store::Change> changes;
+    std::deque<std::string> records;
+};
+
+TEST(ServerStore, WritesOfOneRecordThatWaitedGoTogetherAndEachAnsweredOneLandsOnce) {
+    for (const bool isPostgres : Databases()) {
+        SCOPED_TRACE(isPostgres ? "PostgreSQL" : "SQLite");
+        const Database database(isPostgres);
+        constexpr int Threads = 4;  // of each store
+        constexpr int Rounds = 20;  // of each thread
+        // Before the stores, whose threads may still be handing them the end of a call when its last handler has run.
+        std::array<boost::asio::io_context, 2 * Threads> loops;
+        Server::Store first(database.Address());
+        Server::Store second(database.Address());
+        const std::string id = "mixed";
+        Wait(first.SetUser(id, R"({"log":"start"})"));
+        if (isPostgres) {
+            // Counts the writes that reach the record's row.
+            first.Execute("CREATE TABLE row_writes (count BIGINT NOT NULL)");
+            first.Execute("INSERT INTO row_writes VALUES (0)");
+            first.Execute(
+                "CREATE FUNCTION count_row_write() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN UPDATE row_writes SET count = count + 1; RETURN NEW; END $$");
+            first.Execute(
+                "CREATE TRIGGER counted AFTER UPDATE ON users FOR EACH ROW EXECUTE FUNCTION count_row_write()");
+        }
+        // The record tells the writes that made it since the last whole one: a path write adds its tag to what it
+        // finds, a whole write starts it anew.
+        const auto logOf = [](const std::optional<std::string>& found) {
+            return ParseJson(found.value_or(R"({"log":""})")).value()["log"].AsText();
+        };
+        const auto add = [&](const std::string& tag) -> Server::Store::Change {
+            return [&logOf, tag](const std::optional<std::string>& found) {
+                return Server::Store::Written{fmt::format(R"({{"log":"{} {}"}})", logOf(found), tag)};
+            };
+        };
+        const Server::Store::Change refuse = [](const std::optional<std::string>&) -> Server::Store::Written {
+            throw Server::Refusal(Server::Refusal::Forbidden, "refused");
+        };
+        std::atomic<int> answered = 1;  // with the first
+        std::atomic<int> failed = 0;
+        std::atomic<int> refusedRight = 0;
+        const auto count = [&](std::exception_ptr error) {
+            if (!error) return void(++answered);
+            ++failed;
+        };
+        const auto countRefusal = [&](std::exception_ptr error) {
+            try {
+                if (error) std::rethrow_exception(error);
+            } catch (const Server::Refusal& refusal) {
+                refusedRight += refusal.status == Server::Refusal::Forbidden;
+            } catch (...) {
+            }
+        };
+        std::atomic<int> lateMade = 0;
+        std::exception_ptr lateError;
+        {
+            // Another client holds the record while writes of both stores come, so that they wait in each store,
+            // among them a refusal and one whose request runs out of time meanwhile.
+            std::optional<PostgresSession> locking;
+            std::optional<soci::session> sqliteLock;
+            if (isPostgres) {
+                locking.emplace(database.postgres->Address());
+                locking->Send("BEGIN; SELECT * FROM users WHERE id = 'mixed' FOR UPDATE");
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            } else {
+                sqliteLock.emplace("sqlite3", "db=\"" + (database.folder.GetPath() / "players.sqlite").string() + "\"");
+                *sqliteLock << "BEGIN IMMEDIATE";
+            }
+            boost::asio::io_context& loop = loops[0];
+            Kept kept;
+            boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, kept.Change(add("h0"))),
+                                  count);
+            boost::asio::cancellation_signal late;
+            const Server::Store::Change lateChange = [&](const std::optional<std::string>& found) {
+                ++lateMade;
+                return add("late")(found);
+            };
+            boost::asio::co_spawn(
+                loop, first.ChangeRecord(Server::Collection::Users, id, lateChange),
+                boost::asio::bind_cancellation_slot(late.slot(), [&](std::exception_ptr error) { lateError = error; }));
+            boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, kept.Change(add("h1"))),
+                                  count);
+            boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, refuse), countRefusal);
+            boost::asio::co_spawn(loop, first.SetUser(id, kept.Record(R"({"log":"w0"})")), count);
+            boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, kept.Change(add("h2"))),
+                                  count);
+            boost::asio::co_spawn(loop, second.ChangeRecord(Server::Collection::Users, id, kept.Change(add("s0"))),
+                                  count);
+            boost::asio::co_spawn(loop, second.SetUser(id, kept.Record(R"({"log":"w1"})")), count);
+            boost::asio::co_spawn(loop, second.ChangeRecord(Server::Collection::Users, id, kept.Change(add("s1"))),
+                                  count);
+            loop.poll();
+            late.emit(boost::asio::cancellation_type::terminal);
+            loop.poll();
+            if (isPostgres) {
+                locking.reset();
+            } else {
+                *sqliteLock << "ROLLBACK";
+            }
+            loop.run();
+            loop.restart();
+        }
+        EXPECT_NE(lateError, nullptr);
+        EXPECT_EQ(refusedRight, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(answered, 8);
+        EXPECT_EQ(first.Execute("SELECT arrival FROM users WHERE id = 'mixed'"), answered);
+        const std::string held = logOf(Wait(first.GetRecord(Server::Collection::Users, id)));
+        EXPECT_EQ(held.find("late"), std::string::npos) << held;
+        EXPECT_EQ(lateMade, 0);  // it left the queue before its turn
+        if (isPostgres) {
+            // Each store's first write went alone, and those that waited behind it went as one.
+            EXPECT_EQ(first.Execute("SELECT count FROM row_writes"), 4);
+            first.Execute("DROP TRIGGER counted ON users");
+        }
+
+        // Then both stores write the record at once, path and whole writes, with a refusal among them.
+        {
+            std::vector<std::jthread> threads;
+            for (int i = 0; i < 2 * Threads; ++i) {
+                Server::Store& store = i % 2 ? second : first;
+                threads.emplace_back([&, i, &loop = loops[i]] {
+                    Kept kept;
+                    for (int round = 0; round < Rounds; ++round) {
+                        const std::string tag = fmt::format("t{}r{}", i, round);
+                        boost::asio::co_spawn(
+                            loop, store.ChangeRecord(Server::Collection::Users, id, kept.Change(add(tag))), count);
+                        if (round % 4 == 0) {
+                            boost::asio::co_spawn(
+                                loop, store.SetUser(id, kept.Record(fmt::format(R"({{"log":"w{}"}})", tag))), count);
+                        }
+                        if (i == 3 && round == Rounds / 2) {
+                            boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, refuse),
+                                                  countRefusal);
+                        }
+                        boost::asio::co_spawn(
+                            loop, store.ChangeRecord(Server::Collection::Users, id, kept.Change(add(tag + "b"))),
+                            count);
+                        loop.run();
+                        loop.restart();
+                    }
+                });
+            }
+        }
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(refusedRight, 2);
+        EXPECT_EQ(answered, 8 + 2 * Threads * Rounds * 2 + 2 * Threads * (Rounds / 4));
+        // Each write answered landed, once: the order rose by one for each, and no tag is in the record twice.
+        EXPECT_EQ(first.Execute("SELECT arrival FROM users WHERE id = 'mixed'"), answered);
+        const std::vector<std::string> tags = Split(logOf(Wait(second.GetRecord(Server::Collection::Users, id))), ' ');
+        EXPECT_EQ(std::set(tags.begin(), tags.end()).size(), tags.size());
+        ASSERT_FALSE(tags.empty());
+        EXPECT_TRUE(tags.front().starts_with("w")) << tags.front();
     }
 }
 
