@@ -346,8 +346,8 @@ TEST(ServerStore, WritesOfOneRecordThatWaitedGoTogetherAndEachAnsweredOneLandsOn
             std::optional<soci::session> sqliteLock;
             if (isPostgres) {
                 locking.emplace(database.postgres->Address());
-                locking->Send("BEGIN; SELECT * FROM users WHERE id = 'mixed' FOR UPDATE");
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                // Until the row is held, and then on.
+                locking->Select("BEGIN; SELECT id FROM users WHERE id = 'mixed' FOR UPDATE");
             } else {
                 sqliteLock.emplace("sqlite3", "db=\"" + (database.folder.GetPath() / "players.sqlite").string() + "\"");
                 *sqliteLock << "BEGIN IMMEDIATE";
