@@ -18,12 +18,8 @@ protected:
 
     ProgramRun Run(std::vector<std::string> options, const Path& stateHome) const {
         options.insert(options.end(), {"--data-dir", (folder.GetPath() / "data").string()});
-        // As a desktop session gives, so that the sound libraries keep what they make while they look for a card in
-        // the test's folder, not in the system's temporary one.
         return RunProgramUntil(
-            "sponkler", options,
-            {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + stateHome.string(),
-             "XDG_RUNTIME_DIR=" + folder.GetPath().string()},
+            "sponkler", options, {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + stateHome.string()},
             [&](const ProgramRun& run) { return HasStarted(LogIn(stateHome) + run.err); }, 120);
     }
 
