@@ -19,6 +19,7 @@
 
 #include "server/call_watch.h"
 #include "server/prepared.h"
+#include "server/sqlite_writer.h"
 
 namespace Brennik::Server {
 
@@ -39,7 +40,7 @@ public:
     static constexpr std::chrono::steady_clock::duration LeaseTime = std::chrono::seconds(5);
 
     /// A statement on that connection, with the statements prepared on it when it asks for them.
-    using Work = std::function<void(soci::session&, const std::function<Prepared&()>& prepared)>;
+    using Work = SqliteWriter::Work;
 
     /// The path of an SQLite file, or the keywords of a PostgreSQL address. Throws when it can't connect.
     ConnectionPool(bool isSqlite, const std::string& database);
@@ -60,18 +61,10 @@ public:
 
 private:
     struct Waiter;
-    struct QueuedWrite;
-    using Batch = std::vector<std::shared_ptr<QueuedWrite>>;
 
     void Open(size_t position, const std::string& database);
     std::exception_ptr RunOn(size_t position, const Work& work, bool isWrite);
     std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
-    boost::asio::awaitable<void> Queue(const Work& work, std::chrono::steady_clock::time_point waitUntil);
-    void ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool isCancelled);
-    void WriteBatches();
-    bool WriteBatch();
-    void Commit(const Batch& batch);
-    static int WaitForTheWriteLock(void* pool, int attempts);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
     void EndBackend(int process) const;
     boost::asio::awaitable<size_t> Take(bool isWrite, std::chrono::steady_clock::time_point waitUntil);
@@ -97,15 +90,7 @@ private:
     std::timed_mutex writing;          // SQLite's, one at a time
     std::atomic<int> turnsWanted = 0;  // by statements off the event loops
 
-    soci::session writer;  // SQLite's, for the writes that wait
-    std::unique_ptr<Prepared> writerPrepared;
-    std::mutex writesLock;                            // of SQLite's writes, which follow
-    std::deque<std::shared_ptr<QueuedWrite>> writes;  // that wait for the writer
-    bool isWriterRunning = false;
-    /// Until when the transaction in hand may wait for another process's lock; before it is begun, for as long as
-    /// writes wait.
-    std::chrono::steady_clock::time_point batchUntil;
-    bool isLockedOut = false;  // the transaction's begin waits for another process
+    std::unique_ptr<SqliteWriter> writer;  // SQLite's, for the writes of requests
     CallWatch watch{ConnectionCount, !isSqlite};
 
     std::mutex lock;  // of what follows

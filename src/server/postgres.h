@@ -21,6 +21,8 @@ constexpr std::chrono::steady_clock::duration LongestRetry = 4s;
 /// PostgreSQL ends a statement of a request's that has run this long, say waiting for a lock, and the connection stays
 /// sound.
 constexpr std::chrono::milliseconds StatementTime = 4s;
+/// For a call of a request's. PostgreSQL ends its statements sooner, unless it can't.
+constexpr std::chrono::steady_clock::duration CallTime = StatementTime + 1s;
 /// What each of the store's connections sets first. Its prepared statements would otherwise be planned anew for each
 /// new range of ratings.
 inline const std::string SessionSettings =
