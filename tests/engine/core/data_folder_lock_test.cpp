@@ -321,14 +321,27 @@ TEST_F(DataFolderLock, InAFolderThatCantBeListedOnlyARegularFileOfTheUsersIsALoc
 }
 
 /// Where anything may have taken the place of the held folder, which was moved away.
-enum class InItsPlace { Link, MadeAgainInASharedParent, BindMount, File, LinkToNothing };
+enum class InItsPlace {
+    Link,
+    MadeAgainInASharedParent,
+    BindMount,
+    OwnLinkToAnotherUsersFolder,
+    AnotherUsersLinkToOwnFolder,
+    File,
+    LinkToNothing
+};
 
 TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTakenNorWritten) {
     for (const InItsPlace kind : {InItsPlace::Link, InItsPlace::MadeAgainInASharedParent, InItsPlace::BindMount,
+                                  InItsPlace::OwnLinkToAnotherUsersFolder, InItsPlace::AnotherUsersLinkToOwnFolder,
                                   InItsPlace::File, InItsPlace::LinkToNothing}) {
         SCOPED_TRACE(int(kind));
-        const bool isAnotherUsers = kind <= InItsPlace::BindMount;
+        const bool isAnotherUsers = kind <= InItsPlace::AnotherUsersLinkToOwnFolder;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        // Whose the folder that the path leads to is, and the link to it, where there is one.
+        const bool isTheirFolder = isAnotherUsers && kind != InItsPlace::AnotherUsersLinkToOwnFolder;
+        const bool isLink = kind == InItsPlace::Link || kind == InItsPlace::OwnLinkToAnotherUsersFolder ||
+                            kind == InItsPlace::AnotherUsersLinkToOwnFolder;
         const TemporaryFolder outside;
         // Where anyone may make a folder, as the system's temporary folder is.
         chmod(outside.GetPath().c_str(), 01777);
@@ -344,12 +357,14 @@ TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTake
             // By path, as the held folder's descriptor would take a file of it to the moved folder.
             std::ofstream(theirs / "record.json") << "theirs";
             chmod(theirs.c_str(), 0777);
-            for (const Path& path : {theirs, theirs / "record.json"})
-                ASSERT_EQ(chown(path.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            for (const Path& path : {theirs, theirs / "record.json"}) {
+                if (isTheirFolder) ASSERT_EQ(chown(path.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            }
         }
-        if (kind == InItsPlace::Link) {
+        if (isLink) {
             std::filesystem::create_symlink(theirs, data);
-            ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            if (kind != InItsPlace::OwnLinkToAnotherUsersFolder)
+                ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
         }
         if (kind == InItsPlace::BindMount) {
             std::filesystem::create_directory(data);
@@ -378,10 +393,38 @@ TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTake
         if (isAnotherUsers) {
             EXPECT_THAT(Names(theirs), testing::ElementsAre("record.json"));
             EXPECT_EQ(Files::Read(theirs / "record.json"), "theirs");
-            EXPECT_TRUE(Files::IsAnotherUsers(theirs / "record.json"));
+            EXPECT_EQ(Files::IsAnotherUsers(theirs / "record.json"), isTheirFolder);
         }
         EXPECT_FALSE(Files::IsPresent(outside.GetPath() / "nowhere"));
         EXPECT_EQ(Files::Read(moved / "record.json"), "1");
+    }
+}
+
+/// Where the folder itself is locked, which keeps other games out, its lock file may be anything.
+TEST_F(DataFolderLock, ALockFileThatCantBeMadeAgainEndsNoSavesWhereTheFolderIsLocked) {
+    for (const Tamper tamper : {Tamper::Link, Tamper::Pipe, Tamper::Folder, Tamper::AnotherUsersFile}) {
+        SCOPED_TRACE(int(tamper));
+        if (tamper == Tamper::AnotherUsersFile && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder data, outside;
+        Files::SetDataFolder(data.GetPath());
+        ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        const Path lock = data.GetPath() / "sponkler.lock", record = data.GetPath() / "record.json";
+        const Path target = outside.GetPath() / "target";
+        std::filesystem::remove(lock);
+        if (tamper == Tamper::Link) std::filesystem::create_symlink(target, lock);
+        if (tamper == Tamper::Pipe) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        if (tamper == Tamper::Folder) std::filesystem::create_directory(lock);
+        if (tamper == Tamper::AnotherUsersFile) {
+            std::ofstream(lock) << "";
+            ASSERT_EQ(chown(lock.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+
+        for (int save = 1; save <= 2; ++save) {
+            EXPECT_NO_THROW(Files::WriteRecord(record, std::to_string(save)));
+            EXPECT_EQ(Files::Read(record), std::to_string(save));
+        }
+        EXPECT_FALSE(ClaimInAChild().runs);
+        EXPECT_FALSE(Files::IsPresent(target));
     }
 }
 
