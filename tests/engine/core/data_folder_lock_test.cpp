@@ -400,6 +400,79 @@ TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTake
     }
 }
 
+/// What the data folder's path leads to when the game starts: where it is another user's, as a folder that they made
+/// and left for anyone to write in, or a link to one, or their link, nothing is written there.
+enum class AtTheStart {
+    AnotherUsersFolder,
+    OwnLinkToAnotherUsersFolder,
+    AnotherUsersLinkToOwnFolder,
+    TheirLinkGivenWithALastSlash,
+    OwnFolder,
+    OwnLinkToOwnFolder,
+    // As `XDG_DATA_HOME` may name such a folder, in which the game makes its own.
+    MadeInAnotherUsersFolder
+};
+
+unsigned ModeOf(const Path& path) {
+    struct stat status{};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST_F(DataFolderLock, AFolderOfAnotherUsersIsNeverWrittenFromTheStartAndOneOfTheUsersOwnIsWhateverItsMode) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's folders";
+    for (const AtTheStart kind :
+         {AtTheStart::AnotherUsersFolder, AtTheStart::OwnLinkToAnotherUsersFolder,
+          AtTheStart::AnotherUsersLinkToOwnFolder, AtTheStart::TheirLinkGivenWithALastSlash, AtTheStart::OwnFolder,
+          AtTheStart::OwnLinkToOwnFolder, AtTheStart::MadeInAnotherUsersFolder}) {
+        SCOPED_TRACE(int(kind));
+        const bool isAnotherUsers = kind <= AtTheStart::TheirLinkGivenWithALastSlash;
+        const TemporaryFolder outside;
+        const Path target = outside.GetPath() / "target";
+        const bool isTheirLink =
+            kind == AtTheStart::AnotherUsersLinkToOwnFolder || kind == AtTheStart::TheirLinkGivenWithALastSlash;
+        const bool isLink =
+            isTheirLink || kind == AtTheStart::OwnLinkToAnotherUsersFolder || kind == AtTheStart::OwnLinkToOwnFolder;
+        const bool isTheirFolder = kind == AtTheStart::AnotherUsersFolder ||
+                                   kind == AtTheStart::OwnLinkToAnotherUsersFolder ||
+                                   kind == AtTheStart::MadeInAnotherUsersFolder;
+        const Path data = kind == AtTheStart::MadeInAnotherUsersFolder ? target / "sponkler"
+                          : isLink                                     ? outside.GetPath() / "data"
+                                                                       : target;
+        // Left for anyone to write in.
+        std::filesystem::create_directory(target);
+        chmod(target.c_str(), 0777);
+        if (isTheirFolder) ASSERT_EQ(chown(target.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        if (isLink) std::filesystem::create_symlink(target, data);
+        if (isTheirLink) ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        Files::SetDataFolder(kind == AtTheStart::TheirLinkGivenWithALastSlash ? data / "" : data);
+        const Path record = data / "record.json";
+
+        EXPECT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        for (int save = 1; save <= 2; ++save) {
+            try {
+                Files::WriteRecord(record, std::to_string(save));
+                EXPECT_FALSE(isAnotherUsers) << "wrote " << record;
+            } catch (const std::system_error& error) {
+                EXPECT_TRUE(isAnotherUsers) << error.what();
+                // As during a run.
+                EXPECT_EQ(error.code().category(), Files::FolderTaken().category());
+                EXPECT_EQ(error.code().message(), "the folder at that path is another user's, so it is left as it is");
+            }
+        }
+
+        if (isAnotherUsers) {
+            EXPECT_THAT(Names(target), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(Files::Read(record), "2");
+        EXPECT_FALSE(Files::IsAnotherUsers(record));
+        EXPECT_EQ(ModeOf(record), 0600);
+        EXPECT_FALSE(Files::IsAnotherUsers(data / "sponkler.lock"));
+        EXPECT_FALSE(ClaimInAChild().runs);
+    }
+}
+
 /// Where the folder itself is locked, which keeps other games out, its lock file may be anything.
 TEST_F(DataFolderLock, ALockFileThatCantBeMadeAgainEndsNoSavesWhereTheFolderIsLocked) {
     for (const Tamper tamper : {Tamper::Link, Tamper::Pipe, Tamper::Folder, Tamper::AnotherUsersFile}) {
@@ -502,6 +575,27 @@ TEST_F(DataFolderLock, ASecondStartOnAFolderInUseSaysSoAndTouchesNothing) {
     first.Kill();
     const ProgramRun after = RunPlaytest(options, "wait 0\n");
     EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+TEST_F(DataFolderLock, AStartOnAFolderOfAnotherUsersSaysOnceThatNothingIsSavedThereAndPlaysOn) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's folders";
+    const TemporaryFolder outside;
+    // Made by another user and left for anyone to write in.
+    const Path theirs = outside.GetPath() / "theirs";
+    std::filesystem::create_directory(theirs);
+    chmod(theirs.c_str(), 0777);
+    ASSERT_EQ(chown(theirs.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+
+    const ProgramRun run = RunPlaytest({"--offline", "--data-dir", theirs},
+                                       "until state ApplicationWelcomeState within 120\nfocus off\nfocus on\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string said =
+        fmt::format("Progress can't be saved in {}: the folder at that path is another user's, so it is left as it is.",
+                    theirs.string());
+    size_t told = 0;
+    for (size_t at = run.err.find(said); at != std::string::npos; at = run.err.find(said, at + 1)) ++told;
+    EXPECT_EQ(told, 1) << run.err;
+    EXPECT_THAT(Names(theirs), testing::IsEmpty());
 }
 
 TEST_F(DataFolderLock, AFolderThatCantBeLockedIsToldOfInTheLogToo) {
