@@ -462,7 +462,10 @@ TEST_F(DataFolderLock, AFolderOfAnotherUsersIsNeverWrittenFromTheStartAndOneOfTh
         }
 
         if (isAnotherUsers) {
-            EXPECT_THAT(Names(target), testing::IsEmpty());
+            // Nor is what is in it moved aside, as a damaged save would be.
+            std::ofstream(target / "damaged.json") << "theirs";
+            EXPECT_THROW(Files::SetAside(data / "damaged.json"), std::system_error);
+            EXPECT_THAT(Names(target), testing::ElementsAre("damaged.json"));
             continue;
         }
         EXPECT_EQ(Files::Read(record), "2");
