@@ -194,8 +194,8 @@ std::optional<OwnedDescriptor> LockFileIn(int folder, const Path& shown, bool ho
 }
 
 /// None when another process holds the folder. Throws `LockRefused`, or `std::system_error` where there can be no
-/// lock, which is `Loss::AnotherUsers` for a folder of another user's when only the user's `ownOnly` is taken.
-std::optional<Hold> LockDataFolder(const Path& folder, bool ownOnly = false) {
+/// lock, which is `Loss::AnotherUsers` for a folder that isn't the user's, or that a link of another user's leads to.
+std::optional<Hold> LockDataFolder(const Path& folder) {
     Hold hold{.path = WholePath(folder)};
     Files::MakeFolders(folder);
     hold.folder = OwnedDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -205,10 +205,11 @@ std::optional<Hold> LockDataFolder(const Path& folder, bool ownOnly = false) {
     else
         hold.isFolderLocked = true;
     if (hold.folder.Get() < 0) throw std::system_error(errno, std::generic_category(), folder.string());
-    // Before anything is locked or made in it. Nor through another user's link.
+    // Before anything is locked or made in it. Nor through another user's link, even where the path was given with a
+    // last slash, which leads through it.
     struct stat status{}, link{};
-    if (ownOnly && (fstat(hold.folder.Get(), &status) != 0 || status.st_uid != FileUser() ||
-                    lstat(folder.c_str(), &link) != 0 || link.st_uid != FileUser())) {
+    if (fstat(hold.folder.Get(), &status) != 0 || status.st_uid != FileUser() || lstat(hold.path.c_str(), &link) != 0 ||
+        link.st_uid != FileUser()) {
         throw std::system_error(Lost(Loss::AnotherUsers), folder.string());
     }
     if (hold.isFolderLocked && flock(hold.folder.Get(), LOCK_EX | LOCK_NB) != 0) {
@@ -224,6 +225,12 @@ std::optional<Hold> LockDataFolder(const Path& folder, bool ownOnly = false) {
         if (!hold.isFolderLocked) throw;
     }
     return hold;
+}
+
+/// Why the data folder is used without a lock, for the player.
+std::string Unlocked(const std::exception& error) {
+    return fmt::format("The data folder can't be locked, so another game could use it at the same time: {}",
+                       error.what());
 }
 
 /// Why a folder can't be taken at `path` any more, from the error that taking it gave: what stands there instead,
@@ -246,7 +253,7 @@ bool KeepHold(Hold& hold) {
     struct stat held{}, there{};
     if (fstat(hold.folder.Get(), &held) != 0 || stat(hold.path.c_str(), &there) != 0 || !IsSameFile(held, there)) {
         try {
-            if (std::optional<Hold> fresh = LockDataFolder(hold.path, true)) {
+            if (std::optional<Hold> fresh = LockDataFolder(hold.path)) {
                 Log::Warning("The data folder {} was moved or removed: saves go to a new one in its place",
                              hold.path.string());
                 hold = std::move(*fresh);
@@ -604,6 +611,9 @@ void Files::WriteRecord(const Path& path, std::string_view bytes) {
 }
 
 Path Files::SetAside(const Path& path) {
+    // Nor in a folder that is no longer held, or that never was, as it is another user's.
+    if (const std::optional<Hold>& hold = CurrentHold(); hold && hold->lost && Within(path).first != AT_FDCWD)
+        throw std::system_error(hold->lost, path.string());
     for (int number = 1;; ++number) {
         const Path copy = path.parent_path() /
                           fmt::format("{}_damaged_{}{}", path.stem().string(), number, path.extension().string());
@@ -676,9 +686,13 @@ std::optional<std::string> Files::ClaimDataFolder() {
         CurrentHold() = LockDataFolder(DataFolder());
     } catch (const LockRefused&) {
         throw;
+    } catch (const std::system_error& error) {
+        if (error.code() != Lost(Loss::AnotherUsers)) return Unlocked(error);
+        // As where one took the held folder's place: nothing is made or written in it, and each save says why.
+        CurrentHold() = Hold{.path = WholePath(DataFolder()), .lost = error.code()};
+        return std::nullopt;
     } catch (const std::exception& error) {
-        return fmt::format("The data folder can't be locked, so another game could use it at the same time: {}",
-                           error.what());
+        return Unlocked(error);
     }
     // As a whole path, and without the "." or the last slash that it may have been given with.
     if (!CurrentHold()) {

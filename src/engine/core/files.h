@@ -97,7 +97,10 @@ void SetDataFolder(Path folder);
 /// that a game which may not list the folder can lock. Throws `std::runtime_error`, having changed nothing, when
 /// another process holds the folder, or where it can't be listed and its lock file isn't a regular file of the running
 /// user's. One that can't be locked, as where it can't be made, is used without: then this gives why, for the log.
-/// Claiming another folder lets go of the one claimed before.
+/// A folder of another user's, even one that anyone may write in, or one reached through a link of theirs or through
+/// the user's link to one, is left as it is: nothing is locked, made or written in it, and every `WriteRecord` in it
+/// throws as once the held folder's place was taken by such a one. Claiming another folder lets go of the one claimed
+/// before.
 [[nodiscard]] std::optional<std::string> ClaimDataFolder();
 /// The folder of the running program.
 Path ProgramFolder();

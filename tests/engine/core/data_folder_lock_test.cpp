@@ -321,14 +321,27 @@ TEST_F(DataFolderLock, InAFolderThatCantBeListedOnlyARegularFileOfTheUsersIsALoc
 }
 
 /// Where anything may have taken the place of the held folder, which was moved away.
-enum class InItsPlace { Link, MadeAgainInASharedParent, BindMount, File, LinkToNothing };
+enum class InItsPlace {
+    Link,
+    MadeAgainInASharedParent,
+    BindMount,
+    OwnLinkToAnotherUsersFolder,
+    AnotherUsersLinkToOwnFolder,
+    File,
+    LinkToNothing
+};
 
 TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTakenNorWritten) {
     for (const InItsPlace kind : {InItsPlace::Link, InItsPlace::MadeAgainInASharedParent, InItsPlace::BindMount,
+                                  InItsPlace::OwnLinkToAnotherUsersFolder, InItsPlace::AnotherUsersLinkToOwnFolder,
                                   InItsPlace::File, InItsPlace::LinkToNothing}) {
         SCOPED_TRACE(int(kind));
-        const bool isAnotherUsers = kind <= InItsPlace::BindMount;
+        const bool isAnotherUsers = kind <= InItsPlace::AnotherUsersLinkToOwnFolder;
         if (isAnotherUsers && !AnotherUser::CanGiveFilesAway()) continue;
+        // Whose the folder that the path leads to is, and the link to it, where there is one.
+        const bool isTheirFolder = isAnotherUsers && kind != InItsPlace::AnotherUsersLinkToOwnFolder;
+        const bool isLink = kind == InItsPlace::Link || kind == InItsPlace::OwnLinkToAnotherUsersFolder ||
+                            kind == InItsPlace::AnotherUsersLinkToOwnFolder;
         const TemporaryFolder outside;
         // Where anyone may make a folder, as the system's temporary folder is.
         chmod(outside.GetPath().c_str(), 01777);
@@ -344,12 +357,14 @@ TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTake
             // By path, as the held folder's descriptor would take a file of it to the moved folder.
             std::ofstream(theirs / "record.json") << "theirs";
             chmod(theirs.c_str(), 0777);
-            for (const Path& path : {theirs, theirs / "record.json"})
-                ASSERT_EQ(chown(path.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            for (const Path& path : {theirs, theirs / "record.json"}) {
+                if (isTheirFolder) ASSERT_EQ(chown(path.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            }
         }
-        if (kind == InItsPlace::Link) {
+        if (isLink) {
             std::filesystem::create_symlink(theirs, data);
-            ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+            if (kind != InItsPlace::OwnLinkToAnotherUsersFolder)
+                ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
         }
         if (kind == InItsPlace::BindMount) {
             std::filesystem::create_directory(data);
@@ -378,10 +393,114 @@ TEST_F(DataFolderLock, WhatIsNotAFolderOfTheUsersInTheHeldOnesPlaceIsNeitherTake
         if (isAnotherUsers) {
             EXPECT_THAT(Names(theirs), testing::ElementsAre("record.json"));
             EXPECT_EQ(Files::Read(theirs / "record.json"), "theirs");
-            EXPECT_TRUE(Files::IsAnotherUsers(theirs / "record.json"));
+            EXPECT_EQ(Files::IsAnotherUsers(theirs / "record.json"), isTheirFolder);
         }
         EXPECT_FALSE(Files::IsPresent(outside.GetPath() / "nowhere"));
         EXPECT_EQ(Files::Read(moved / "record.json"), "1");
+    }
+}
+
+/// What the data folder's path leads to when the game starts: where it is another user's, as a folder that they made
+/// and left for anyone to write in, or a link to one, or their link, nothing is written there.
+enum class AtTheStart {
+    AnotherUsersFolder,
+    OwnLinkToAnotherUsersFolder,
+    AnotherUsersLinkToOwnFolder,
+    TheirLinkGivenWithALastSlash,
+    OwnFolder,
+    OwnLinkToOwnFolder,
+    // As `XDG_DATA_HOME` may name such a folder, in which the game makes its own.
+    MadeInAnotherUsersFolder
+};
+
+unsigned ModeOf(const Path& path) {
+    struct stat status{};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST_F(DataFolderLock, AFolderOfAnotherUsersIsNeverWrittenFromTheStartAndOneOfTheUsersOwnIsWhateverItsMode) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's folders";
+    for (const AtTheStart kind :
+         {AtTheStart::AnotherUsersFolder, AtTheStart::OwnLinkToAnotherUsersFolder,
+          AtTheStart::AnotherUsersLinkToOwnFolder, AtTheStart::TheirLinkGivenWithALastSlash, AtTheStart::OwnFolder,
+          AtTheStart::OwnLinkToOwnFolder, AtTheStart::MadeInAnotherUsersFolder}) {
+        SCOPED_TRACE(int(kind));
+        const bool isAnotherUsers = kind <= AtTheStart::TheirLinkGivenWithALastSlash;
+        const TemporaryFolder outside;
+        const Path target = outside.GetPath() / "target";
+        const bool isTheirLink =
+            kind == AtTheStart::AnotherUsersLinkToOwnFolder || kind == AtTheStart::TheirLinkGivenWithALastSlash;
+        const bool isLink =
+            isTheirLink || kind == AtTheStart::OwnLinkToAnotherUsersFolder || kind == AtTheStart::OwnLinkToOwnFolder;
+        const bool isTheirFolder = kind == AtTheStart::AnotherUsersFolder ||
+                                   kind == AtTheStart::OwnLinkToAnotherUsersFolder ||
+                                   kind == AtTheStart::MadeInAnotherUsersFolder;
+        const Path data = kind == AtTheStart::MadeInAnotherUsersFolder ? target / "sponkler"
+                          : isLink                                     ? outside.GetPath() / "data"
+                                                                       : target;
+        // Left for anyone to write in.
+        std::filesystem::create_directory(target);
+        chmod(target.c_str(), 0777);
+        if (isTheirFolder) ASSERT_EQ(chown(target.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        if (isLink) std::filesystem::create_symlink(target, data);
+        if (isTheirLink) ASSERT_EQ(lchown(data.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        Files::SetDataFolder(kind == AtTheStart::TheirLinkGivenWithALastSlash ? data / "" : data);
+        const Path record = data / "record.json";
+
+        EXPECT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        for (int save = 1; save <= 2; ++save) {
+            try {
+                Files::WriteRecord(record, std::to_string(save));
+                EXPECT_FALSE(isAnotherUsers) << "wrote " << record;
+            } catch (const std::system_error& error) {
+                EXPECT_TRUE(isAnotherUsers) << error.what();
+                // As during a run.
+                EXPECT_EQ(error.code().category(), Files::FolderTaken().category());
+                EXPECT_EQ(error.code().message(), "the folder at that path is another user's, so it is left as it is");
+            }
+        }
+
+        if (isAnotherUsers) {
+            // Nor is what is in it moved aside, as a damaged save would be.
+            std::ofstream(target / "damaged.json") << "theirs";
+            EXPECT_THROW(Files::SetAside(data / "damaged.json"), std::system_error);
+            EXPECT_THAT(Names(target), testing::ElementsAre("damaged.json"));
+            continue;
+        }
+        EXPECT_EQ(Files::Read(record), "2");
+        EXPECT_FALSE(Files::IsAnotherUsers(record));
+        EXPECT_EQ(ModeOf(record), 0600);
+        EXPECT_FALSE(Files::IsAnotherUsers(data / "sponkler.lock"));
+        EXPECT_FALSE(ClaimInAChild().runs);
+    }
+}
+
+/// Where the folder itself is locked, which keeps other games out, its lock file may be anything.
+TEST_F(DataFolderLock, ALockFileThatCantBeMadeAgainEndsNoSavesWhereTheFolderIsLocked) {
+    for (const Tamper tamper : {Tamper::Link, Tamper::Pipe, Tamper::Folder, Tamper::AnotherUsersFile}) {
+        SCOPED_TRACE(int(tamper));
+        if (tamper == Tamper::AnotherUsersFile && !AnotherUser::CanGiveFilesAway()) continue;
+        const TemporaryFolder data, outside;
+        Files::SetDataFolder(data.GetPath());
+        ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        const Path lock = data.GetPath() / "sponkler.lock", record = data.GetPath() / "record.json";
+        const Path target = outside.GetPath() / "target";
+        std::filesystem::remove(lock);
+        if (tamper == Tamper::Link) std::filesystem::create_symlink(target, lock);
+        if (tamper == Tamper::Pipe) ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        if (tamper == Tamper::Folder) std::filesystem::create_directory(lock);
+        if (tamper == Tamper::AnotherUsersFile) {
+            std::ofstream(lock) << "";
+            ASSERT_EQ(chown(lock.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+
+        for (int save = 1; save <= 2; ++save) {
+            EXPECT_NO_THROW(Files::WriteRecord(record, std::to_string(save)));
+            EXPECT_EQ(Files::Read(record), std::to_string(save));
+        }
+        EXPECT_FALSE(ClaimInAChild().runs);
+        EXPECT_FALSE(Files::IsPresent(target));
     }
 }
 
@@ -459,6 +578,27 @@ TEST_F(DataFolderLock, ASecondStartOnAFolderInUseSaysSoAndTouchesNothing) {
     first.Kill();
     const ProgramRun after = RunPlaytest(options, "wait 0\n");
     EXPECT_EQ(after.exitCode, 0) << after.err;
+}
+
+TEST_F(DataFolderLock, AStartOnAFolderOfAnotherUsersSaysOnceThatNothingIsSavedThereAndPlaysOn) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's folders";
+    const TemporaryFolder outside;
+    // Made by another user and left for anyone to write in.
+    const Path theirs = outside.GetPath() / "theirs";
+    std::filesystem::create_directory(theirs);
+    chmod(theirs.c_str(), 0777);
+    ASSERT_EQ(chown(theirs.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+
+    const ProgramRun run = RunPlaytest({"--offline", "--data-dir", theirs},
+                                       "until state ApplicationWelcomeState within 120\nfocus off\nfocus on\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string said =
+        fmt::format("Progress can't be saved in {}: the folder at that path is another user's, so it is left as it is.",
+                    theirs.string());
+    size_t told = 0;
+    for (size_t at = run.err.find(said); at != std::string::npos; at = run.err.find(said, at + 1)) ++told;
+    EXPECT_EQ(told, 1) << run.err;
+    EXPECT_THAT(Names(theirs), testing::IsEmpty());
 }
 
 TEST_F(DataFolderLock, AFolderThatCantBeLockedIsToldOfInTheLogToo) {

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/log_file.h"
 #include "engine/core/node.h"
 #include "support/another_user.h"
+#include "support/world_test.h"
 
 namespace Brennik::Engine {
 namespace {
@@ -76,6 +80,78 @@ TEST(Files, AnotherUsersFilesAtTheTemporaryNamesAreNeitherWrittenNorPutInASavesP
     EXPECT_EQ(Files::Read(target), "theirs");
 }
 
+/// What is put in a save's way in a folder that anyone may write in: another user's file at the record's own path, or
+/// in the place of the temporary file once it is written, and a pipe there, which nothing will ever write to.
+enum class InTheWay { AnotherUsersRecord, AnotherUsersTemporaryFile, Pipe };
+
+/// The disk, but once a temporary file is written, what is in the way takes its place.
+class SwappingDisk final : public Files::FileLayer {
+public:
+    explicit SwappingDisk(InTheWay way) : way(way) { Files::SetLayer(this); }
+    ~SwappingDisk() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        Files::Disk().Write(file, bytes, mode);
+        if (way == InTheWay::AnotherUsersRecord) return;
+        std::filesystem::remove(file);
+        if (way == InTheWay::Pipe) {
+            EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            std::ofstream(file) << "theirs";
+            EXPECT_EQ(chown(file.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+private:
+    InTheWay way;
+};
+
+/// Saves in a child process, which a save that waits for ever can't hold up: whether it saved, or none where it was
+/// still waiting after far longer than any save takes.
+std::optional<bool> SaveInAChild(const Path& record) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        try {
+            Files::WriteRecord(record, "new");
+            _exit(0);
+        } catch (const std::system_error&) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status) == 0) : std::nullopt;
+}
+
+TEST(Files, ASaveInAFolderThatAnyoneMayWriteNeitherTakesWhatIsInItsWayNorWaitsForIt) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's files";
+    for (const InTheWay way : {InTheWay::AnotherUsersRecord, InTheWay::AnotherUsersTemporaryFile, InTheWay::Pipe}) {
+        SCOPED_TRACE(int(way));
+        const TemporaryFolder data;
+        chmod(data.GetPath().c_str(), 0777);
+        Files::SetDataFolder(data.GetPath());
+        ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        const Path record = data.GetPath() / "record.json";
+        // As the account file is saved, with no other check before.
+        Files::WriteRecord(record, "old");
+        if (way == InTheWay::AnotherUsersRecord) {
+            std::filesystem::remove(record);
+            std::ofstream(record) << "theirs";
+            ASSERT_EQ(chown(record.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+        }
+        {
+            const SwappingDisk disk(way);
+            EXPECT_EQ(SaveInAChild(record), false);
+        }
+        EXPECT_EQ(Files::Read(record), way == InTheWay::AnotherUsersRecord ? "theirs" : "old");
+        EXPECT_EQ(Files::IsAnotherUsers(record), way == InTheWay::AnotherUsersRecord);
+    }
+}
+
 unsigned ModeOf(const Path& path) {
     struct stat status{};
     EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
@@ -108,6 +184,25 @@ TEST(Files, TheFoldersThatTheGameMakesAndItsFilesAreTheUsersAloneWhateverTheUmas
     }
     // What was there stays as it was.
     EXPECT_EQ(ModeOf(home.GetPath()), 0755);
+}
+
+using SavedPreferences = WorldTest;
+
+TEST_F(SavedPreferences, ThatCantBeSavedAreToldOfOnceWhileTheyCantBe) {
+    if (!AnotherUser::CanGiveFilesAway()) GTEST_SKIP() << "only the administrator can make another user's files";
+    const Path file = Files::DataFolder() / "preferences.json";
+    Files::Write(file, R"({"language":"sv"})");
+    ASSERT_EQ(chown(file.c_str(), AnotherUser::Id, AnotherUser::Id), 0);
+    int told = 0;
+    Log::Logged().Add(this,
+                      [&](const LogEntry& entry) { told += entry.text.starts_with("The settings can't be saved"); });
+
+    for (const std::string_view language : {"de", "fr", "it"}) Preferences::Set("language", std::string(language));
+    Preferences::Remove("language");
+
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Preferences::Get("language"), std::nullopt);
+    EXPECT_EQ(Files::Read(file), R"({"language":"sv"})");
 }
 
 }  // namespace
