@@ -935,15 +935,21 @@ TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
         const httplib::Result answer = client.Put(record, PlayerWith(score), "application/json");
         return answer ? answer->status : 0;
     };
-    const auto writeWhileStopped = [&](std::vector<int> failing, int answered) {
+    const auto writeWhileStopped = [&](const std::vector<int>& failing, int answered) {
         const std::vector<pid_t> backends = session.OtherBackends();
         for (const pid_t backend : backends) kill(backend, SIGSTOP);
+        std::vector<std::string> statuses(failing.size());
         {
             std::vector<std::jthread> writes;
-            for (const int score : failing) {
-                writes.emplace_back([&, score] { EXPECT_EQ(write(score), 503); });
+            for (size_t i = 0; i < failing.size(); ++i) {
+                writes.emplace_back([&, i] { statuses[i] = std::to_string(write(failing[i])); });
             }
         }
+        // The first takes a stopped backend's connection. One that waited behind it may be served on the connection
+        // made again in its place, within its time, and its 200 holds until a later write is answered.
+        EXPECT_GE(std::ranges::count(statuses, "503"), 1) << Join(statuses, " ");
+        EXPECT_EQ(std::ranges::count(statuses, "503") + std::ranges::count(statuses, "200"), statuses.size())
+            << Join(statuses, " ");
         if (answered != 0) {
             // On a connection made again.
             std::this_thread::sleep_for(300ms);
