@@ -45,7 +45,7 @@ unsigned CallWatch::Begin(size_t position, Clock::time_point deadline) {
     Watched& watched = state->calls[position];
     watched.isRunning = true;
     watched.deadline = deadline;
-    watched.isCancelled = watched.isCut = false;
+    watched.isExpired = watched.isCancelled = watched.isCut = false;
     // The watcher only needs to wake sooner than it meant to.
     if (watcher.joinable() && deadline < state->wakeAt) {
         state->isChanged = true;
@@ -58,6 +58,7 @@ void CallWatch::Expire(size_t position, unsigned call) {
     const std::lock_guard locked(state->lock);
     Watched& watched = state->calls[position];
     if (!watched.isRunning || watched.call != call) return;
+    watched.isExpired = true;
     watched.deadline = std::min(watched.deadline, Clock::now());
     state->isChanged = true;
     state->changed.notify_one();
@@ -72,7 +73,7 @@ CallWatch::Ending CallWatch::End(size_t position) {
     const std::lock_guard locked(state->lock);
     Watched& watched = state->calls[position];
     watched.isRunning = false;
-    return {Clock::now() >= watched.deadline || watched.isCancelled, watched.isCut};
+    return {Clock::now() >= watched.deadline || watched.isCancelled, watched.isExpired, watched.isCut};
 }
 
 void CallWatch::Watch(std::stop_token stop) {

@@ -52,8 +52,9 @@ public:
     bool IsOver(size_t position);
 
     struct Ending {
-        bool wasOver = false;  // it ended after its deadline
-        bool wasCut = false;   // its connection's socket was shut
+        bool wasOver = false;     // it ended after its deadline
+        bool wasExpired = false;  // its request ran out of time while it ran
+        bool wasCut = false;      // its connection's socket was shut
     };
     Ending End(size_t position);
 
@@ -64,6 +65,7 @@ private:
         bool isRunning = false;
         unsigned call = 0;
         Clock::time_point deadline;
+        bool isExpired = false;
         bool isCancelled = false;
         bool isCut = false;
     };

@@ -191,9 +191,10 @@ std::exception_ptr ConnectionPool::RunOn(size_t position, const Work& work, bool
     }
     const CallWatch::Ending ending = watch.End(position);
     // PostgreSQL's reason would be the cancel or the cut, in words of no use to an operator; SQLite's, that the
-    // database is locked, says it already.
+    // database is locked, says it already. A statement that ran out of its own time says how long it ran, and one
+    // whose request's time ran out, however long it ran, that the database didn't answer in time.
     if (error && (ending.wasOver || isCancelled) && !isSqlite) {
-        error = std::make_exception_ptr(TimedOut(Clock::now() - start));
+        error = std::make_exception_ptr(ending.wasExpired ? TimedOut() : TimedOut(Clock::now() - start));
     }
     // The socket was shut on a statement that PostgreSQL may still hold, as when its process is stopped, and which
     // would then land after the request was told that it failed, even over a later one.

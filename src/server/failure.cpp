@@ -2,6 +2,8 @@
 
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <boost/asio/error.hpp>
+#include <boost/system/system_error.hpp>
 
 #include "server/call_watch.h"
 #include "server/failure_log.h"
@@ -49,6 +51,10 @@ Failure Failure::Of(const std::exception_ptr& error) {
         return Of(kind, kind == Kind::Failed ? ReasonOf(database) : "");
     } catch (const soci::postgresql_soci_error& database) {
         return Of(KindOfState(database.sqlstate()), ReasonOf(database));
+    } catch (const boost::system::system_error& aborted) {
+        // A request whose time ran out while it didn't wait, as between two calls, ends at its next wait.
+        if (aborted.code() == boost::asio::error::operation_aborted) return Of(Kind::TimedOut);
+        return Of(Kind::Failed, ReasonOf(aborted));
     } catch (const std::exception& other) {
         return Of(Kind::Failed, ReasonOf(other));
     } catch (...) {

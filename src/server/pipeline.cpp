@@ -84,6 +84,7 @@ private:
         std::array<int, 3> range;  // min, max and last
         std::shared_ptr<Result> answer;
         bool isAgain = false;
+        Clock::time_point sent;
     };
 
     Pipeline(const asio::any_io_executor& executor, const std::string& keywords)
@@ -161,6 +162,7 @@ private:
     void Send(Pending query) {
         const auto numbers = std::apply([](auto... each) { return std::array{std::to_string(each)...}; }, query.range);
         const std::array values{numbers[0].c_str(), numbers[1].c_str(), numbers[2].c_str()};
+        query.sent = Clock::now();
         waiting.push_back(std::move(query));
         if (PQsendQueryPrepared(connection.get(), QueryName, 3, values.data(), nullptr, nullptr, 0) != 1) {
             return Break();
@@ -259,19 +261,21 @@ private:
                     [[fallthrough]];
                 default:
                     if (PQstatus(postgres) == CONNECTION_BAD || IsLost(result.get())) return Break();
-                    Complete(FailureOf(result.get()), {});
+                    Complete(FailureOf(result.get(), waiting.front().sent), {});
                     break;
             }
         }
     }
 
     /// In the words of the store's other calls, with PostgreSQL's primary message for the log, as its details may
-    /// quote a record.
-    static std::exception_ptr FailureOf(const PGresult* result) {
+    /// quote a record. Nothing here cancels a query, so one that was ended ran out of its statement's time, which
+    /// the request's hasn't (that fails the query at once).
+    static std::exception_ptr FailureOf(const PGresult* result, Clock::time_point sent) {
         const char* const state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
         const char* const message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-        return std::make_exception_ptr(
-            StoreFailure(Failure::Of(KindOfState(state ? state : ""), OneLine(message ? message : ""))));
+        const Failure::Kind kind = KindOfState(state ? state : "");
+        if (kind == Failure::Kind::TimedOut) return std::make_exception_ptr(TimedOut(Clock::now() - sent));
+        return std::make_exception_ptr(StoreFailure(Failure::Of(kind, OneLine(message ? message : ""))));
     }
 
     /// Lowest first.

@@ -17,6 +17,7 @@
 #include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include "engine/core/files.h"
@@ -340,24 +341,73 @@ TEST_F(ServerConnectionPool, AReadIsHandedAConnectionAheadOfAWriteThatMayNotHave
     EXPECT_LT(readAfter.load(), 1s);
 }
 
-TEST_F(ServerConnectionPool, ACallEndsAtItsOwnTimeAndSaysHowLongItWaited) {
+/// A statement of a request's, handed what ends the request's time on the loop, as the server does when its answer
+/// isn't there by its deadline; the work goes on once it has been ended.
+using RequestsWork = std::function<void(soci::session&, const std::function<void()>& endRequest)>;
+
+/// Runs the works one after another on the test's loop, as the calls of one request, and gives the reason that the
+/// request failed for, or "".
+std::string RunAsOneRequest(ConnectionPool& pool, const std::vector<RequestsWork>& works) {
+    boost::asio::io_context& loop = Loop();
+    loop.restart();
+    boost::asio::cancellation_signal late;
+    const std::function<void()> endRequest = [&] {
+        std::latch ended(1);
+        boost::asio::post(loop, [&] {
+            late.emit(boost::asio::cancellation_type::terminal);
+            ended.count_down();
+        });
+        ended.wait();
+    };
+    std::string failure;
+    boost::asio::co_spawn(
+        loop,
+        [&]() -> boost::asio::awaitable<void> {
+            for (const RequestsWork& work : works) {
+                co_await pool.Run([&](soci::session& sql, auto&) { work(sql, endRequest); }, true,
+                                  Clock::now() + ConnectionPool::LeaseTime);
+            }
+        },
+        boost::asio::bind_cancellation_slot(late.slot(),
+                                            [&](const std::exception_ptr& error) { failure = FailureOf(error); }));
+    loop.run();
+    return failure;
+}
+
+TEST_F(ServerConnectionPool, ACallEndsAtItsOwnTimeAndSaysHowLongItWaitedOrThatItsRequestsTimeRanOut) {
     ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
     pool.StartMending();
+    const RequestsWork endless = [](soci::session& sql, auto&) { sql << "SELECT pg_sleep(30)"; };
+    const RequestsWork endlessAlone = [](soci::session& sql, auto&) {
+        sql << "SET statement_timeout = 0";  // so that only the call's own time ends it
+        sql << "SELECT pg_sleep(30)";
+    };
+    const RequestsWork endedThenEndless = [](soci::session& sql, const auto& endRequest) {
+        endRequest();
+        sql << "SELECT pg_sleep(30)";
+    };
+    const RequestsWork endedMeanwhile = [](soci::session& sql, const auto& endRequest) {
+        sql << "SELECT 1";
+        endRequest();
+    };
     const struct {
-        bool isPostgresTimeOff;  // so that only the call's own time ends it
+        const char* what;
+        std::vector<RequestsWork> works;
         const char* said;
-    } cases[] = {{false, "the statement ran out of time after 4."}, {true, "the statement ran out of time after 5."}};
-    for (const auto& [isPostgresTimeOff, said] : cases) {
+    } cases[] = {
+        {"PostgreSQL's time", {endless}, "the statement ran out of time after 4."},
+        {"the call's own time", {endlessAlone}, "the statement ran out of time after 5."},
+        {"the request's time, during the statement", {endedThenEndless}, "the database didn't answer in time"},
+        // The request's next wait ends at once.
+        {"the request's time, as a call ends well", {endedMeanwhile, endless}, "the database didn't answer in time"},
+    };
+    for (const auto& [what, works, said] : cases) {
         const auto start = Clock::now();
-        const std::vector<std::string> failures = RunTogether(pool, {[&](soci::session& sql, auto&) {
-                                                                  if (isPostgresTimeOff)
-                                                                      sql << "SET statement_timeout = 0";
-                                                                  sql << "SELECT pg_sleep(30)";
-                                                              }});
-        EXPECT_TRUE(failures[0].starts_with(said)) << failures[0];
-        EXPECT_LT(Clock::now() - start, 7s) << said;
+        const std::string failure = RunAsOneRequest(pool, works);
+        EXPECT_TRUE(failure.starts_with(said)) << what << ": " << failure;
+        EXPECT_LT(Clock::now() - start, 7s) << what;
     }
-    // The one that was cut is made again.
+    // Those that were cut are made again.
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(PostgresSession(postgres->Address()).OtherBackends().size(), ConnectionPool::ConnectionCount);
 }

@@ -935,15 +935,21 @@ TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
         const httplib::Result answer = client.Put(record, PlayerWith(score), "application/json");
         return answer ? answer->status : 0;
     };
-    const auto writeWhileStopped = [&](std::vector<int> failing, int answered) {
+    const auto writeWhileStopped = [&](const std::vector<int>& failing, int answered) {
         const std::vector<pid_t> backends = session.OtherBackends();
         for (const pid_t backend : backends) kill(backend, SIGSTOP);
+        std::vector<std::string> statuses(failing.size());
         {
             std::vector<std::jthread> writes;
-            for (const int score : failing) {
-                writes.emplace_back([&, score] { EXPECT_EQ(write(score), 503); });
+            for (size_t i = 0; i < failing.size(); ++i) {
+                writes.emplace_back([&, i] { statuses[i] = std::to_string(write(failing[i])); });
             }
         }
+        // The first takes a stopped backend's connection. One that waited behind it may be served on the connection
+        // made again in its place, within its time, and its 200 holds until a later write is answered.
+        EXPECT_GE(std::ranges::count(statuses, "503"), 1) << Join(statuses, " ");
+        EXPECT_EQ(std::ranges::count(statuses, "503") + std::ranges::count(statuses, "200"), statuses.size())
+            << Join(statuses, " ");
         if (answered != 0) {
             // On a connection made again.
             std::this_thread::sleep_for(300ms);
@@ -959,6 +965,93 @@ TEST(ServerPostgres, AWriteThatWasAnsweredAsFailedNeverLandsLater) {
     writeWhileStopped({5}, 0);
     EXPECT_EQ(rating(), "4");
     EXPECT_EQ(SendTo(server.Url(), "GET", record, account.token).body, PlayerWith(4));
+}
+
+/// Runs the statements on a connection of the test's own, as the database's owner would.
+void Execute(PGconn* connection, const std::string& statements) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection, statements.c_str()), PQclear);
+    EXPECT_EQ(PQresultStatus(result.get()), PGRES_COMMAND_OK) << statements << ": " << PQerrorMessage(connection);
+}
+
+TEST(ServerPostgres, A503SaysItsReasonInTheLogsWordsAndWhatTheDatabaseSaidOnlyInTheLog) {
+    if (!Postgres::IsInstalled()) GTEST_SKIP() << "PostgreSQL 15 is not installed";
+    const Postgres postgres;
+    const auto kept = [&](const std::string& role) {
+        return fmt::format("postgresql://{}@127.0.0.1:{}/kept", role, postgres.Port());
+    };
+    {
+        // The server's own role owns its tables and, unlike the test's, is held to their rules for rows.
+        const std::unique_ptr<PGconn, decltype(&PQfinish)> admin(PQconnectdb(postgres.Address().c_str()), PQfinish);
+        Execute(admin.get(), "CREATE ROLE keeper LOGIN");
+        Execute(admin.get(), "CREATE DATABASE kept OWNER keeper");
+    }
+    ServerProcess server("{}", kept("keeper"));
+    const Account account = SignInAt(server.Url());
+    const std::string record = "/v1/data/players/" + account.id;
+    const std::string query = "/v1/data/players?min=0&max=9&last=5";
+    ASSERT_EQ(SendTo(server.Url(), "PUT", record, account.token, PlayerWith(5)).status, 200);
+    // Each on a connection of its own, and so on each of the server's threads in turn, which then has its connection
+    // for the query: one made while a table is locked would wait for the lock to prepare the query.
+    for (unsigned i = 0; i < std::max(4u, std::thread::hardware_concurrency()); ++i) {
+        ASSERT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 200);
+    }
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> owner(PQconnectdb(kept("sponkler").c_str()), PQfinish);
+    Execute(owner.get(), R"(
+        CREATE FUNCTION refused_row() RETURNS trigger LANGUAGE plpgsql AS
+            $$BEGIN RAISE EXCEPTION 'players refuses the row'; END$$;
+        CREATE FUNCTION full_disk() RETURNS boolean LANGUAGE plpgsql AS
+            $$BEGIN RAISE EXCEPTION 'could not extend a file of players' USING ERRCODE = 'disk_full'; END$$)");
+
+    const struct {
+        const char* what;
+        std::function<void()> make, undo;
+        bool isQuery;
+        const char* said;    // the answer's body, the log's line after "A request failed: " begins so too
+        const char* logged;  // what the database said, in the log alone
+    } cases[] = {
+        {"a write that the database fails, naming a table",
+         [&] {
+             Execute(owner.get(),
+                     "CREATE TRIGGER refusing BEFORE INSERT OR UPDATE ON players "
+                     "FOR EACH ROW EXECUTE FUNCTION refused_row()");
+         },
+         [&] { Execute(owner.get(), "DROP TRIGGER refusing ON players"); }, false, "the database failed",
+         "players refuses the row"},
+        {"a query on a full disk",
+         [&] {
+             Execute(owner.get(),
+                     "ALTER TABLE players ENABLE ROW LEVEL SECURITY; ALTER TABLE players FORCE ROW "
+                     "LEVEL SECURITY; CREATE POLICY filling ON players FOR SELECT USING (full_disk())");
+         },
+         [&] {
+             Execute(owner.get(), "DROP POLICY filling ON players; ALTER TABLE players DISABLE ROW LEVEL SECURITY");
+         },
+         true, "the database's disk is full", "could not extend a file of players"},
+        {"a query that waits for a migration's lock beyond its statement's time",
+         [&] { Execute(owner.get(), "BEGIN; LOCK TABLE players IN ACCESS EXCLUSIVE MODE"); },
+         [&] { Execute(owner.get(), "ROLLBACK"); }, true, "the statement ran out of time after 4.", nullptr},
+        {"a query while PostgreSQL is down", [&] { postgres.Stop(); }, [&] { postgres.Start(); }, true,
+         "PostgreSQL can't be reached; it is tried again soon", nullptr},
+    };
+    for (const auto& [what, make, undo, isQuery, said, logged] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const httplib::Response answer = isQuery ? SendTo(server.Url(), "GET", query, account.token)
+                                                 : SendTo(server.Url(), "PUT", record, account.token, PlayerWith(6));
+        undo();
+        EXPECT_EQ(answer.status, 503);
+        // How long the statement ran, in tenths of a second.
+        const bool isTimed = std::string_view(said).ends_with("4.");
+        EXPECT_EQ(answer.body.substr(0, answer.body.size() - (isTimed ? 4 : 0)),
+                  std::string(said) + (isTimed ? "" : "\n"))
+            << answer.body;
+        if (isTimed) EXPECT_TRUE(answer.body.ends_with(" s\n")) << answer.body;
+        const std::string log = server.Log();
+        EXPECT_NE(log.find("A request failed: " + std::string(said)), std::string::npos) << log;
+        if (logged) EXPECT_NE(log.find(logged), std::string::npos) << log;
+    }
+    // Each is answered again.
+    EXPECT_TRUE(IsWrittenSoon(server.Url(), account));
 }
 
 TEST(ServerPostgres, AStuckWriteThatCantBeEndedNeverLandsOverALaterAnsweredOne) {

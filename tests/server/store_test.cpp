@@ -16,6 +16,7 @@
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/error.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/use_future.hpp>
 
@@ -587,6 +588,9 @@ TEST(ServerFailure, EachIsToldInTheWordsOfItsKindAndThrownAgainAsWhatItWas) {
         {made(Server::StoreFailure(Kind::Away, "connection refused")), Kind::Away,
          "PostgreSQL can't be reached; it is tried again soon: connection refused"},
         {made(std::bad_alloc()), Kind::Failed, "the database failed: std::bad_alloc"},
+        // A request whose time ran out between its calls, at its next wait.
+        {made(boost::system::system_error(boost::asio::error::operation_aborted, "co_await")), Kind::TimedOut,
+         "the database didn't answer in time"},
     };
     for (const auto& [error, kind, logged] : cases) {
         SCOPED_TRACE(logged);
