@@ -11,6 +11,7 @@
 #include <mutex>
 #include <numeric>
 #include <ranges>
+#include <set>
 #include <thread>
 
 #include "common/dynamic_content.h"
@@ -263,6 +264,25 @@ std::map<std::string, std::string> FilesIn(const Path& folder) {
     return files;
 }
 
+/// The disk, with a note of the names that renames put files in place under, in order.
+class PlacingDisk final : public Files::FileLayer {
+public:
+    PlacingDisk() { Files::SetLayer(this); }
+    ~PlacingDisk() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override {
+        Files::Disk().Rename(from, to);
+        placed.push_back(to.filename());
+    }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+    std::vector<std::string> placed;
+};
+
 // Whichever write takes a folder made again in the place of the one that the game held, every record that the game
 // keeps is in it, with its copies, before that write goes on: nothing is left only in the folder that went.
 TEST_F(BackendTest, EveryRecordFollowsTheDataFolderIntoOneMadeAgain) {
@@ -300,6 +320,7 @@ TEST_F(BackendTest, EveryRecordFollowsTheDataFolderIntoOneMadeAgain) {
         server.SetWriteStatus(200);
 
         fs::rename(data, moved);
+        std::optional<PlacingDisk> disk(std::in_place);
         switch (writer) {
             case Writer::Preferences:
                 Preferences::Set("Language", "sv");
@@ -311,8 +332,16 @@ TEST_F(BackendTest, EveryRecordFollowsTheDataFolderIntoOneMadeAgain) {
                 kept["new.json"] = kept["new_saved.json"] = R"({"count":2})";
                 break;
         }
+        const std::vector<std::string> placed = std::exchange(disk->placed, {});
+        disk.reset();
         // What the game no longer holds stays where it went.
         std::erase_if(kept, [](const auto& file) { return file.first.starts_with("gone"); });
+        // The preferences come last, so that once what the player sees of them is there, so is every other record.
+        const auto preferences = std::ranges::find(placed, "preferences.json");
+        ASSERT_NE(preferences, placed.end());
+        std::set<std::string> placedFirst(placed.begin(), preferences + 1);
+        EXPECT_EQ(placedFirst.size(), kept.size());
+        EXPECT_TRUE(std::ranges::all_of(kept, [&](const auto& file) { return placedFirst.contains(file.first); }));
         const std::map<std::string, std::string> there = FilesIn(data);
         const auto names = [](const auto& files) {
             return std::vector<std::string>(std::views::keys(files).begin(), std::views::keys(files).end());

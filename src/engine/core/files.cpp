@@ -166,8 +166,11 @@ std::vector<const Files::RecordKeeper*>& Keepers() {
     return *keepers;
 }
 
-/// Has each keeper of a record of `folder`, the held one made again, write it whole there. A write of theirs that
-/// takes the folder once more starts the round again once this one ends, rather than within it.
+Files::RecordKeeper& PreferencesKeeper();
+
+/// Has each keeper of a record of `folder`, the held one made again, write it whole there, the preferences last: once
+/// what the player sees of them, such as a language picked, is in the folder, so is all the rest. A write of theirs
+/// that takes the folder once more starts the round again once this one ends, rather than within it.
 void GiveRecordsTo(const Path& folder) {
     static bool isGiving = false, isTakenAgain = false;
     if (isGiving) {
@@ -177,7 +180,9 @@ void GiveRecordsTo(const Path& folder) {
     isGiving = true;
     do {
         isTakenAgain = false;
-        const std::vector<const Files::RecordKeeper*> keepers = Keepers();
+        std::vector<const Files::RecordKeeper*> keepers = Keepers();
+        std::erase(keepers, &PreferencesKeeper());
+        keepers.push_back(&PreferencesKeeper());
         for (const Files::RecordKeeper* keeper : keepers) {
             // One that has left since, even during this round, has no record to give.
             if (std::ranges::find(Keepers(), keeper) == Keepers().end() || keeper->File().empty() ||
