@@ -443,6 +443,46 @@ TEST_F(Store, ASaveIsOnTheDiskBeforeItTakesTheLastOnesPlace) {
     EXPECT_EQ(layer.steps, expected);
 }
 
+/// The disk, except that each write of a file fails with the error given, if any.
+class FailingLayer final : public Files::FileLayer {
+public:
+    FailingLayer() { Files::SetLayer(this); }
+    ~FailingLayer() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        if (error) throw std::system_error(error, std::generic_category(), file.string());
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+    int error = 0;
+};
+
+TEST_F(Store, AWriteThatKeepsFailingTheSameWayIsToldOnceForEachFile) {
+    Storage<Ledger> ledger("ledger"), other("other");
+    std::vector<std::string> told;
+    Tracked counter;
+    Log::Logged().Add(&counter, [&](const LogEntry& entry) {
+        if (entry.text.starts_with("Could not write")) told.push_back(entry.text);
+    });
+    FailingLayer layer;
+    for (const int error : {ENOSPC, ENOSPC, ENOSPC, EIO, EIO, 0, 0, ENOSPC, ENOSPC}) {
+        layer.error = error;
+        EXPECT_EQ(ledger.Save({error}), error == 0);
+        EXPECT_EQ(other.Save({error}), error == 0);
+    }
+    Log::Logged().RemoveAll(&counter);
+    std::vector<std::string> expected;
+    for (const std::string_view reason : {"No space left on device", "Input/output error", "No space left on device"}) {
+        for (const std::string_view file : {"ledger.json", "other.json"})
+            expected.push_back(fmt::format("Could not write {}: {}", file, reason));
+    }
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(CountAtNextStart(), 0);
+}
+
 TEST_F(Store, ASaveInAFolderThatCantBeListedIsASave) {
     const TemporaryFolder folder;
     Files::SetDataFolder(folder.GetPath());

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/inotify.h>
@@ -9,6 +10,8 @@
 
 #include <mutex>
 #include <numeric>
+#include <ranges>
+#include <set>
 #include <thread>
 
 #include "common/dynamic_content.h"
@@ -20,9 +23,11 @@
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "online/backend/remote_services.h"
+#include "online/matchmaking/matchmaking_storage.h"
 #include "online/telemetry/engine_analytics_service.h"
 #include "online/telemetry/form_records.h"
 #include "platform/quality/screen_utils.h"
+#include "progression/player_progress_storage.h"
 #include "server/store.h"
 #include "support/server_process.h"
 #include "support/world_test.h"
@@ -242,6 +247,115 @@ TEST_F(BackendTest, ADamagedAccountFileIsKeptAsideAndAStrangerInItsPlaceIsNeverW
         if (each < int(damaged.size())) EXPECT_EQ(Files::Read(kept), damaged[each]);
     }
     EXPECT_TRUE(HasLogged("is damaged: kept it as account-"));
+}
+
+struct Tally {
+    int count = 0;
+
+    REFLECT_RECORD(count)
+};
+
+/// Every file in `folder` by name, but its lock file.
+std::map<std::string, std::string> FilesIn(const Path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().filename() != "sponkler.lock") files[file.path().filename()] = Files::Read(file).value();
+    }
+    return files;
+}
+
+/// The disk, with a note of the names that renames put files in place under, in order.
+class PlacingDisk final : public Files::FileLayer {
+public:
+    PlacingDisk() { Files::SetLayer(this); }
+    ~PlacingDisk() override { Files::SetLayer(nullptr); }
+
+    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
+        Files::Disk().Write(file, bytes, mode);
+    }
+    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
+    void Rename(const Path& from, const Path& to) override {
+        Files::Disk().Rename(from, to);
+        placed.push_back(to.filename());
+    }
+    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
+
+    std::vector<std::string> placed;
+};
+
+// Whichever write takes a folder made again in the place of the one that the game held, every record that the game
+// keeps is in it, with its copies, before that write goes on: nothing is left only in the folder that went.
+TEST_F(BackendTest, EveryRecordFollowsTheDataFolderIntoOneMadeAgain) {
+    MockServer server;
+    const TemporaryFolder outside;
+    enum class Writer { Preferences, Progress, NewStore };
+    for (const Writer writer : {Writer::Preferences, Writer::Progress, Writer::NewStore}) {
+        SCOPED_TRACE(int(writer));
+        const Path data = outside.GetPath() / fmt::format("data{}", int(writer));
+        const Path moved = outside.GetPath() / fmt::format("moved{}", int(writer));
+        Files::SetDataFolder(data);
+        ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+        // As a last run left it; this one opens it and never loads it.
+        Files::WriteRecord(data / "tally.json", R"({"count":4})");
+        Storage<Tally> unloaded("tally");
+        Storage<Tally>("gone").Save({1});
+        Preferences::Set("Language", "de");
+        Launch(server.Url());
+        SignIn();
+        server.SetWriteStatus(503);
+        Database().SetPlayerDataAsync(Player::Default(), {});
+        Settle();
+        ASSERT_TRUE(QueuedWrites().Has("/players/me"));
+        PlayerProgressStorage progress;
+        progress.Validate();
+        progress.SelectLevelByIdentifier(8);
+        progress.Save();
+        MatchmakingStorage ranks;
+        ranks.Validate();
+        RankProgress rank;
+        rank.rank = Rank::Rank5;
+        ranks.UpdateRankProgress(rank);
+        ranks.ApplyPendingChanges();
+        std::map<std::string, std::string> kept = FilesIn(data);
+        server.SetWriteStatus(200);
+
+        fs::rename(data, moved);
+        std::optional<PlacingDisk> disk(std::in_place);
+        switch (writer) {
+            case Writer::Preferences:
+                Preferences::Set("Language", "sv");
+                kept["preferences.json"] = ReplaceAll(kept["preferences.json"], R"("de")", R"("sv")");
+                break;
+            case Writer::Progress: progress.Save(); break;
+            case Writer::NewStore:
+                Storage<Tally>("new").Save({2});
+                kept["new.json"] = kept["new_saved.json"] = R"({"count":2})";
+                break;
+        }
+        const std::vector<std::string> placed = std::exchange(disk->placed, {});
+        disk.reset();
+        // What the game no longer holds stays where it went.
+        std::erase_if(kept, [](const auto& file) { return file.first.starts_with("gone"); });
+        // The preferences come last, so that once what the player sees of them is there, so is every other record.
+        const auto preferences = std::ranges::find(placed, "preferences.json");
+        ASSERT_NE(preferences, placed.end());
+        std::set<std::string> placedFirst(placed.begin(), preferences + 1);
+        EXPECT_EQ(placedFirst.size(), kept.size());
+        EXPECT_TRUE(std::ranges::all_of(kept, [&](const auto& file) { return placedFirst.contains(file.first); }));
+        const std::map<std::string, std::string> there = FilesIn(data);
+        const auto names = [](const auto& files) {
+            return std::vector<std::string>(std::views::keys(files).begin(), std::views::keys(files).end());
+        };
+        EXPECT_EQ(names(there), names(kept));
+        for (const auto& [name, bytes] : kept) {
+            if (there.contains(name)) EXPECT_EQ(there.at(name), bytes) << name;
+        }
+        for (const std::string name : {"tally.json", "tally_saved.json", "tally_backup.json"})
+            EXPECT_EQ(kept[name], R"({"count":4})") << name;
+        EXPECT_THAT(Files::Read(AccountFile()).value_or(""),
+                    testing::AllOf(testing::HasSubstr(R"("userId":"me","token":"t")"),
+                                   testing::HasSubstr(R"("queuedWrites":{"/players/me")")));
+    }
 }
 
 TEST_F(BackendTest, AServerThatComesBackIsFoundUnasked) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -152,12 +154,50 @@ std::optional<Hold>& CurrentHold() {
     return hold;
 }
 
-/// Writes the preferences that the game has into `folder`, the data folder made again, if they are of it.
-void GivePreferencesTo(const Path& folder);
-
 Path WholePath(const Path& path) {
     Path whole = std::filesystem::absolute(path).lexically_normal();
     return whole.has_filename() ? whole : whole.parent_path();
+}
+
+/// The keepers of records that live, in the order in which they joined. Never destroyed, as keepers that outlive it
+/// at the end of the process would leave it.
+std::vector<const Files::RecordKeeper*>& Keepers() {
+    static auto* keepers = new std::vector<const Files::RecordKeeper*>;
+    return *keepers;
+}
+
+Files::RecordKeeper& PreferencesKeeper();
+
+/// Has each keeper of a record of `folder`, the held one made again, write it whole there, the preferences last: once
+/// what the player sees of them, such as a language picked, is in the folder, so is all the rest. A write of theirs
+/// that takes the folder once more starts the round again once this one ends, rather than within it.
+void GiveRecordsTo(const Path& folder) {
+    static bool isGiving = false, isTakenAgain = false;
+    if (isGiving) {
+        isTakenAgain = true;
+        return;
+    }
+    isGiving = true;
+    do {
+        isTakenAgain = false;
+        std::vector<const Files::RecordKeeper*> keepers = Keepers();
+        std::erase(keepers, &PreferencesKeeper());
+        keepers.push_back(&PreferencesKeeper());
+        for (const Files::RecordKeeper* keeper : keepers) {
+            // One that has left since, even during this round, has no record to give.
+            if (std::ranges::find(Keepers(), keeper) == Keepers().end() || keeper->File().empty() ||
+                WholePath(keeper->File()).parent_path() != folder) {
+                continue;
+            }
+            try {
+                keeper->WriteWhole();
+            } catch (const std::exception& error) {
+                Log::Error("Could not write {} into the new data folder: {}", keeper->File().filename().string(),
+                           error.what());
+            }
+        }
+    } while (isTakenAgain && !CurrentHold()->lost);
+    isGiving = false;
 }
 
 /// Locks the lock file in the folder that `folder` is open on, made if need be: none when another process holds it.
@@ -257,8 +297,8 @@ bool KeepHold(Hold& hold) {
                 Log::Warning("The data folder {} was moved or removed: saves go to a new one in its place",
                              hold.path.string());
                 hold = std::move(*fresh);
-                GivePreferencesTo(hold.path);
-                return true;
+                GiveRecordsTo(hold.path);
+                return !hold.lost;
             }
             hold.lost = Files::FolderTaken();
         } catch (const std::system_error& error) {
@@ -519,6 +559,14 @@ HeldPreferences& Held() {
 
 Path PreferencesPath() { return Files::DataFolder() / "preferences.json"; }
 
+void WritePreferences();
+
+/// Of the preferences held, which go whole into the data folder made again.
+Files::RecordKeeper& PreferencesKeeper() {
+    static Files::RecordKeeper keeper({}, WritePreferences);
+    return keeper;
+}
+
 /// Those of the data folder, read when they are first wanted there.
 Node& ReadPreferences() {
     HeldPreferences& held = Held();
@@ -527,6 +575,7 @@ Node& ReadPreferences() {
     Files::RemoveLeftovers(PreferencesPath());
     const std::optional<Node> stored = ParseJson(Files::ReadRecord(PreferencesPath()).value_or(""));
     held = {PreferencesPath(), stored && stored->IsMap() ? *stored : Node::Map()};
+    PreferencesKeeper().SetFile(held.file);
     return held.values;
 }
 
@@ -549,11 +598,6 @@ void WritePreferences() {
     } catch (const std::system_error& error) {
         if (held.failure != error.what()) Log::Error("Could not save the preferences: {}", held.failure = error.what());
     }
-}
-
-void GivePreferencesTo(const Path& folder) {
-    const HeldPreferences& held = Held();
-    if (!held.file.empty() && WholePath(held.file).parent_path() == folder) WritePreferences();
 }
 
 }  // namespace
@@ -703,6 +747,13 @@ std::optional<std::string> Files::ClaimDataFolder() {
 }
 
 std::error_code Files::FolderTaken() { return Lost(Loss::AnotherGames); }
+
+Files::RecordKeeper::RecordKeeper(Path file, std::function<void()> writeWhole)
+    : file(std::move(file)), writeWhole(std::move(writeWhole)) {
+    Keepers().push_back(this);
+}
+
+Files::RecordKeeper::~RecordKeeper() { std::erase(Keepers(), this); }
 
 void Files::MakeFolders(const Path& folder) {
     std::error_code absent;

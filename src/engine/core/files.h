@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,27 @@ void WriteSafely(const Path& path, std::string_view bytes, Access access = Acces
 /// isn't a folder of the user's, it throws with an error of `FolderTaken()`'s category that says so, and writes nothing
 /// more there for the rest of the run.
 void WriteRecord(const Path& path, std::string_view bytes);
+/// A record of the data folder's that the game keeps in memory, such as a save, for as long as this lives. When a
+/// write takes the folder made again in the place of the claimed one, each keeper of a record of that folder writes it
+/// whole there, with the copies that it keeps, before that write goes on, so that nothing the game had is left only in
+/// the folder that went. `writeWhole` runs on the main thread, within that write; what it writes into the data folder
+/// doesn't take the folder again, and a keeper that joins or leaves meanwhile is left out.
+class RecordKeeper {
+public:
+    /// `file` is the record's, which tells its folder.
+    RecordKeeper(Path file, std::function<void()> writeWhole);
+    RecordKeeper(const RecordKeeper&) = delete;
+    RecordKeeper& operator=(const RecordKeeper&) = delete;
+    ~RecordKeeper();
+
+    const Path& File() const { return file; }
+    void SetFile(Path record) { file = std::move(record); }
+    void WriteWhole() const { writeWhole(); }
+
+private:
+    Path file;
+    std::function<void()> writeWhole;
+};
 /// Why a write into the claimed data folder failed once the folder at its path may be another game's. The others of
 /// its category say what else took the folder's place: another user's folder, a file, a link to nothing.
 std::error_code FolderTaken();

@@ -57,6 +57,9 @@ int configuration = 0;  // so that an answer from an earlier configuration is dr
 
 const PhaseHook reset{Phase::Reset, [] { Configure({}); }};
 
+/// While the account is loaded, it goes whole into a data folder made again.
+std::optional<Files::RecordKeeper> accountKeeper;
+
 Path AccountPath() { return Files::DataFolder() / fmt::format("account-{:016x}.json", Hash(state.server)); }
 
 bool IsPlainWord(std::string_view text) {
@@ -64,6 +67,8 @@ bool IsPlainWord(std::string_view text) {
         return std::isalnum(letter) || letter == '-' || letter == '_';
     });
 }
+
+void SaveAccount();
 
 /// The account file's, or a new one. A damaged file is kept aside, for it may be the only record of who the player
 /// is on the server.
@@ -85,6 +90,7 @@ Account& GetAccount() {
             }
         }
     }
+    accountKeeper.emplace(path, SaveAccount);
     return *state.account;
 }
 
@@ -258,6 +264,7 @@ void Configure(std::string serverUrl, bool offline) {
     ++configuration;
     while (serverUrl.ends_with('/')) serverUrl.pop_back();
     state = {.server = std::move(serverUrl), .offline = offline};
+    accountKeeper.reset();
     Device::SetReachable(!offline);
 }
 

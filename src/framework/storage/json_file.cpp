@@ -1,5 +1,7 @@
 #include "framework/storage/json_file.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 
 namespace Brennik::Tolvik {
@@ -16,11 +18,18 @@ std::optional<Node> ParseRecord(const std::optional<std::string>& bytes) {
 }
 
 std::error_code Write(const Path& path, std::string_view bytes) {
+    // Why each file's last write failed, once told: each write after it mostly fails the same way. Saves are made on
+    // the main thread.
+    static std::map<Path, std::error_code> told;
     try {
         Files::WriteRecord(path, bytes);
+        told.erase(path);
         return {};
     } catch (const std::system_error& error) {
-        Log::Error("Could not write {}: {}", path.filename().string(), error.code().message());
+        if (const auto [entry, isNew] = told.try_emplace(path, error.code()); isNew || entry->second != error.code()) {
+            entry->second = error.code();
+            Log::Error("Could not write {}: {}", path.filename().string(), error.code().message());
+        }
         return error.code();
     }
 }
@@ -59,6 +68,7 @@ PersistentPathJsonStorage::PersistentPathJsonStorage(Path folder, std::string ke
         Write(PathWith(SavedSuffix), *bytes);
     }
     Write(PathWith(BackupSuffix), *bytes);
+    opened = bytes;
 }
 
 bool PersistentPathJsonStorage::Exists() const { return Files::IsPresent(StoragePath()); }
@@ -111,6 +121,16 @@ void PersistentPathJsonStorage::Clear() {
         std::filesystem::remove(path, error);
         if (error) Log::Error("Could not delete {}: {}", path.filename().string(), error.message());
     }
+}
+
+void PersistentPathJsonStorage::WriteWhole(const std::optional<Node>& record) {
+    if (!refused.empty()) return;
+    if (record) {
+        Save(*record);
+    } else if (opened) {
+        for (const std::string_view suffix : {std::string_view(), SavedSuffix}) Write(PathWith(suffix), *opened);
+    }
+    if (opened) Write(PathWith(BackupSuffix), *opened);
 }
 
 Path PersistentPathJsonStorage::PathWith(std::string_view suffix) const {

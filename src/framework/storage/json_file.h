@@ -43,6 +43,9 @@ public:
     const Path& RefusedFile() const { return refused; }
     /// Deletes the file and its last save; the backup stays. Nothing, while a file is refused.
     void Clear();
+    /// Writes the file and its copies, as into a data folder made again: `record` as a save, or where there is none
+    /// the file as the store found it when it opened, with the backup of it. Nothing, while a file is refused.
+    void WriteWhole(const std::optional<Node>& record);
 
 private:
     Path PathWith(std::string_view suffix) const;
@@ -58,6 +61,8 @@ private:
     Judge isSound;
     /// The file was damaged when the store opened, and hasn't been written since.
     bool damaged = false;
+    /// The sound file that the store opened on, which its backup holds.
+    std::optional<std::string> opened;
     std::error_code writeError;
     Path refused;
     std::error_code readError;

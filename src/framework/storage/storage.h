@@ -55,6 +55,9 @@ public:
 private:
     PersistentPathJsonStorage storage;
     std::optional<T> data;
+    /// One that was never loaded writes the file as it found it, not a new record.
+    Files::RecordKeeper keeper{storage.StoragePath(),
+                               [this] { storage.WriteWhole(data ? std::optional(ToNode(*data)) : std::nullopt); }};
 };
 
 }  // namespace Brennik::Tolvik

@@ -540,6 +540,40 @@ TEST_F(DataFolderLock, ASaveDuringWhichTheFolderIsMovedLandsInTheHeldFolder) {
     EXPECT_THAT(Names(data), testing::IsEmpty());
 }
 
+// Each keeper of a record of the folder writes it into the one made again, and again after a write of theirs took the
+// folder once more, which doesn't start the round within itself; one that left before its turn writes nothing, and one
+// that joined during the round only joins the next.
+TEST_F(DataFolderLock, EachRecordGoesIntoTheFolderMadeAgainOnceForEachTimeItIsTaken) {
+    const TemporaryFolder outside;
+    const Path data = outside.GetPath() / "data", again = outside.GetPath() / "moved again";
+    Files::SetDataFolder(data);
+    ASSERT_EQ(Files::ClaimDataFolder(), std::nullopt);
+    std::vector<std::string> written;
+    const auto record = [&](const std::string& name, std::function<void()> first = {}) {
+        return [&written, name, first, file = data / (name + ".json")] {
+            if (first && std::ranges::count(written, name) == 0) first();
+            written.push_back(name);
+            Files::WriteRecord(file, name);
+        };
+    };
+    std::optional<Files::RecordKeeper> leaving, joining;
+    const Files::RecordKeeper one(data / "one.json", record("one", [&] {
+                                      leaving.reset();
+                                      joining.emplace(data / "joining.json", record("joining"));
+                                  }));
+    leaving.emplace(data / "leaving.json", record("leaving"));
+    const Files::RecordKeeper elsewhere(outside.GetPath() / "elsewhere.json", record("elsewhere"));
+    const Files::RecordKeeper two(data / "two.json", record("two", [&] { std::filesystem::rename(data, again); }));
+
+    std::filesystem::rename(data, outside.GetPath() / "moved");
+    Files::WriteRecord(data / "saved.json", "saved");
+    EXPECT_THAT(written, testing::ElementsAre("one", "two", "one", "two", "joining"));
+    EXPECT_THAT(Names(data),
+                testing::UnorderedElementsAre("sponkler.lock", "one.json", "two.json", "joining.json", "saved.json"));
+    EXPECT_THAT(Names(again), testing::UnorderedElementsAre("sponkler.lock", "one.json"));
+    EXPECT_EQ(Files::Read(data / "saved.json"), "saved");
+}
+
 /// Each file of a folder with a digest of its bytes and its time.
 std::map<std::string, std::pair<size_t, int64_t>> Contents(const Path& folder) {
     std::map<std::string, std::pair<size_t, int64_t>> contents;
