@@ -1,0 +1,178 @@
+#include "server/record_line.h"
+
+#include <algorithm>
+
+#include <boost/asio/async_result.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include "server/connection_pool.h"
+#include "server/outcome.h"
+
+namespace Brennik::Server {
+namespace {
+
+namespace asio = boost::asio;
+
+constexpr size_t MostKeptOrders = 1 << 20;  // of each collection
+
+}  // namespace
+
+/// A write that waits for its record's next batch, or is in the one under way.
+struct RecordLine::Pending {
+    Store::Change change;
+    bool needsFound = false;
+    Clock::time_point waitUntil;
+    std::shared_ptr<Outcome<>> done;
+};
+
+RecordLine::RecordLine(ConnectionPool& pool, Writer writer) : pool(pool), writer(std::move(writer)) {}
+
+RecordLine::~RecordLine() = default;
+
+asio::awaitable<void> RecordLine::Set(Collection collection, const std::string& id, Store::Change change,
+                                      bool needsFound, Clock::time_point waitUntil) {
+    const asio::any_io_executor loop = co_await asio::this_coro::executor;
+    co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(
+        [&](auto handler) {
+            const auto self = std::make_shared<Pending>(std::move(change), needsFound, waitUntil);
+            // Its request's time is over: it is answered now, and leaves the line unless a batch has taken it.
+            self->done = Outcome<>::Make(std::move(handler), loop,
+                                         [this, collection, id, weak = std::weak_ptr(self)](Outcome<>& outcome) {
+                                             if (const auto kept = weak.lock()) {
+                                                 const std::lock_guard locked(lock);
+                                                 auto& line = lines[size_t(collection)];
+                                                 if (const auto found = line.find(id); found != line.end()) {
+                                                     std::erase(found->second, kept);
+                                                 }
+                                             }
+                                             outcome.Complete(std::optional(Failure::Of(Failure::Kind::TimedOut)));
+                                         });
+            bool starts = false;
+            {
+                const std::lock_guard locked(lock);
+                const auto [line, isNew] = lines[size_t(collection)].try_emplace(id);
+                line->second.push_back(self);
+                starts = isNew;
+            }
+            if (starts) asio::co_spawn(loop, Run(collection, id), asio::detached);
+        },
+        asio::use_awaitable);
+}
+
+/// The record's batches, one after another, until none waits. Each makes the changes that it took in their order, each
+/// on the record that the one before it left, writes the result once, raising the order by one for each change made,
+/// and answers each write with its own end: a change that refuses fails alone, a failure of the database fails them
+/// all.
+asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
+    for (;;) {
+        Clock::time_point waitUntil;
+        {
+            const std::lock_guard locked(lock);
+            auto& line = lines[size_t(collection)];
+            const auto waiting = line.find(id);
+            if (waiting->second.empty()) {
+                line.erase(waiting);
+                co_return;
+            }
+            waitUntil = std::ranges::min(waiting->second, {}, &Pending::waitUntil)->waitUntil;
+        }
+        Batch batch;
+        std::vector<std::optional<Failure>> refused;
+        bool isAllRefused = false;
+        long long left = 0;
+        std::exception_ptr error;
+        try {
+            co_await pool.Run(
+                [&](soci::session& sql, const std::function<Prepared&()>& statements) {
+                    // Those whose requests ran out of time while the connection was awaited have left.
+                    Known known;
+                    batch = Take(collection, id, known);
+                    if (batch.empty()) return;
+                    if (onTaken) onTaken(batch.size());
+                    refused.resize(batch.size());
+                    Prepared& prepared = statements();
+                    // Made again on each attempt of the write, on the record that it then finds.
+                    const Store::Change changes = [&](const std::optional<std::string>& found) {
+                        std::optional<std::string> record = found;
+                        Store::Written written;
+                        long long made = 0;
+                        std::exception_ptr firstRefusal;
+                        isAllRefused = false;
+                        for (size_t i = 0; i < batch.size(); ++i) {
+                            refused[i].reset();
+                            try {
+                                written = batch[i]->change(record);
+                                record = written.record;
+                                ++made;
+                            } catch (const Refusal&) {
+                                if (!firstRefusal) firstRefusal = std::current_exception();
+                                refused[i] = Failure::Of(std::current_exception());
+                            }
+                        }
+                        if (made == 0) {
+                            isAllRefused = true;
+                            std::rethrow_exception(firstRefusal);
+                        }
+                        prepared.steps = made;
+                        return written;
+                    };
+                    // A whole record first ignores what it finds, and so do the changes after it.
+                    left = writer(sql, prepared, collection, id, changes, batch.front()->needsFound, known);
+                },
+                true, waitUntil);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (batch.empty()) {
+            // No connection came in time, or PostgreSQL can't be reached.
+            if (error) FailWaiting(collection, id, Failure::Of(error));
+            continue;
+        }
+        const std::optional<Failure> failed = error && !isAllRefused ? std::optional(Failure::Of(error)) : std::nullopt;
+        if (!error) {
+            const std::lock_guard locked(lock);
+            auto& known = orders[size_t(collection)];
+            if (known.size() >= MostKeptOrders) known.clear();
+            long long& kept = known[id];
+            kept = std::max(kept, left);
+        }
+        for (size_t i = 0; i < batch.size(); ++i) batch[i]->done->Complete(failed ? failed : refused[i]);
+    }
+}
+
+/// All that wait for the record, and, for a batch that ignores what it finds, the order that this server last left.
+RecordLine::Batch RecordLine::Take(Collection collection, const std::string& id, Known& known) {
+    const std::lock_guard locked(lock);
+    Waiting& waiting = lines[size_t(collection)].at(id);
+    Batch batch(waiting.begin(), waiting.end());
+    waiting.clear();
+    if (!batch.empty() && !batch.front()->needsFound) {
+        const auto& kept = orders[size_t(collection)];
+        const auto found = kept.find(id);
+        known.emplace(found == kept.end() ? std::nullopt : std::optional(found->second));
+    }
+    return batch;
+}
+
+/// Before a batch has taken them: those whose wait for a connection is over, or all of them when PostgreSQL can't be
+/// reached. The others wait on.
+void RecordLine::FailWaiting(Collection collection, const std::string& id, const Failure& failure) {
+    Batch failing;
+    {
+        const std::lock_guard locked(lock);
+        Waiting& waiting = lines[size_t(collection)].at(id);
+        const Clock::time_point now = Clock::now();
+        const bool isAll = failure.kind != Failure::Kind::Busy;
+        std::erase_if(waiting, [&](const std::shared_ptr<Pending>& each) {
+            if (!isAll && each->waitUntil > now) return false;
+            failing.push_back(each);
+            return true;
+        });
+    }
+    for (const auto& each : failing) each->done->Complete(std::optional(failure));
+}
+
+}  // namespace Brennik::Server
