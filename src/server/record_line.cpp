@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <boost/asio/async_result.hpp>
+#include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
@@ -26,6 +28,7 @@ struct RecordLine::Pending {
     bool needsFound = false;
     Clock::time_point waitUntil;
     std::shared_ptr<Outcome<>> done;
+    unsigned long long batch = 0;  // the number of the one that took it
 };
 
 RecordLine::RecordLine(ConnectionPool& pool, Writer writer) : pool(pool), writer(std::move(writer)) {}
@@ -38,26 +41,25 @@ asio::awaitable<void> RecordLine::Set(Collection collection, const std::string& 
     co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(
         [&](auto handler) {
             const auto self = std::make_shared<Pending>(std::move(change), needsFound, waitUntil);
-            // Its request's time is over: it is answered now, and leaves the line unless a batch has taken it.
+            // Its request's time is over: it is answered now.
             self->done = Outcome<>::Make(std::move(handler), loop,
                                          [this, collection, id, weak = std::weak_ptr(self)](Outcome<>& outcome) {
-                                             if (const auto kept = weak.lock()) {
-                                                 const std::lock_guard locked(lock);
-                                                 auto& line = lines[size_t(collection)];
-                                                 if (const auto found = line.find(id); found != line.end()) {
-                                                     std::erase(found->second, kept);
-                                                 }
-                                             }
+                                             if (const auto kept = weak.lock()) Expire(collection, id, kept);
                                              outcome.Complete(std::optional(Failure::Of(Failure::Kind::TimedOut)));
                                          });
-            bool starts = false;
+            asio::cancellation_slot end;
             {
                 const std::lock_guard locked(lock);
                 const auto [line, isNew] = lines[size_t(collection)].try_emplace(id);
-                line->second.push_back(self);
-                starts = isNew;
+                line->second.waiting.push_back(self);
+                if (isNew) {
+                    line->second.loop = loop;
+                    end = line->second.end.slot();
+                }
             }
-            if (starts) asio::co_spawn(loop, Run(collection, id), asio::detached);
+            if (end.is_connected()) {
+                asio::co_spawn(loop, Run(collection, id), asio::bind_cancellation_slot(end, asio::detached));
+            }
         },
         asio::use_awaitable);
 }
@@ -68,16 +70,18 @@ asio::awaitable<void> RecordLine::Set(Collection collection, const std::string& 
 /// all.
 asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
     for (;;) {
+        // The end of the last batch's call is over.
+        co_await asio::this_coro::reset_cancellation_state();
         Clock::time_point waitUntil;
         {
             const std::lock_guard locked(lock);
             auto& line = lines[size_t(collection)];
-            const auto waiting = line.find(id);
-            if (waiting->second.empty()) {
-                line.erase(waiting);
+            const auto found = line.find(id);
+            if (found->second.waiting.empty()) {
+                line.erase(found);
                 co_return;
             }
-            waitUntil = std::ranges::min(waiting->second, {}, &Pending::waitUntil)->waitUntil;
+            waitUntil = std::ranges::min(found->second.waiting, {}, &Pending::waitUntil)->waitUntil;
         }
         Batch batch;
         std::vector<std::optional<Failure>> refused;
@@ -126,6 +130,10 @@ asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
         } catch (...) {
             error = std::current_exception();
         }
+        {
+            const std::lock_guard locked(lock);
+            lines[size_t(collection)].at(id).batch = 0;
+        }
         if (batch.empty()) {
             // No connection came in time, or PostgreSQL can't be reached.
             if (error) FailWaiting(collection, id, Failure::Of(error));
@@ -146,15 +154,38 @@ asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
 /// All that wait for the record, and, for a batch that ignores what it finds, the order that this server last left.
 RecordLine::Batch RecordLine::Take(Collection collection, const std::string& id, Known& known) {
     const std::lock_guard locked(lock);
-    Waiting& waiting = lines[size_t(collection)].at(id);
-    Batch batch(waiting.begin(), waiting.end());
-    waiting.clear();
-    if (!batch.empty() && !batch.front()->needsFound) {
+    Line& line = lines[size_t(collection)].at(id);
+    Batch batch(line.waiting.begin(), line.waiting.end());
+    line.waiting.clear();
+    if (batch.empty()) return batch;
+    line.batch = ++batches;
+    for (const auto& each : batch) each->batch = line.batch;
+    if (!batch.front()->needsFound) {
         const auto& kept = orders[size_t(collection)];
         const auto found = kept.find(id);
         known.emplace(found == kept.end() ? std::nullopt : std::optional(found->second));
     }
     return batch;
+}
+
+/// On the write's loop, once its request's time is over: it leaves the line, or ends the call of the batch that took
+/// it, on the loop of the line's, unless that call has ended meanwhile.
+void RecordLine::Expire(Collection collection, const std::string& id, const std::shared_ptr<Pending>& pending) {
+    const std::lock_guard locked(lock);
+    auto& line = lines[size_t(collection)];
+    const auto found = line.find(id);
+    if (found == line.end() || std::erase(found->second.waiting, pending) > 0 || pending->batch == 0) return;
+    asio::post(found->second.loop, [this, collection, id, batch = pending->batch] {
+        asio::cancellation_signal* end = nullptr;
+        {
+            const std::lock_guard locked(lock);
+            auto& line = lines[size_t(collection)];
+            const auto found = line.find(id);
+            if (found != line.end() && found->second.batch == batch) end = &found->second.end;
+        }
+        // Only this loop's batch ends the call or erases the line, and it awaits the call meanwhile.
+        if (end) end->emit(asio::cancellation_type::terminal);
+    });
 }
 
 /// Before a batch has taken them: those whose wait for a connection is over, or all of them when PostgreSQL can't be
@@ -163,7 +194,7 @@ void RecordLine::FailWaiting(Collection collection, const std::string& id, const
     Batch failing;
     {
         const std::lock_guard locked(lock);
-        Waiting& waiting = lines[size_t(collection)].at(id);
+        auto& waiting = lines[size_t(collection)].at(id).waiting;
         const Clock::time_point now = Clock::now();
         const bool isAll = failure.kind != Failure::Kind::Busy;
         std::erase_if(waiting, [&](const std::shared_ptr<Pending>& each) {

@@ -11,7 +11,9 @@
 #include <unordered_map>
 
 #include <soci/soci.h>
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/awaitable.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 
 #include "server/failure.h"
 #include "server/prepared.h"
@@ -28,9 +30,11 @@ class ConnectionPool;
 /// left is then the record's unless another server moved it, which spares a whole record's write the read.
 ///
 /// A record's batches run on a coroutine of the line's own, which no request's end can stop, and each write awaits only
-/// its own answer. One whose request runs out of time while it waits is answered then and never written; one whose
-/// request runs out of time while its batch is under way is answered then too, and may still land, but never over a
-/// write answered after it, as the next batch starts only once this one has ended in the database.
+/// its own answer. One whose request runs out of time while it waits is answered then and never written. One whose
+/// request runs out of time while its batch is under way is answered then too, and the batch's call is ended, as the
+/// pool ends a call whose request ran out of time, so that its statement, which may wait for the row, doesn't land it
+/// over a write that another server answers later; the others of the batch get its end. The next batch starts only once
+/// this one has ended in the database.
 class RecordLine {
 public:
     using Clock = std::chrono::steady_clock;
@@ -58,18 +62,26 @@ public:
 private:
     struct Pending;
     using Batch = std::vector<std::shared_ptr<Pending>>;
-    using Waiting = std::deque<std::shared_ptr<Pending>>;
+    /// A record with a batch under way.
+    struct Line {
+        std::deque<std::shared_ptr<Pending>> waiting;  // for the next batch
+        boost::asio::any_io_executor loop;             // that its batches run on
+        boost::asio::cancellation_signal end;          // of the call of the batch in hand
+        unsigned long long batch = 0;                  // the number of the one in hand, while its call is under way
+    };
 
     boost::asio::awaitable<void> Run(Collection collection, std::string id);
     Batch Take(Collection collection, const std::string& id, Known& known);
+    void Expire(Collection collection, const std::string& id, const std::shared_ptr<Pending>& pending);
     void FailWaiting(Collection collection, const std::string& id, const Failure& failure);
 
     ConnectionPool& pool;
     Writer writer;
 
     std::mutex lock;  // of what follows
-    /// The records with a batch under way, by collection and id, and the writes that wait for the next.
-    std::array<std::unordered_map<std::string, Waiting>, 2> lines;
+    /// By collection and id.
+    std::array<std::unordered_map<std::string, Line>, 2> lines;
+    unsigned long long batches = 0;  // that have been taken
     /// Of the records that this server wrote last, by collection and id. Another's writes may have raised them since.
     std::array<std::unordered_map<std::string, long long>, 2> orders;
 };

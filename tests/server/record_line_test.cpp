@@ -327,7 +327,7 @@ TEST(ServerRecordLine, EachWriteOfABatchGetsItsOwnEndOnTheRecordThatTheBatchMade
     }
 }
 
-TEST(ServerRecordLine, AWriteHeldInTheDatabaseIsAnsweredAtItsTimeAndOneAnsweredAfterItLandsOverIt) {
+TEST(ServerRecordLine, AWriteHeldInTheDatabaseIsAnsweredAtItsTimeAndItsStatementEnded) {
     if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL is not installed";
     PostgresProcess postgres;
     // Before the store, whose threads may still be handing it the end of a call when its last handler has run.
@@ -367,6 +367,11 @@ TEST(ServerRecordLine, AWriteHeldInTheDatabaseIsAnsweredAtItsTimeAndOneAnsweredA
     ASSERT_TRUE(heldEnd.has_value());
     ASSERT_NE(*heldEnd, nullptr);
     EXPECT_EQ(Server::Failure::Of(*heldEnd).kind, Server::Failure::Kind::TimedOut);
+    // Its statement, which would have waited for the row, and then landed over a write that another server answers
+    // meanwhile, has been ended.
+    while (watching.Select("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") !=
+           std::vector<std::string>{"0"}) {
+    }
 
     std::exception_ptr laterError;
     asio::cancellation_signal laterTimeUp;
@@ -382,8 +387,7 @@ TEST(ServerRecordLine, AWriteHeldInTheDatabaseIsAnsweredAtItsTimeAndOneAnsweredA
     loop.restart();
     loop.run();
     EXPECT_EQ(record, later);
-    // The one answered 503 landed first, as it may.
-    EXPECT_EQ(store.Execute("SELECT arrival FROM users WHERE id = 'held'"), 3);
+    EXPECT_EQ(store.Execute("SELECT arrival FROM users WHERE id = 'held'"), 2);
 }
 
 }  // namespace
