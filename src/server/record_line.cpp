@@ -19,6 +19,8 @@ namespace {
 namespace asio = boost::asio;
 
 constexpr size_t MostKeptOrders = 1 << 20;  // of each collection
+/// For a call to go on with the batches that come meanwhile, well within the time of a call of the pool's.
+constexpr std::chrono::steady_clock::duration ChainTime = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -64,13 +66,12 @@ asio::awaitable<void> RecordLine::Set(Collection collection, const std::string& 
         asio::use_awaitable);
 }
 
-/// The record's batches, one after another, until none waits. Each makes the changes that it took in their order, each
-/// on the record that the one before it left, writes the result once, raising the order by one for each change made,
-/// and answers each write with its own end: a change that refuses fails alone, a failure of the database fails them
-/// all.
+/// The record's batches, one after another, until none waits. A call on a connection writes the batches that come
+/// while it is under way too, for a while, as long as none of them failed in the database, so that each is sent as soon
+/// as the one before it has been answered.
 asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
     for (;;) {
-        // The end of the last batch's call is over.
+        // The end of the last call is over.
         co_await asio::this_coro::reset_cancellation_state();
         Clock::time_point waitUntil;
         {
@@ -83,48 +84,23 @@ asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
             }
             waitUntil = std::ranges::min(found->second.waiting, {}, &Pending::waitUntil)->waitUntil;
         }
-        Batch batch;
-        std::vector<std::optional<Failure>> refused;
-        bool isAllRefused = false;
-        long long left = 0;
+        bool isTaken = false;
+        Batch failing;  // the batch in hand when the call failed
         std::exception_ptr error;
         try {
             co_await pool.Run(
                 [&](soci::session& sql, const std::function<Prepared&()>& statements) {
-                    // Those whose requests ran out of time while the connection was awaited have left.
-                    Known known;
-                    batch = Take(collection, id, known);
-                    if (batch.empty()) return;
-                    if (onTaken) onTaken(batch.size());
-                    refused.resize(batch.size());
-                    Prepared& prepared = statements();
-                    // Made again on each attempt of the write, on the record that it then finds.
-                    const Store::Change changes = [&](const std::optional<std::string>& found) {
-                        std::optional<std::string> record = found;
-                        Store::Written written;
-                        long long made = 0;
-                        std::exception_ptr firstRefusal;
-                        isAllRefused = false;
-                        for (size_t i = 0; i < batch.size(); ++i) {
-                            refused[i].reset();
-                            try {
-                                written = batch[i]->change(record);
-                                record = written.record;
-                                ++made;
-                            } catch (const Refusal&) {
-                                if (!firstRefusal) firstRefusal = std::current_exception();
-                                refused[i] = Failure::Of(std::current_exception());
-                            }
-                        }
-                        if (made == 0) {
-                            isAllRefused = true;
-                            std::rethrow_exception(firstRefusal);
-                        }
-                        prepared.steps = made;
-                        return written;
-                    };
-                    // A whole record first ignores what it finds, and so do the changes after it.
-                    left = writer(sql, prepared, collection, id, changes, batch.front()->needsFound, known);
+                    const Clock::time_point start = Clock::now();
+                    do {
+                        // Those whose requests ran out of time while the connection was awaited have left.
+                        Known known;
+                        Batch batch = Take(collection, id, known);
+                        if (batch.empty()) return;
+                        isTaken = true;
+                        failing = batch;
+                        Write(sql, statements(), collection, id, batch, known);
+                        failing.clear();
+                    } while (Clock::now() - start < ChainTime);
                 },
                 true, waitUntil);
         } catch (...) {
@@ -132,29 +108,73 @@ asio::awaitable<void> RecordLine::Run(Collection collection, std::string id) {
         }
         {
             const std::lock_guard locked(lock);
-            lines[size_t(collection)].at(id).batch = 0;
+            Line& line = lines[size_t(collection)].at(id);
+            line.batch = 0;
+            line.isEnding = false;
         }
-        if (batch.empty()) {
+        if (!isTaken) {
             // No connection came in time, or PostgreSQL can't be reached.
             if (error) FailWaiting(collection, id, Failure::Of(error));
-            continue;
+        } else if (error) {
+            const Failure failure = Failure::Of(error);
+            for (const auto& each : failing) each->done->Complete(std::optional(failure));
         }
-        const std::optional<Failure> failed = error && !isAllRefused ? std::optional(Failure::Of(error)) : std::nullopt;
-        if (!error) {
-            const std::lock_guard locked(lock);
-            auto& known = orders[size_t(collection)];
-            if (known.size() >= MostKeptOrders) known.clear();
-            long long& kept = known[id];
-            kept = std::max(kept, left);
-        }
-        for (size_t i = 0; i < batch.size(); ++i) batch[i]->done->Complete(failed ? failed : refused[i]);
     }
+}
+
+/// On the connection's thread: makes the changes of the batch in their order, each on the record that the one before
+/// it left, writes the result once, raising the order by one for each change made, and answers each write with its
+/// own end: a change that refuses fails alone. A failure of the database, which fails them all, is thrown.
+void RecordLine::Write(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id,
+                       const Batch& batch, Known known) {
+    if (onTaken) onTaken(batch.size());
+    std::vector<std::optional<Failure>> refused(batch.size());
+    bool isAllRefused = false;
+    // Made again on each attempt of the write, on the record that it then finds.
+    const Store::Change changes = [&](const std::optional<std::string>& found) {
+        std::optional<std::string> record = found;
+        Store::Written written;
+        long long made = 0;
+        std::exception_ptr firstRefusal;
+        isAllRefused = false;
+        for (size_t i = 0; i < batch.size(); ++i) {
+            refused[i].reset();
+            try {
+                written = batch[i]->change(record);
+                record = written.record;
+                ++made;
+            } catch (const Refusal&) {
+                if (!firstRefusal) firstRefusal = std::current_exception();
+                refused[i] = Failure::Of(std::current_exception());
+            }
+        }
+        if (made == 0) {
+            isAllRefused = true;
+            std::rethrow_exception(firstRefusal);
+        }
+        prepared.steps = made;
+        return written;
+    };
+    try {
+        // A whole record first ignores what it finds, and so do the changes after it.
+        const long long left = writer(sql, prepared, collection, id, changes, batch.front()->needsFound, known);
+        const std::lock_guard locked(lock);
+        auto& kept = orders[size_t(collection)];
+        if (kept.size() >= MostKeptOrders) kept.clear();
+        long long& order = kept[id];
+        order = std::max(order, left);
+    } catch (...) {
+        if (!isAllRefused) throw;
+    }
+    for (size_t i = 0; i < batch.size(); ++i) batch[i]->done->Complete(refused[i]);
 }
 
 /// All that wait for the record, and, for a batch that ignores what it finds, the order that this server last left.
 RecordLine::Batch RecordLine::Take(Collection collection, const std::string& id, Known& known) {
     const std::lock_guard locked(lock);
     Line& line = lines[size_t(collection)].at(id);
+    // The call is being ended, so the writes that wait go on the next.
+    if (line.isEnding) return {};
     Batch batch(line.waiting.begin(), line.waiting.end());
     line.waiting.clear();
     if (batch.empty()) return batch;
@@ -174,7 +194,11 @@ void RecordLine::Expire(Collection collection, const std::string& id, const std:
     const std::lock_guard locked(lock);
     auto& line = lines[size_t(collection)];
     const auto found = line.find(id);
-    if (found == line.end() || std::erase(found->second.waiting, pending) > 0 || pending->batch == 0) return;
+    if (found == line.end() || std::erase(found->second.waiting, pending) > 0 || pending->batch == 0 ||
+        pending->batch != found->second.batch) {
+        return;
+    }
+    found->second.isEnding = true;
     asio::post(found->second.loop, [this, collection, id, batch = pending->batch] {
         asio::cancellation_signal* end = nullptr;
         {

@@ -68,10 +68,13 @@ private:
         boost::asio::any_io_executor loop;             // that its batches run on
         boost::asio::cancellation_signal end;          // of the call of the batch in hand
         unsigned long long batch = 0;                  // the number of the one in hand, while its call is under way
+        bool isEnding = false;                         // that call, for one of its writes' time
     };
 
     boost::asio::awaitable<void> Run(Collection collection, std::string id);
     Batch Take(Collection collection, const std::string& id, Known& known);
+    void Write(soci::session& sql, Prepared& prepared, Collection collection, const std::string& id, const Batch& batch,
+               Known known);
     void Expire(Collection collection, const std::string& id, const std::shared_ptr<Pending>& pending);
     void FailWaiting(Collection collection, const std::string& id, const Failure& failure);
 

@@ -229,13 +229,17 @@ TEST(ServerRecordLine, AWriteIsAnsweredWhenItsTimeEndsWhateverItsBatchDoes) {
 TEST(ServerRecordLine, AWriteWaitsForAConnectionUntilItsOwnWaitEndsAndNoLonger) {
     if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL is not installed";
     Line line;
-    // The writes of other records, and one of the record's own, hold every connection that writes may take, and one
-    // more of another record waits to take the one that the record's write will free.
+    // The writes of other records, and one of the record's own, which will fail in the database and so end its call,
+    // hold every connection that writes may take, and one more of another record waits to take the one that the
+    // record's call will free.
+    const Store::Change fail = [](const std::optional<std::string>&) -> Store::Written {
+        throw std::runtime_error("the disk is full");
+    };
     std::vector<std::string> others;
     for (size_t i = 0; i < Server::ConnectionPool::PostgresWriteCount; ++i) {
         others.push_back(i == 0 ? "r" : fmt::format("other{}", i));
         line.Hold(others.back());
-        line.Set(others.back(), Line::Tag("o"));
+        line.Set(others.back(), i == 0 ? fail : Line::Tag("o"));
         line.AwaitHeld(others.back());
     }
     line.Hold("next");
@@ -255,8 +259,9 @@ TEST(ServerRecordLine, AWriteWaitsForAConnectionUntilItsOwnWaitEndsAndNoLonger) 
     line.loop.run();
     EXPECT_EQ(waitsLong.error, nullptr);
     EXPECT_EQ(waitsLonger.error, nullptr);
-    EXPECT_EQ(line.Record("r"), "o long longer");
+    EXPECT_EQ(line.Record("r"), "long longer");
     for (const Line::Call& call : line.calls) EXPECT_EQ(call.answers, 1);
+    EXPECT_EQ(line.calls.front().Failed(), Server::Failure::Kind::Failed);
 }
 
 TEST(ServerRecordLine, EachWriteOfABatchGetsItsOwnEndOnTheRecordThatTheBatchMadeLast) {
