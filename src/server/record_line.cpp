@@ -5,7 +5,6 @@
 #include <boost/asio/async_result.hpp>
 #include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -49,18 +48,19 @@ asio::awaitable<void> RecordLine::Set(Collection collection, const std::string& 
                                              if (const auto kept = weak.lock()) Expire(collection, id, kept);
                                              outcome.Complete(std::optional(Failure::Of(Failure::Kind::TimedOut)));
                                          });
-            asio::cancellation_slot end;
+            std::shared_ptr<asio::cancellation_signal> end;
             {
                 const std::lock_guard locked(lock);
                 const auto [line, isNew] = lines[size_t(collection)].try_emplace(id);
                 line->second.waiting.push_back(self);
                 if (isNew) {
                     line->second.loop = loop;
-                    end = line->second.end.slot();
+                    end = line->second.end;
                 }
             }
-            if (end.is_connected()) {
-                asio::co_spawn(loop, Run(collection, id), asio::bind_cancellation_slot(end, asio::detached));
+            if (end) {
+                asio::co_spawn(loop, Run(collection, id),
+                               asio::bind_cancellation_slot(end->slot(), [end](const std::exception_ptr&) {}));
             }
         },
         asio::use_awaitable);
@@ -200,12 +200,12 @@ void RecordLine::Expire(Collection collection, const std::string& id, const std:
     }
     found->second.isEnding = true;
     asio::post(found->second.loop, [this, collection, id, batch = pending->batch] {
-        asio::cancellation_signal* end = nullptr;
+        std::shared_ptr<asio::cancellation_signal> end;
         {
             const std::lock_guard locked(lock);
             auto& line = lines[size_t(collection)];
             const auto found = line.find(id);
-            if (found != line.end() && found->second.batch == batch) end = &found->second.end;
+            if (found != line.end() && found->second.batch == batch) end = found->second.end;
         }
         // Only this loop's batch ends the call or erases the line, and it awaits the call meanwhile.
         if (end) end->emit(asio::cancellation_type::terminal);

@@ -66,9 +66,10 @@ private:
     struct Line {
         std::deque<std::shared_ptr<Pending>> waiting;  // for the next batch
         boost::asio::any_io_executor loop;             // that its batches run on
-        boost::asio::cancellation_signal end;          // of the call of the batch in hand
-        unsigned long long batch = 0;                  // the number of the one in hand, while its call is under way
-        bool isEnding = false;                         // that call, for one of its writes' time
+        /// Of the call of the batch in hand. Its runner holds it too, as its slot is the runner's until that ends.
+        std::shared_ptr<boost::asio::cancellation_signal> end = std::make_shared<boost::asio::cancellation_signal>();
+        unsigned long long batch = 0;  // the number of the one in hand, while its call is under way
+        bool isEnding = false;         // that call, for one of its writes' time
     };
 
     boost::asio::awaitable<void> Run(Collection collection, std::string id);
