@@ -344,9 +344,9 @@ asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, co
         [record, rating](const std::optional<std::string>&) { return Written{record, rating}; }, false, waitUntil);
 }
 
-asio::awaitable<void> Store::ChangeRecord(Collection collection, const std::string& userId, const Change& change,
+asio::awaitable<void> Store::ChangeRecord(Collection collection, const std::string& userId, Change change,
                                           Clock::time_point waitUntil) {
-    co_await connections->SetRecord(collection, userId, change, true, waitUntil);
+    co_await connections->SetRecord(collection, userId, std::move(change), true, waitUntil);
 }
 
 asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last, Clock::time_point waitUntil) {
