@@ -3,6 +3,7 @@
 #include <charconv>
 #include <numeric>
 #include <span>
+#include <vector>
 
 #include "engine/core/node_map.h"
 #include "server/secrets.h"
@@ -105,10 +106,12 @@ boost::asio::awaitable<Reply> Write(const Request& request, Store& store, Collec
         }
         co_return Reply{"true"};
     }
-    // Made again on the record that another write left, when one came between.
+    // Made again on the record that another write left, when one came between, and it may be made once this request
+    // has been answered, so it holds what it uses.
     co_await store.ChangeRecord(
         collection, id,
-        [&](const std::optional<std::string>& found) {
+        [collection, inside = std::vector(inside.begin(), inside.end()),
+         value](const std::optional<std::string>& found) {
             return Checked(collection, Replaced(ParseJson(found.value_or("null")).value_or(Node()), inside, value));
         },
         waitUntil);

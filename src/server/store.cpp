@@ -4,23 +4,19 @@
 #include <array>
 #include <atomic>
 #include <ctime>
-#include <deque>
 #include <mutex>
 #include <shared_mutex>
 #include <tuple>
 #include <unordered_map>
 
 #include <soci/postgresql/soci-postgresql.h>
-#include <boost/asio/async_result.hpp>
-#include <boost/asio/this_coro.hpp>
-#include <boost/asio/use_awaitable.hpp>
 
 #include "engine/core/strings.h"
 #include "server/connection_pool.h"
 #include "server/failure.h"
-#include "server/outcome.h"
 #include "server/pipeline.h"
 #include "server/postgres.h"
+#include "server/record_line.h"
 
 namespace Brennik::Server {
 namespace {
@@ -182,7 +178,9 @@ long long WriteInOrder(soci::session& sql, Prepared& prepared, Collection collec
 
 struct Store::Connections {
     explicit Connections(const std::string& database)
-        : pool(IsSqlite(database), Target(database)), keywords(IsSqlite(database) ? "" : Target(database)) {}
+        : pool(IsSqlite(database), Target(database)),
+          keywords(IsSqlite(database) ? "" : Target(database)),
+          line(pool, WriteInOrder) {}
 
     /// A single read with the statements prepared on the connection.
     asio::awaitable<std::optional<std::string>> Select(soci::statement Prepared::* statement, const std::string& key,
@@ -203,149 +201,15 @@ struct Store::Connections {
 
     asio::awaitable<void> Write(const std::function<void(soci::session&)>& work) { co_await Write(LeaseEnd(), work); }
 
-    /// A write of a record in PostgreSQL, which waits in this server while another of the record is under way.
-    struct Pending {
-        const Change* change;
-        bool needsFound;
-        Clock::time_point waitUntil;
-        /// Told true when it is to make the writes of `batch`, itself the first of them, or told how its own ended.
-        std::shared_ptr<Outcome<bool>> done;
-        bool isTaken = false;  // into a batch, which answers it after its one write
-        std::vector<std::shared_ptr<Pending>> batch;
-    };
-    using Batch = std::vector<std::shared_ptr<Pending>>;
-
-    asio::awaitable<void> SetRecord(Collection collection, const std::string& id, const Change& change, bool needsFound,
+    /// In PostgreSQL through the record's line; SQLite's writer takes all the writes that wait into its one
+    /// transaction already.
+    asio::awaitable<void> SetRecord(Collection collection, const std::string& id, Change change, bool needsFound,
                                     Clock::time_point waitUntil) {
         if (pool.IsSqlite()) {
             co_await SetRecordAlone(collection, id, change, needsFound, waitUntil);
-            co_return;
+        } else {
+            co_await line.Set(collection, id, std::move(change), needsFound, waitUntil);
         }
-        // The writes of a record go one after another, so the order that this server last left is the record's
-        // unless another server moved it, and those that came meanwhile go together as one write: PostgreSQL then
-        // holds the row for one statement of them all, rather than each holding it across a round trip.
-        const auto self = std::make_shared<Pending>(&change, needsFound, waitUntil);
-        auto& line = lines[size_t(collection)];
-        bool leads = false;
-        {
-            const std::lock_guard locked(ordersLock);
-            if (line.try_emplace(id).second) {
-                self->batch.push_back(self);
-                leads = true;
-            }
-        }
-        if (!leads) {
-            const asio::any_io_executor loop = co_await asio::this_coro::executor;
-            leads = co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, bool)>(
-                [&](auto handler) {
-                    self->done = Outcome<bool>::Make(
-                        std::move(handler), loop,
-                        [this, &line, id, weak = std::weak_ptr(self)](Outcome<bool>& outcome) {
-                            const auto kept = weak.lock();
-                            if (!kept) return;
-                            {
-                                const std::lock_guard locked(ordersLock);
-                                if (kept->isTaken) return;  // answered after the write that it is in
-                                std::erase(line.at(id), kept);
-                            }
-                            outcome.Complete(std::optional(Failure::Of(Failure::Kind::TimedOut)), false);
-                        });
-                    const std::lock_guard locked(ordersLock);
-                    if (const auto [it, isNew] = line.try_emplace(id); isNew) {
-                        // The one under way ended meanwhile.
-                        self->isTaken = true;
-                        self->batch.push_back(self);
-                        self->done->Complete(std::optional<Failure>(), true);
-                    } else {
-                        it->second.push_back(self);
-                    }
-                },
-                asio::use_awaitable);
-            if (!leads) co_return;  // another's write made this one
-        }
-        const std::optional<Failure> failure = co_await WriteBatch(collection, id, std::move(self->batch));
-        if (failure) std::rethrow_exception(failure->Raised());
-    }
-
-    /// Makes the changes of the batch in their order, each on the record that the one before it left, writes the
-    /// result once, raising the order by one for each change made, and answers all but the first, whose own end it
-    /// gives. A change that refuses fails alone; a failure of the database fails them all.
-    asio::awaitable<std::optional<Failure>> WriteBatch(Collection collection, const std::string& id, Batch batch) {
-        auto& known = orders[size_t(collection)];
-        std::optional<std::optional<long long>> order;
-        Clock::time_point waitUntil = batch.front()->waitUntil;
-        for (const auto& each : batch) waitUntil = std::max(waitUntil, each->waitUntil);
-        // A whole record first ignores what it finds, and so do the changes after it.
-        const bool needsFound = batch.front()->needsFound;
-        {
-            const std::lock_guard locked(ordersLock);
-            if (!needsFound) {
-                const auto found = known.find(id);
-                order.emplace(found == known.end() ? std::nullopt : std::optional(found->second));
-            }
-        }
-        std::vector<std::optional<Failure>> refused(batch.size());
-        bool isAllRefused = false;
-        long long left = 0;
-        std::exception_ptr error;
-        try {
-            co_await pool.Run(
-                [&](soci::session& sql, const Statements& statements) {
-                    Prepared& prepared = statements();
-                    // Made again on each attempt of the write, on the record that it then finds.
-                    const Change changes = [&](const std::optional<std::string>& found) {
-                        std::optional<std::string> record = found;
-                        Written written;
-                        long long made = 0;
-                        std::exception_ptr firstRefusal;
-                        isAllRefused = false;
-                        for (size_t i = 0; i < batch.size(); ++i) {
-                            refused[i].reset();
-                            try {
-                                written = (*batch[i]->change)(record);
-                                record = written.record;
-                                ++made;
-                            } catch (const Refusal&) {
-                                if (!firstRefusal) firstRefusal = std::current_exception();
-                                refused[i] = Failure::Of(std::current_exception());
-                            }
-                        }
-                        if (made == 0) {
-                            isAllRefused = true;
-                            std::rethrow_exception(firstRefusal);
-                        }
-                        prepared.steps = made;
-                        return written;
-                    };
-                    left = WriteInOrder(sql, prepared, collection, id, changes, needsFound, order);
-                },
-                true, waitUntil);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        const std::optional<Failure> failed = error && !isAllRefused ? std::optional(Failure::Of(error)) : std::nullopt;
-        {
-            const std::lock_guard locked(ordersLock);
-            if (!error) {
-                if (known.size() >= MostKeptOrders) known.clear();
-                long long& kept = known[id];
-                kept = std::max(kept, left);
-            }
-            // Those that came meanwhile go next, led by the first of them.
-            auto& line = lines[size_t(collection)];
-            const auto queued = line.find(id);
-            if (queued->second.empty()) {
-                line.erase(queued);
-            } else {
-                const std::shared_ptr<Pending> next = queued->second.front();
-                for (const auto& each : queued->second) each->isTaken = true;
-                next->batch.assign(queued->second.begin(), queued->second.end());
-                queued->second.clear();
-                next->done->Complete(std::optional<Failure>(), true);
-            }
-        }
-        for (size_t i = 1; i < batch.size(); ++i) batch[i]->done->Complete(failed ? failed : refused[i], false);
-        co_return failed ? failed : refused.front();
     }
 
     asio::awaitable<void> SetRecordAlone(Collection collection, const std::string& id, const Change& change,
@@ -398,13 +262,13 @@ struct Store::Connections {
     std::unordered_map<std::string, std::string> accounts;  // by the hash of the token
 
     std::mutex ordersLock;
-    /// Of the records that this server wrote last, by collection and id. Another's writes may have raised them since.
+    /// In SQLite, of the records that this server wrote last, by collection and id. Another's writes may have raised
+    /// them since.
     std::array<std::unordered_map<std::string, long long>, 2> orders;
     /// How many writes of each record this server has under way in SQLite, by collection and id.
     std::array<std::unordered_map<std::string, int>, 2> writing;
-    /// In PostgreSQL, the records with a write under way in this server, by collection and id, and the writes that
-    /// wait for it to end.
-    std::array<std::unordered_map<std::string, std::deque<std::shared_ptr<Pending>>>, 2> lines;
+    /// PostgreSQL's writes of records.
+    RecordLine line;
 };
 
 Store::Store(const std::string& database) : connections(std::make_unique<Connections>(database)) {
@@ -469,20 +333,20 @@ Store::Clock::time_point Store::LeaseEnd() { return Clock::now() + ConnectionPoo
 asio::awaitable<void> Store::SetUser(const std::string& userId, const std::string& record,
                                      Clock::time_point waitUntil) {
     co_await connections->SetRecord(
-        Collection::Users, userId, [&](const std::optional<std::string>&) { return Written{record}; }, false,
+        Collection::Users, userId, [record](const std::optional<std::string>&) { return Written{record}; }, false,
         waitUntil);
 }
 
 asio::awaitable<void> Store::SetPlayer(const std::string& userId, int rating, const std::string& record,
                                        Clock::time_point waitUntil) {
     co_await connections->SetRecord(
-        Collection::Players, userId, [&](const std::optional<std::string>&) { return Written{record, rating}; }, false,
-        waitUntil);
+        Collection::Players, userId,
+        [record, rating](const std::optional<std::string>&) { return Written{record, rating}; }, false, waitUntil);
 }
 
-asio::awaitable<void> Store::ChangeRecord(Collection collection, const std::string& userId, const Change& change,
+asio::awaitable<void> Store::ChangeRecord(Collection collection, const std::string& userId, Change change,
                                           Clock::time_point waitUntil) {
-    co_await connections->SetRecord(collection, userId, change, true, waitUntil);
+    co_await connections->SetRecord(collection, userId, std::move(change), true, waitUntil);
 }
 
 asio::awaitable<Players> Store::QueryPlayers(int min, int max, int last, Clock::time_point waitUntil) {

@@ -56,8 +56,9 @@ public:
     /// then changes nothing, and the call throws it again; any other exception fails the call as the database's would.
     using Change = std::function<Written(const std::optional<std::string>& found)>;
     /// Makes the change on the record that is stored, which other writes wait for meanwhile, and again on the one
-    /// that it finds when another write made the record meanwhile, within the call's time.
-    boost::asio::awaitable<void> ChangeRecord(Collection collection, const std::string& userId, const Change& change,
+    /// that it finds when another write made the record meanwhile, within the call's time. The change may still be
+    /// made after the call has failed for its request's time, so it holds what it uses rather than refers to it.
+    boost::asio::awaitable<void> ChangeRecord(Collection collection, const std::string& userId, Change change,
                                               Clock::time_point waitUntil = LeaseEnd());
     /// The ids and records of the `last` highest ratings from `min` to `max`, lowest first, with ties by id. With
     /// PostgreSQL the queries of all the requests on that loop travel one after another on a connection of its own.

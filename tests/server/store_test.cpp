@@ -357,6 +357,16 @@ TEST(ServerStore, WritesOfOneRecordThatWaitedGoTogetherAndEachAnsweredOneLandsOn
             Kept kept;
             boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, kept.Change(add("h0"))),
                                   count);
+            boost::asio::co_spawn(loop, second.ChangeRecord(Server::Collection::Users, id, kept.Change(add("s0"))),
+                                  count);
+            loop.poll();
+            if (isPostgres) {
+                // Each store's first write waits for the row in the database, and the others wait in the store.
+                PostgresSession watching(database.postgres->Address());
+                while (watching.Select("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'") !=
+                       std::vector<std::string>{"2"}) {
+                }
+            }
             boost::asio::cancellation_signal late;
             const Server::Store::Change lateChange = [&](const std::optional<std::string>& found) {
                 ++lateMade;
@@ -370,8 +380,6 @@ TEST(ServerStore, WritesOfOneRecordThatWaitedGoTogetherAndEachAnsweredOneLandsOn
             boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, refuse), countRefusal);
             boost::asio::co_spawn(loop, first.SetUser(id, kept.Record(R"({"log":"w0"})")), count);
             boost::asio::co_spawn(loop, first.ChangeRecord(Server::Collection::Users, id, kept.Change(add("h2"))),
-                                  count);
-            boost::asio::co_spawn(loop, second.ChangeRecord(Server::Collection::Users, id, kept.Change(add("s0"))),
                                   count);
             boost::asio::co_spawn(loop, second.SetUser(id, kept.Record(R"({"log":"w1"})")), count);
             boost::asio::co_spawn(loop, second.ChangeRecord(Server::Collection::Users, id, kept.Change(add("s1"))),
