@@ -71,8 +71,10 @@ void ConnectionPool::Open(size_t position, const std::string& database) {
         watch.End(position);
     } else {
         sql.open("postgresql", database);
+        PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
+        LogNotices(connection);
         sql << SessionSettings;
-        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
+        watch.Know(position, connection);
     }
     free.push_back(position);
 }
@@ -227,6 +229,7 @@ bool ConnectionPool::IsLostOn(soci::session& sql, const soci::soci_error& error)
 /// records' writes still holds.
 void ConnectionPool::EndBackend(int process) const {
     const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(address.c_str()), PQfinish);
+    LogNotices(other.get());
     if (PQstatus(other.get()) != CONNECTION_OK) {
         fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", OneLine(PQerrorMessage(other.get())));
         return;
@@ -372,8 +375,11 @@ bool ConnectionPool::Reconnect(size_t position) {
         prepared[position].reset();
         watch.Know(position, nullptr);
         sessions[position].reconnect();
+        PGconn* const connection =
+            static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_;
+        LogNotices(connection);
         sessions[position] << SessionSettings;
-        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_);
+        watch.Know(position, connection);
         return true;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Can't connect to the database again: {}\n", OneLine(error.what()));

@@ -23,6 +23,7 @@
 #include "engine/core/strings.h"
 #include "server/call_watch.h"
 #include "server/failure.h"
+#include "server/failure_log.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
 
@@ -446,6 +447,21 @@ TEST_F(ServerConnectionPool, AWatchGoesAtOnceThoughItsCancelIsNeverAnswered) {
     // The canceller that it left has the answer then, and ends within the test.
     kill(postgres->Postmaster(), SIGCONT);
     std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(ServerConnectionPool, WhatPostgresSaysBesideAResultIsToldInTheLogAFewTimesASecond) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    CapturedErrors errors;
+    for (int i = 0; i < 2 * Server::FailureLog::MostEachSecond; ++i) {
+        pool.RunNow([](soci::session& sql, const auto&) {
+            sql << "DO $$ BEGIN RAISE WARNING 'the disk is nearly full'; END $$";
+        });
+    }
+    std::string told;
+    for (int i = 0; i < Server::FailureLog::MostEachSecond; ++i) {
+        told += "PostgreSQL says: WARNING: the disk is nearly full\n";
+    }
+    EXPECT_EQ(errors.Text(), told);
 }
 
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {
