@@ -69,6 +69,13 @@ bool CallWatch::IsOver(size_t position) {
     return Clock::now() >= state->calls[position].deadline;
 }
 
+void CallWatch::CutAll() {
+    const std::lock_guard locked(state->lock);
+    for (const Watched& watched : state->calls) {
+        if (watched.socket >= 0) shutdown(watched.socket, SHUT_RDWR);
+    }
+}
+
 CallWatch::Ending CallWatch::End(size_t position) {
     const std::lock_guard locked(state->lock);
     Watched& watched = state->calls[position];

@@ -51,6 +51,10 @@ public:
     void Expire(size_t position, unsigned call);
     bool IsOver(size_t position);
 
+    /// Shuts the socket of every connection to PostgreSQL, whether a call is on it or not, so that nothing on it
+    /// waits for the database any longer.
+    void CutAll();
+
     struct Ending {
         bool wasOver = false;     // it ended after its deadline
         bool wasExpired = false;  // its request ran out of time while it ran

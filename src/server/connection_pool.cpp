@@ -32,8 +32,6 @@ int WaitWhileBusy(void* watched, int attempts) {
     return 1;
 }
 
-std::exception_ptr Away() { return std::make_exception_ptr(StoreFailure(Failure::Kind::Away)); }
-
 }  // namespace
 
 /// A request that waits for a connection.
@@ -49,7 +47,26 @@ ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database)
     if (isSqlite) writer = std::make_unique<SqliteWriter>(database, threads, writing, turnsWanted);
 }
 
-ConnectionPool::~ConnectionPool() = default;
+ConnectionPool::~ConnectionPool() { Close(); }
+
+/// What it does is done under the lock, or by shutting sockets, which wait for nothing.
+void ConnectionPool::Stop() {
+    {
+        const std::lock_guard locked(lock);
+        if (isStopped.exchange(true)) return;
+        FailWaiters();
+    }
+    mender.request_stop();
+    watch.CutAll();
+    if (writer) writer->Stop();
+}
+
+void ConnectionPool::Close() {
+    Stop();
+    // A connection that the mender is making gives up within its time.
+    if (mender.joinable()) mender.join();
+    threads.join();
+}
 
 void ConnectionPool::Open(size_t position, const std::string& database) {
     soci::session& sql = sessions[position];
@@ -71,8 +88,10 @@ void ConnectionPool::Open(size_t position, const std::string& database) {
         watch.End(position);
     } else {
         sql.open("postgresql", database);
+        PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
+        LogNotices(connection);
         sql << SessionSettings;
-        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
+        watch.Know(position, connection);
     }
     free.push_back(position);
 }
@@ -227,7 +246,10 @@ bool ConnectionPool::IsLostOn(soci::session& sql, const soci::soci_error& error)
 /// goes on, before it reads the statement that waits for it. When PostgreSQL can't be reached, the order of the
 /// records' writes still holds.
 void ConnectionPool::EndBackend(int process) const {
+    // Once the server stops, it doesn't wait for PostgreSQL, and the order of the records' writes holds without it.
+    if (isStopped) return;
     const std::unique_ptr<PGconn, decltype(&PQfinish)> other(PQconnectdb(address.c_str()), PQfinish);
+    LogNotices(other.get());
     if (PQstatus(other.get()) != CONNECTION_OK) {
         fmt::print(stderr, "Can't end a stuck statement in the database: {}\n", OneLine(PQerrorMessage(other.get())));
         return;
@@ -242,7 +264,7 @@ void ConnectionPool::EndBackend(int process) const {
 asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point waitUntil) {
     {
         const std::lock_guard locked(lock);
-        if (IsAway()) std::rethrow_exception(Away());
+        if (IsAway()) std::rethrow_exception(WhyAway());
         if (const std::optional<size_t> position = TakeFree(isWrite)) co_return *position;
     }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
@@ -254,7 +276,7 @@ asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point wai
                     if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));
                 });
             const std::lock_guard locked(lock);
-            if (IsAway()) return waiter->answer->Complete(Away(), 0);
+            if (IsAway()) return waiter->answer->Complete(WhyAway(), 0);
             waiters.push_back(waiter);
             HandOut();
             if (std::ranges::find(waiters, waiter) == waiters.end()) return;
@@ -281,7 +303,7 @@ size_t ConnectionPool::TakeNow() {
     std::unique_lock locked(lock);
     for (;;) {
         freed.wait(locked, [&] { return IsAway() || !free.empty(); });
-        if (IsAway()) std::rethrow_exception(Away());
+        if (IsAway()) std::rethrow_exception(WhyAway());
         if (const std::optional<size_t> position = TakeFree(false)) return *position;
     }
 }
@@ -358,14 +380,20 @@ void ConnectionPool::Break(size_t position) {
     mending.notify_one();
 }
 
-/// Whether no connection is sound and the last attempt to make one again failed. Until then, a request waits for a
-/// sound one within its time, as when they are busy. The lock is held.
-bool ConnectionPool::IsAway() const { return isRefused && broken.size() == ConnectionCount; }
+/// Whether the pool has stopped, or no connection is sound and the last attempt to make one again failed. Until then,
+/// a request waits for a sound one within its time, as when they are busy. The lock is held.
+bool ConnectionPool::IsAway() const { return isStopped || (isRefused && broken.size() == ConnectionCount); }
+
+/// The lock is held.
+std::exception_ptr ConnectionPool::WhyAway() const {
+    // Once it stops, its connections are closed.
+    return std::make_exception_ptr(StoreFailure(isStopped ? Failure::Kind::Lost : Failure::Kind::Away));
+}
 
 /// The lock is held.
 void ConnectionPool::FailWaiters() {
     freed.notify_all();
-    for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(Away(), 0);
+    for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(WhyAway(), 0);
 }
 
 bool ConnectionPool::Reconnect(size_t position) {
@@ -373,8 +401,11 @@ bool ConnectionPool::Reconnect(size_t position) {
         prepared[position].reset();
         watch.Know(position, nullptr);
         sessions[position].reconnect();
+        PGconn* const connection =
+            static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_;
+        LogNotices(connection);
         sessions[position] << SessionSettings;
-        watch.Know(position, static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_);
+        watch.Know(position, connection);
         return true;
     } catch (const std::exception& error) {
         fmt::print(stderr, "Can't connect to the database again: {}\n", OneLine(error.what()));

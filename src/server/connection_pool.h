@@ -56,6 +56,13 @@ public:
     void RunNow(const Work& work);
     /// From now on it makes dropped connections again.
     void StartMending();
+    /// From any thread, at once, as the server stops: the calls under way end, their connections cut, and every call
+    /// that waits or comes fails. Nothing waits for the database, which may still run a write that was cut off, but
+    /// never over a write answered after it.
+    void Stop();
+    /// Stops, and waits for what its threads still do, such as a connection that is being made, which gives up within
+    /// its time. None of them then hands anything to an event loop.
+    void Close();
 
     bool IsSqlite() const { return isSqlite; }
 
@@ -76,6 +83,7 @@ private:
     void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);
     void Break(size_t position);
     bool IsAway() const;
+    std::exception_ptr WhyAway() const;
     void FailWaiters();
     bool Reconnect(size_t position);
     void Mend(std::stop_token stop);
@@ -101,6 +109,7 @@ private:
     size_t heldByWrites = 0;
     std::deque<std::shared_ptr<Waiter>> waiters;
     bool isRefused = false;  // the last attempt to connect again failed
+    std::atomic<bool> isStopped = false;
     std::condition_variable freed;
     std::condition_variable_any mending;
 

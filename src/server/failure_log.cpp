@@ -52,9 +52,9 @@ void FailureLog::Report(std::string_view reason, Clock::time_point now) {
     }
     ++seen.told;
     if (seen.untold == 0) {
-        fmt::print(output, "A request failed: {}\n", reason);
+        fmt::print(output, "{}: {}\n", lead, reason);
     } else {
-        fmt::print(output, "A request failed: {} (and {} more for it since it was last told)\n", reason,
+        fmt::print(output, "{}: {} (and {} more for it since it was last told)\n", lead, reason,
                    std::exchange(seen.untold, 0));
     }
     std::fflush(output);

@@ -18,15 +18,17 @@ std::string ReasonOf(const std::exception& failure);
 /// semicolon where that one ended without a mark and this one begins a sentence of its own.
 std::string OneLine(std::string_view message);
 
-/// Tells the operator why requests fail, at most a few times a second for the same reason, however many fail, with
-/// the count of those left out.
+/// Tells the operator why requests fail, or what else goes wrong again and again, at most a few times a second for the
+/// same reason, however many fail, with the count of those left out.
 class FailureLog {
 public:
     using Clock = std::chrono::steady_clock;
 
     static constexpr int MostEachSecond = 3;
 
-    explicit FailureLog(std::FILE* output = stderr) : output(output) {}
+    /// Each line begins with `lead`.
+    explicit FailureLog(std::FILE* output = stderr, std::string lead = "A request failed")
+        : output(output), lead(std::move(lead)) {}
 
     /// From any thread.
     void Report(std::string_view reason, Clock::time_point now = Clock::now());
@@ -39,6 +41,7 @@ private:
     };
 
     std::FILE* output;
+    std::string lead;
     std::mutex lock;
     std::unordered_map<std::string, Seen> reasons;
 };

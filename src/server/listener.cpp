@@ -47,7 +47,10 @@ constexpr auto RequestTime = 10s;         // from its first byte to the answer's
 constexpr auto AnswerTime = 9s;           // from its first byte to the answer, leaving the rest for sending it
 constexpr auto LingerTime = 1s;
 constexpr auto StopTime = RequestTime + LingerTime;  // for the requests in flight when the server is asked to stop
-constexpr auto AcceptPause = 50ms;                   // when no more files can be opened
+/// From the stop, for the requests in flight to wait for what they need. What still holds them then is given up,
+/// leaving it the rest of `StopTime` to end, as a connection to a database that is being made does within 2 s.
+constexpr auto GiveUpTime = AnswerTime - 2s;
+constexpr auto AcceptPause = 50ms;  // when no more files can be opened
 constexpr auto TrimPause = 1s;
 /// Each thread runs its own connections, and none waits for the database. One for each processor that the server may
 /// run on wakes the fewest; a few at least keep a rating query's connection to PostgreSQL for each.
@@ -421,6 +424,8 @@ struct Listener::Threads {
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> room;      // waited on by the acceptor while the connections are at their most
     std::optional<asio::steady_timer> lastCall;  // for the requests in flight once the server stops
+    std::optional<asio::steady_timer> givingUp;  // on what they wait for
+    std::function<void()> giveUp;
     std::atomic<bool> isStopping = false;
     std::atomic<size_t> open = 0;
     size_t mostOpen = 0;  // since the last look for memory to give back
@@ -475,6 +480,10 @@ struct Listener::Threads {
         lastCall->async_wait([this](boost::system::error_code error) {
             if (!error) Halt();
         });
+        givingUp->expires_after(GiveUpTime);
+        givingUp->async_wait([this](boost::system::error_code error) {
+            if (!error && giveUp) giveUp();
+        });
         // Whichever conversation ends last stops the loops, unless none was left by now.
         if (open == 0) Halt();
     }
@@ -505,6 +514,7 @@ Listener::Listener(const Config& config, Answer answer) : threads(std::make_uniq
     threads->acceptor.emplace(*threads->contexts[0]);
     threads->room.emplace(*threads->contexts[0]);
     threads->lastCall.emplace(*threads->contexts[0]);
+    threads->givingUp.emplace(*threads->contexts[0]);
     AllowAllFiles();
     if (config.certificate.empty()) return;
     try {
@@ -547,9 +557,12 @@ void Listener::Serve() {
     threads->contexts[0]->run();
 }
 
-void Listener::Stop() {
+void Listener::Stop(std::function<void()> giveUp) {
     if (threads->isStopping.exchange(true)) return;
-    asio::post(*threads->contexts[0], [this] { threads->StopAccepting(); });
+    asio::post(*threads->contexts[0], [this, giveUp = std::move(giveUp)]() mutable {
+        threads->giveUp = std::move(giveUp);
+        threads->StopAccepting();
+    });
 }
 
 }  // namespace Brennik::Server

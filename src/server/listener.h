@@ -32,8 +32,9 @@ public:
     /// Until `Stop` is called from another thread and the requests in flight are answered.
     void Serve();
     /// From any thread: takes no more connections, closes those that wait for a request, and lets the others finish
-    /// the request that they have begun, within its time.
-    void Stop();
+    /// the request that they have begun, within its time. `giveUp` runs on one of its threads once they have had
+    /// nearly all of it, to end what they still wait for, so that the listener and what it waited for end in time.
+    void Stop(std::function<void()> giveUp = {});
 
 private:
     struct Threads;

@@ -88,7 +88,9 @@ private:
     };
 
     Pipeline(const asio::any_io_executor& executor, const std::string& keywords)
-        : connection(PQconnectStart(keywords.c_str()), PQfinish), socket(executor), deadline(executor) {}
+        : connection(PQconnectStart(keywords.c_str()), PQfinish), socket(executor), deadline(executor) {
+        LogNotices(connection.get());
+    }
 
     /// Connects, sets the connection up and prepares the query, each step waiting on the loop, all within
     /// `ConnectTime`.

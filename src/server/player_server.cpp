@@ -31,9 +31,14 @@ std::string PlayerServer::Bind(const std::string& host, int port) {
     return fmt::format("{}://{}:{}", config.certificate.empty() ? "http" : "https", host, bound);
 }
 
-void PlayerServer::Serve() { http->Serve(); }
+void PlayerServer::Serve() {
+    http->Serve();
+    store.Close();
+}
 
-void PlayerServer::Stop() { http->Stop(); }
+void PlayerServer::Stop() {
+    http->Stop([this] { store.Stop(); });
+}
 
 boost::asio::awaitable<Reply> PlayerServer::Route(const Request& request) {
     const std::vector<std::string>& steps = request.path;

@@ -22,10 +22,12 @@ public:
 
     /// Port 0 takes a free one. Gives the server's address; throws when it is taken.
     std::string Bind(const std::string& host, int port);
-    /// Until `Stop` is called from another thread and the requests in flight are answered.
+    /// Until `Stop` is called from another thread and the requests in flight are answered. The store is closed then,
+    /// before the event loops go, which its threads hand the ends of its calls to.
     void Serve();
     /// From any thread: takes no more connections, closes those that wait for a request, and lets the others finish
-    /// the request that they have begun, within its time.
+    /// the request that they have begun, within its time. Once that is nearly over, what they still wait for in the
+    /// store is given up, so that the server ends within its time whatever the database does.
     void Stop();
 
 private:

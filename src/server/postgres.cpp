@@ -3,8 +3,25 @@
 #include <memory>
 
 #include "engine/core/strings.h"
+#include "server/failure_log.h"
 
 namespace Brennik::Server {
+namespace {
+
+/// For every connection, so that what many of them say at once, as when PostgreSQL stops, is told a few times.
+FailureLog& Notices() {
+    static FailureLog notices(stderr, "PostgreSQL says");
+    return notices;
+}
+
+void Tell(void*, const PGresult* notice) {
+    const char* const severity = PQresultErrorField(notice, PG_DIAG_SEVERITY);
+    const char* const message = PQresultErrorField(notice, PG_DIAG_MESSAGE_PRIMARY);
+    Notices().Report(message ? fmt::format("{}: {}", severity ? severity : "NOTICE", OneLine(message))
+                             : OneLine(PQresultErrorMessage(notice)));
+}
+
+}  // namespace
 
 std::string KeywordsOf(const std::string& address) {
     char* error = nullptr;
@@ -25,6 +42,10 @@ std::string KeywordsOf(const std::string& address) {
         keywords += fmt::format(" {}={}'", option->keyword, quoted);
     }
     return keywords;
+}
+
+void LogNotices(PGconn* connection) {
+    if (connection) PQsetNoticeReceiver(connection, Tell, nullptr);
 }
 
 bool IsLost(std::string_view state, std::string_view severity) {

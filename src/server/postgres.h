@@ -24,10 +24,16 @@ constexpr std::chrono::milliseconds StatementTime = 4s;
 /// For a call of a request's. PostgreSQL ends its statements sooner, unless it can't.
 constexpr std::chrono::steady_clock::duration CallTime = StatementTime + 1s;
 /// What each of the store's connections sets first. Its prepared statements would otherwise be planned anew for each
-/// new range of ratings.
+/// new range of ratings. The order of a record's writes rests on the row locks of read committed, whatever the
+/// database's own default: a stricter isolation would fail a write that waited for another's lock.
 inline const std::string SessionSettings =
     "SET client_min_messages = WARNING; SET plan_cache_mode = force_generic_plan; SET statement_timeout = " +
-    std::to_string(StatementTime.count());
+    std::to_string(StatementTime.count()) + "; SET default_transaction_isolation = 'read committed'";
+
+/// What PostgreSQL says on the connection apart from a statement's result, such as a warning, or that it ends the
+/// connection, goes to the server's log in its own form, at most a few times a second for each thing said, rather than
+/// as libpq would print it.
+void LogNotices(PGconn* connection);
 
 /// libpq's own reading of the address in its URI form, with its percent-encoding, as plain keywords. SOCI looks for
 /// options of its own in the address and would break it in that form. A blocking connection, as SOCI makes them,

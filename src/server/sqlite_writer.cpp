@@ -85,6 +85,7 @@ asio::awaitable<void> SqliteWriter::Queue(const Work& work, Clock::time_point wa
             bool isStarting = false;
             {
                 const std::lock_guard locked(writesLock);
+                if (isStopped) return write->done->Complete(Failure::Of(Failure::Kind::Lost));
                 writes.push_back(write);
                 isStarting = !std::exchange(isWriterRunning, true);
             }
@@ -111,6 +112,20 @@ void SqliteWriter::ExpireWrite(const std::shared_ptr<QueuedWrite>& write, bool i
     }
     write->timeout.cancel();
     write->done->Complete(std::move(failure));
+}
+
+void SqliteWriter::Stop() {
+    std::deque<std::shared_ptr<QueuedWrite>> left;
+    {
+        const std::lock_guard locked(writesLock);
+        isStopped = true;
+        left.swap(writes);
+    }
+    // Its connection is closed for them, and none of them ran.
+    for (const auto& write : left) {
+        asio::post(write->timeout.get_executor(), [write] { write->timeout.cancel(); });
+        write->done->Complete(Failure::Of(Failure::Kind::Lost));
+    }
 }
 
 /// On a thread of the pool's, while writes wait.
@@ -245,7 +260,7 @@ int SqliteWriter::WaitForTheWriteLock(void* writer, int attempts) {
     {
         const std::lock_guard locked(self.writesLock);
         const bool isBegun = self.batchUntil != Clock::time_point::max();
-        if (isBegun ? Clock::now() >= self.batchUntil : self.writes.empty()) return 0;
+        if (self.isStopped || (isBegun ? Clock::now() >= self.batchUntil : self.writes.empty())) return 0;
         self.isLockedOut = !isBegun;
     }
     std::this_thread::sleep_for(attempts < 10 ? 1ms : 5ms);

@@ -38,6 +38,9 @@ public:
 
     /// Waits for the writer until `waitUntil`, and fails when the request that awaits it runs out of time.
     boost::asio::awaitable<void> Queue(const Work& work, std::chrono::steady_clock::time_point waitUntil);
+    /// From any thread, at once, as the server stops: the writes that wait fail, as does every write from now on, and
+    /// the transaction in hand waits no longer for another process's lock.
+    void Stop();
 
 private:
     struct QueuedWrite;
@@ -62,6 +65,7 @@ private:
     /// writes wait.
     std::chrono::steady_clock::time_point batchUntil;
     bool isLockedOut = false;  // the transaction's begin waits for another process
+    bool isStopped = false;
 };
 
 }  // namespace Brennik::Server

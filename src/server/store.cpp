@@ -301,6 +301,10 @@ Store::Store(const std::string& database) : connections(std::make_unique<Connect
 
 Store::~Store() = default;
 
+void Store::Stop() { connections->pool.Stop(); }
+
+void Store::Close() { connections->pool.Close(); }
+
 asio::awaitable<void> Store::AddAccount(const std::string& userId, const std::string& tokenHash) {
     co_await connections->Write(
         [&](soci::session& sql) { sql << "INSERT INTO accounts VALUES (:hash, :id)", use(tokenHash), use(userId); });

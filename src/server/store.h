@@ -73,6 +73,13 @@ public:
     boost::asio::awaitable<bool> HasOptedOut(const std::string& player);
     boost::asio::awaitable<void> AddFormRow(const std::string& form, const std::string& fields);
 
+    /// From any thread, at once, as the server stops: the calls under way end, their connections to the database cut,
+    /// and every call that waits or comes fails. Nothing waits for the database.
+    void Stop();
+    /// Stops, and waits for what the store's threads still do, so that none of them hands anything to an event loop
+    /// afterwards. A connection that is being made gives up within its time.
+    void Close();
+
     /// For an operator's tools and for tests, off the event loops and with no time limit in PostgreSQL: runs a
     /// statement and gives the number that it selects, if any.
     long long Execute(const std::string& statement);

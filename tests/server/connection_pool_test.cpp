@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <latch>
 #include <map>
 #include <set>
@@ -24,6 +25,7 @@
 #include "engine/core/strings.h"
 #include "server/call_watch.h"
 #include "server/failure.h"
+#include "server/failure_log.h"
 #include "server/postgres.h"
 #include "support/postgres_process.h"
 
@@ -496,6 +498,66 @@ TEST_F(ServerConnectionPool, AWatchGoesAtOnceThoughItsCancelIsNeverAnswered) {
     // The canceller that it left has the answer then, and ends within the test.
     kill(postgres->Postmaster(), SIGCONT);
     std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(ServerConnectionPool, WhatPostgresSaysBesideAResultIsToldInTheLogAFewTimesASecond) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    CapturedErrors errors;
+    for (int i = 0; i < 2 * Server::FailureLog::MostEachSecond; ++i) {
+        pool.RunNow([](soci::session& sql, const auto&) {
+            sql << "DO $$ BEGIN RAISE WARNING 'the disk is nearly full'; END $$";
+        });
+    }
+    std::string told;
+    for (int i = 0; i < Server::FailureLog::MostEachSecond; ++i) {
+        told += "PostgreSQL says: WARNING: the disk is nearly full\n";
+    }
+    EXPECT_EQ(errors.Text(), told);
+}
+
+TEST_F(ServerConnectionPool, AStopEndsTheCallsUnderWayAndThePoolGoesAtOnceThoughPostgresIsStopped) {
+    auto pool = std::make_unique<ConnectionPool>(false, Server::KeywordsOf(postgres->Address()));
+    pool->RunNow([](soci::session& sql, const auto&) {
+        for (const char* table : {"accounts (token_hash TEXT, id TEXT)", "users (id TEXT, record TEXT)",
+                                  "players (id TEXT, rating INTEGER, record TEXT)", "opt_outs (player TEXT)"}) {
+            sql << fmt::format("CREATE TABLE {}", table);
+        }
+    });
+    // Every connection holds prepared statements, which PostgreSQL is asked to release as the pool goes.
+    std::latch each(ConnectionPool::ConnectionCount);
+    const ConnectionPool::Work preparing = [&](soci::session&, const auto& prepared) {
+        prepared();
+        each.arrive_and_wait();
+    };
+    EXPECT_EQ(RunTogether(*pool, std::vector(ConnectionPool::ConnectionCount, preparing), false),
+              std::vector<std::string>(ConnectionPool::ConnectionCount, ""));
+    PostgresSession session(postgres->Address());
+    std::vector<std::unique_ptr<Stopped>> stopped;
+    for (const pid_t backend : session.OtherBackends()) stopped.push_back(std::make_unique<Stopped>(backend));
+    stopped.push_back(std::make_unique<Stopped>(postgres->Postmaster()));
+
+    std::atomic<bool> isUnderWay = false;
+    std::vector<std::string> failures;
+    std::jthread calling([&] {
+        failures = RunTogether(*pool, {[&](soci::session& sql, const auto&) {
+            isUnderWay = true;
+            sql << "SELECT 1";
+        }});
+    });
+    while (!isUnderWay) std::this_thread::yield();
+    pool->Stop();
+    calling.join();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].starts_with("the connection to the database was lost")) << failures[0];
+    // And so does every call that comes after.
+    EXPECT_EQ(RunTogether(*pool, {[](soci::session&, const auto&) {}}, false),
+              std::vector<std::string>{"the connection to the database was lost"});
+
+    std::future<void> going = std::async(std::launch::async, [&] { pool.reset(); });
+    const bool isGone = going.wait_for(2s) == std::future_status::ready;
+    stopped.clear();  // so that a pool that waits for them goes too
+    going.wait();
+    EXPECT_TRUE(isGone) << "it waited for PostgreSQL";
 }
 
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {

@@ -1,3 +1,5 @@
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <soci/soci.h>
 
 #include "engine/core/reflection.h"
 #include "online/backend/records.h"
@@ -174,6 +177,110 @@ TEST(ServerStop, AStopEndsInItsTimeWhilePostgresDoesntAnswerAndItsFailedWriteNev
         const std::vector<std::string> rating =
             session.Select(fmt::format("SELECT rating FROM players WHERE id = '{}'", account["id"].AsText()));
         EXPECT_EQ(rating, std::vector<std::string>{"3"});
+    }
+}
+
+/// One answer on a connection that goes on.
+std::string ReadAnswer(int client) {
+    std::string answer;
+    for (char letter = 0; !answer.ends_with("\r\n\r\n") && recv(client, &letter, 1, 0) == 1;) answer += letter;
+    const size_t length = answer.find("Content-Length: ");
+    std::string body(length == std::string::npos ? 0 : std::stoul(answer.substr(length + 16)), '\0');
+    for (size_t got = 0; got < body.size();) {
+        const ssize_t count = recv(client, body.data() + got, body.size() - got, 0);
+        if (count <= 0) break;
+        got += size_t(count);
+    }
+    return answer + body;
+}
+
+/// Stops the process until this goes.
+class Stopped {
+public:
+    explicit Stopped(pid_t process) : process(process) { kill(process, SIGSTOP); }
+    Stopped(const Stopped&) = delete;
+    ~Stopped() { kill(process, SIGCONT); }
+
+private:
+    pid_t process;
+};
+
+TEST(ServerStop, AStopAnswersEveryWriteInFlightAndEndsInItsTimeWhileTheDatabaseDoesntAnswer) {
+    const struct {
+        bool isPostgres;
+        int writes;
+        bool isOneRecord;
+        int signal;
+    } cases[] = {
+        {true, 1, false, SIGTERM}, {true, 16, false, SIGTERM}, {true, 64, true, SIGINT}, {false, 64, true, SIGTERM}};
+    for (const auto& [isPostgres, writes, isOneRecord, signal] : cases) {
+        SCOPED_TRACE(fmt::format("{} writes{} in {}, {}", writes, isOneRecord ? " into one record" : "",
+                                 isPostgres ? "PostgreSQL" : "SQLite", strsignal(signal)));
+        if (isPostgres && !PostgresProcess::IsInstalled()) continue;
+        const TemporaryFolder folder;
+        const std::unique_ptr<PostgresProcess> postgres = isPostgres ? std::make_unique<PostgresProcess>() : nullptr;
+        const std::string database =
+            postgres ? postgres->Address() : "sqlite:" + (folder.GetPath() / "players.db").string();
+        StartedProgram server("sponkler-server", {"--listen", "127.0.0.1:0", "--database", database});
+        const std::string url = UrlOf(server);
+        ASSERT_NE(url, "") << server.Output().err;
+        std::vector<Node> accounts;
+        for (int i = 0; i < (isOneRecord ? 1 : writes); ++i) {
+            httplib::Client signIn(url);
+            accounts.push_back(ParseJson(signIn.Post("/v1/sign-in")->body).value());
+        }
+        const std::string record = ToJson(Tolvik::Player::Default());
+        const auto request = [&](int i) {
+            const Node& account = accounts[i % accounts.size()];
+            return fmt::format(
+                "PUT /v1/data/players/{} HTTP/1.1\r\nHost: sponkler\r\nAuthorization: Bearer {}\r\n"
+                "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                account["id"].AsText(), account["token"].AsText(), record.size(), record);
+        };
+        // The pool's connections served writes before, and hold their statements.
+        {
+            std::vector<std::jthread> writing;
+            for (int i = 0; i < writes; ++i) {
+                writing.emplace_back([&, i] {
+                    for (int again = 0; again < 4; ++again) {
+                        const std::string answer = Exchange(url, request(i));
+                        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+                    }
+                });
+            }
+        }
+
+        // PostgreSQL's backends and postmaster are stopped, or another process holds SQLite's write lock.
+        std::vector<std::unique_ptr<Stopped>> stopped;
+        std::optional<soci::session> locking;
+        if (postgres) {
+            for (const pid_t backend : PostgresSession(database).OtherBackends()) {
+                stopped.push_back(std::make_unique<Stopped>(backend));
+            }
+            stopped.push_back(std::make_unique<Stopped>(postgres->Postmaster()));
+        } else {
+            locking.emplace("sqlite3", "db=\"" + database.substr(7) + "\"");
+            *locking << "BEGIN EXCLUSIVE";
+        }
+        // Each on a connection that the server has taken, as an answer on it shows, and with the server before it
+        // is told to stop.
+        std::vector<int> clients;
+        for (int i = 0; i < writes; ++i) {
+            clients.push_back(Connect(url));
+            Send(clients.back(), "GET /policy HTTP/1.1\r\nHost: sponkler\r\n\r\n");
+            ASSERT_TRUE(ReadAnswer(clients.back()).starts_with("HTTP/1.1 200 OK\r\n"));
+            Send(clients.back(), request(i));
+        }
+        for (const int client : clients) {
+            for (int unsent = 1; ioctl(client, SIOCOUTQ, &unsent) == 0 && unsent > 0;) std::this_thread::yield();
+        }
+        server.Stop(signal);
+        EXPECT_TRUE(EndsWithin(server, 11s)) << "it still runs";
+        for (const int client : clients) {
+            const std::string answer = ReadToEnd(client);
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 503 ")) << answer;
+            close(client);
+        }
     }
 }
 

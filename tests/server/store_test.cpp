@@ -33,6 +33,8 @@
 namespace Brennik {
 namespace {
 
+using namespace std::string_literals;
+
 /// Runs a call of the store to its end on the tests' loop, as the server's threads would. The loop outlives every
 /// store, whose threads may still be handing it the end of a call when its last handler has run.
 template <class Result>
@@ -532,6 +534,44 @@ TEST(ServerStore, WritesThatRanOutOfTimeWaitingForTheirRecordLeaveTheirConnectio
     // Those connections, taken first as they were freed last, are outside a transaction again and serve.
     EXPECT_EQ(changeMany(16), 0);
     EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, id)), R"({"count":16})");
+}
+
+TEST(ServerStore, AWriteThatWaitedForAnotherTransactionsLockLandsThoughTheDatabaseDefaultsToSerializable) {
+    if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL is not installed";
+    const Database database(true);
+    PostgresSession operating(database.postgres->Address());
+    operating.Select(
+        "ALTER DATABASE postgres SET default_transaction_isolation = 'serializable'; "
+        "SELECT current_setting('server_version')");
+    Server::Store store(database.Address());
+    const std::string id = "held";
+    Wait(store.SetUser(id, R"({"count":1})"));
+    const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
+        const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
+        return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
+    };
+
+    // Another server's transaction changes the record, and holds its row until the store's change waits for it.
+    operating.Select(R"(BEGIN; UPDATE users SET record = '{"count":10}', arrival = arrival + 1 WHERE id = 'held' )"
+                     "RETURNING arrival");
+    std::string failure;
+    std::jthread changing([&] {
+        try {
+            Wait(store.ChangeRecord(Server::Collection::Users, id, addOne));
+        } catch (const std::exception&) {
+            failure = Server::Failure::Of(std::current_exception()).Logged();
+        }
+    });
+    PostgresSession watching(database.postgres->Address());
+    for (int look = 0; watching.Select("SELECT count(*) FROM pg_locks WHERE NOT granted") != std::vector{"1"s};
+         ++look) {
+        ASSERT_LT(look, 500) << "the change never waits for the row";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    operating.Select("COMMIT; SELECT 1");
+    changing.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, id)), R"({"count":11})");
 }
 
 TEST(ServerFailureLog, AReasonIsToldAFewTimesASecondWithoutTheValuesOfTheRequest) {
