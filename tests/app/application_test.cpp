@@ -26,6 +26,7 @@
 #include "progression/campaign_fixture.h"
 #include "progression/player_progress_storage.h"
 #include "support/another_user.h"
+#include "support/failing_disk.h"
 #include "support/world_test.h"
 #include "ui/dialogue/hints/hint.h"
 
@@ -255,23 +256,6 @@ TEST_F(ApplicationTest, APlayerHearsOnceThatProgressCantBeSavedAndThenThatItCanA
     EXPECT_THAT(changes, testing::ElementsAre(SaveTrouble::DiskFull, SaveTrouble::None));
     EXPECT_EQ(PlayerProgressStorage().Consumable()->GetValue(ConsumableTypes::Coins), 1200);
 }
-
-/// The disk, except that each write fails with the error given, if any.
-class FailingDisk final : public Files::FileLayer {
-public:
-    FailingDisk() { Files::SetLayer(this); }
-    ~FailingDisk() override { Files::SetLayer(nullptr); }
-
-    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
-        if (error) throw std::system_error(error, std::generic_category(), file.string());
-        Files::Disk().Write(file, bytes, mode);
-    }
-    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
-    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
-    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
-
-    int error = 0;
-};
 
 TEST_F(ApplicationTest, APlayerHearsOfEachNewReasonWhyProgressCantBeSaved) {
     Launch(0, 0);

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "support/another_user.h"
+#include "support/failing_disk.h"
 #include "support/world_test.h"
 
 namespace Brennik::Tolvik {
@@ -443,23 +444,6 @@ TEST_F(Store, ASaveIsOnTheDiskBeforeItTakesTheLastOnesPlace) {
     EXPECT_EQ(layer.steps, expected);
 }
 
-/// The disk, except that each write of a file fails with the error given, if any.
-class FailingLayer final : public Files::FileLayer {
-public:
-    FailingLayer() { Files::SetLayer(this); }
-    ~FailingLayer() override { Files::SetLayer(nullptr); }
-
-    void Write(const Path& file, std::string_view bytes, unsigned mode) override {
-        if (error) throw std::system_error(error, std::generic_category(), file.string());
-        Files::Disk().Write(file, bytes, mode);
-    }
-    void Flush(const Path& fileOrFolder) override { Files::Disk().Flush(fileOrFolder); }
-    void Rename(const Path& from, const Path& to) override { Files::Disk().Rename(from, to); }
-    void Remove(const Path& file) noexcept override { Files::Disk().Remove(file); }
-
-    int error = 0;
-};
-
 TEST_F(Store, AWriteThatKeepsFailingTheSameWayIsToldOnceForEachFile) {
     Storage<Ledger> ledger("ledger"), other("other");
     std::vector<std::string> told;
@@ -467,7 +451,7 @@ TEST_F(Store, AWriteThatKeepsFailingTheSameWayIsToldOnceForEachFile) {
     Log::Logged().Add(&counter, [&](const LogEntry& entry) {
         if (entry.text.starts_with("Could not write")) told.push_back(entry.text);
     });
-    FailingLayer layer;
+    FailingDisk layer;
     for (const int error : {ENOSPC, ENOSPC, ENOSPC, EIO, EIO, 0, 0, ENOSPC, ENOSPC}) {
         layer.error = error;
         EXPECT_EQ(ledger.Save({error}), error == 0);

@@ -103,17 +103,6 @@ int BackendOf(soci::session& sql) {
     return PQbackendPID(static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_);
 }
 
-/// Stops the process until this goes.
-class Stopped {
-public:
-    explicit Stopped(pid_t process) : process(process) { kill(process, SIGSTOP); }
-    Stopped(const Stopped&) = delete;
-    ~Stopped() { kill(process, SIGCONT); }
-
-private:
-    pid_t process;
-};
-
 /// What this process writes to stderr while it lives.
 class CapturedErrors {
 public:

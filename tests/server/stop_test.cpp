@@ -194,17 +194,6 @@ std::string ReadAnswer(int client) {
     return answer + body;
 }
 
-/// Stops the process until this goes.
-class Stopped {
-public:
-    explicit Stopped(pid_t process) : process(process) { kill(process, SIGSTOP); }
-    Stopped(const Stopped&) = delete;
-    ~Stopped() { kill(process, SIGCONT); }
-
-private:
-    pid_t process;
-};
-
 TEST(ServerStop, AStopAnswersEveryWriteInFlightAndEndsInItsTimeWhileTheDatabaseDoesntAnswer) {
     const struct {
         bool isPostgres;

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -62,6 +64,17 @@ public:
 
 private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection;
+};
+
+/// Stops the process, such as PostgreSQL's postmaster or a backend, until this goes.
+class Stopped {
+public:
+    explicit Stopped(pid_t process) : process(process) { kill(process, SIGSTOP); }
+    Stopped(const Stopped&) = delete;
+    ~Stopped() { kill(process, SIGCONT); }
+
+private:
+    pid_t process;
 };
 
 /// A listener in the database's place that takes connections and never answers.
