@@ -1,11 +1,18 @@
 #include "server/store.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -534,6 +541,144 @@ TEST(ServerStore, WritesThatRanOutOfTimeWaitingForTheirRecordLeaveTheirConnectio
     // Those connections, taken first as they were freed last, are outside a transaction again and serve.
     EXPECT_EQ(changeMany(16), 0);
     EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, id)), R"({"count":16})");
+}
+
+/// Stands between the store and PostgreSQL and passes on what each side sends, but for the first "ROLLBACK" sent as a
+/// simple query once armed: that one it answers itself, as PostgreSQL answers a statement that a late cancel ended in
+/// a transaction, which is left aborted.
+class CancellingProxy {
+public:
+    explicit CancellingProxy(int databasePort) : databasePort(databasePort) {
+        accepter = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{listener.Descriptor(), POLLIN, 0};
+                if (poll(&waiting, 1, 50) <= 0) continue;
+                const int client = accept(listener.Descriptor(), nullptr, nullptr);
+                if (client < 0) continue;
+                const std::lock_guard locked(lock);
+                connections.emplace_back([this, client](std::stop_token stop) { Serve(client, stop); });
+            }
+        });
+    }
+
+    std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
+    void Arm() { isArmed = true; }
+    /// The rollbacks answered as cancelled.
+    int Cancelled() const { return cancelled; }
+
+private:
+    static uint32_t LengthAt(const std::string& bytes, size_t at) {
+        uint32_t length;
+        std::memcpy(&length, bytes.data() + at, sizeof length);
+        return ntohl(length);
+    }
+
+    static void Send(int to, std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(to, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(size_t(sent));
+        }
+    }
+
+    static std::string Message(char type, std::string_view body) {
+        const uint32_t length = htonl(uint32_t(body.size() + 4));
+        std::string message(1, type);
+        message.append(reinterpret_cast<const char*>(&length), sizeof length);
+        return message.append(body);
+    }
+
+    /// Passes on each whole message that the client sent: first the untyped packets of the start (a request for
+    /// encryption, which the test's PostgreSQL refuses, comes before the start's own), then typed ones. The client
+    /// sends a simple query only once the answer before it is whole, so the answer made up here cuts none of the
+    /// database's.
+    void PassOn(std::string& sent, bool& isStarted, int client, int database) {
+        for (;;) {
+            const size_t header = isStarted ? 5 : 8;
+            if (sent.size() < header) return;
+            const size_t size = isStarted ? 1 + LengthAt(sent, 1) : LengthAt(sent, 0);
+            if (sent.size() < size) return;
+            const std::string message = sent.substr(0, size);
+            sent.erase(0, size);
+            if (!isStarted) {
+                constexpr uint32_t SslRequest = 80877103, GssRequest = 80877104;
+                const uint32_t code = LengthAt(message, 4);
+                isStarted = code != SslRequest && code != GssRequest;
+            } else if (message[0] == 'Q' && std::string_view(message).substr(5) == std::string_view("ROLLBACK", 9) &&
+                       isArmed.exchange(false)) {
+                using namespace std::string_view_literals;
+                Send(client, Message('E', "SERROR\0VERROR\0C57014\0Mcanceling statement due to user request\0\0"sv));
+                Send(client, Message('Z', "E"));
+                ++cancelled;
+                continue;
+            }
+            Send(database, message);
+        }
+    }
+
+    void Serve(int client, std::stop_token stop) {
+        const int database = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(uint16_t(databasePort)), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(database, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            std::string sent;
+            bool isStarted = false;
+            std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{database, POLLIN, 0}};
+            std::array<char, 1 << 16> buffer;
+            while (!stop.stop_requested()) {
+                if (poll(ends.data(), ends.size(), 50) <= 0) continue;
+                if (ends[1].revents != 0) {
+                    const ssize_t read = recv(database, buffer.data(), buffer.size(), 0);
+                    if (read <= 0) break;
+                    Send(client, std::string_view(buffer.data(), size_t(read)));
+                }
+                if (ends[0].revents != 0) {
+                    const ssize_t read = recv(client, buffer.data(), buffer.size(), 0);
+                    if (read <= 0) break;
+                    sent.append(buffer.data(), size_t(read));
+                    PassOn(sent, isStarted, client, database);
+                }
+            }
+        }
+        close(database);
+        close(client);
+    }
+
+    int databasePort;
+    int port = FreePort();
+    Silent listener{port};
+    std::atomic<bool> isArmed = false;
+    std::atomic<int> cancelled = 0;
+    std::mutex lock;
+    std::vector<std::jthread> connections;
+    std::jthread accepter;  // last, so that it stops first
+};
+
+TEST(ServerStore, AFailedTransactionWhoseFirstRollbackACancelEndsLeavesItsConnectionSound) {
+    if (!PostgresProcess::IsInstalled()) GTEST_SKIP() << "PostgreSQL is not installed";
+    const Database database(true);
+    CancellingProxy proxy(database.postgres->Port());
+    Server::Store store(proxy.Address());
+    Wait(store.SetUser("refusing", "{}"));
+    database.Make({"CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE 'refused'; END $$",
+                   "CREATE TRIGGER refusing BEFORE UPDATE ON users FOR EACH ROW WHEN (OLD.id = 'refusing') "
+                   "EXECUTE FUNCTION refuse()"});
+
+    // The change fails in its transaction, and a cancel that came late ends the rollback that follows.
+    proxy.Arm();
+    EXPECT_ANY_THROW(
+        Wait(store.ChangeRecord(Server::Collection::Users, "refusing", [](const std::optional<std::string>&) {
+            return Server::Store::Written{R"({"changed":true})"};
+        })));
+    EXPECT_EQ(proxy.Cancelled(), 1);
+    PostgresSession watching(database.postgres->Address());
+    EXPECT_EQ(watching.Select("SELECT count(*) FROM pg_stat_activity WHERE state = 'idle in transaction (aborted)'"),
+              std::vector{"0"s});
+    // Its connection, taken first as it was freed last, is outside a transaction again and serves.
+    for (int count = 0; count < 8; ++count) {
+        EXPECT_NO_THROW(Wait(store.SetUser("after", fmt::format(R"({{"count":{}}})", count)))) << count;
+    }
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, "after")), R"({"count":7})");
+    EXPECT_EQ(Wait(store.GetRecord(Server::Collection::Users, "refusing")), "{}");
 }
 
 TEST(ServerStore, AWriteThatWaitedForAnotherTransactionsLockLandsThoughTheDatabaseDefaultsToSerializable) {
