@@ -550,14 +550,10 @@ class CancellingProxy {
 public:
     explicit CancellingProxy(int databasePort) : databasePort(databasePort) {
         accepter = std::jthread([this](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                pollfd waiting{listener.Descriptor(), POLLIN, 0};
-                if (poll(&waiting, 1, 50) <= 0) continue;
-                const int client = accept(listener.Descriptor(), nullptr, nullptr);
-                if (client < 0) continue;
+            listener.AcceptEach(stop, [this](int client) {
                 const std::lock_guard locked(lock);
                 connections.emplace_back([this, client](std::stop_token stop) { Serve(client, stop); });
-            }
+            });
         });
     }
 

@@ -112,16 +112,20 @@ Silent::Silent(int port) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
 
 Silent::~Silent() { close(listener); }
 
+void Silent::AcceptEach(const std::stop_token& stop, const std::function<void(int connection)>& take) const {
+    while (!stop.stop_requested()) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, 50) <= 0) continue;
+        if (const int connection = accept(listener, nullptr, nullptr); connection >= 0) take(connection);
+    }
+}
+
 Refusing::Refusing(int port) : silent(port) {
     refuser = std::jthread([this](std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            pollfd waiting{silent.Descriptor(), POLLIN, 0};
-            if (poll(&waiting, 1, 50) <= 0) continue;
-            const int connection = accept(silent.Descriptor(), nullptr, nullptr);
-            if (connection < 0) continue;
+        silent.AcceptEach(stop, [this](int connection) {
             close(connection);
             ++count;
-        }
+        });
     });
 }
 

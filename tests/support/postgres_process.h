@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,8 @@ public:
     ~Silent();
 
     int Descriptor() const { return listener; }
+    /// Hands each connection that comes to `take` until `stop`, looking for the stop every 50 ms.
+    void AcceptEach(const std::stop_token& stop, const std::function<void(int connection)>& take) const;
 
 private:
     int listener;
