@@ -290,7 +290,9 @@ TEST(ServerListener, AnIdleConnectionIsClosedWhenItsKeepAliveSaysSo) {
 TEST(ServerListener, APortThatIsTakenIsRefusedWithTheReason) {
     const ServerProcess server;
     const std::string taken = server.Url().substr(server.Url().find("://") + 3);
-    const ProgramRun run = RunProgram("sponkler-server", {"--listen", taken});
+    const TemporaryFolder folder;
+    const ProgramRun run = RunProgram(
+        "sponkler-server", {"--listen", taken, "--database", "sqlite:" + (folder.GetPath() / "refused.db").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, fmt::format("Can't listen on {}: Address already in use.\n", taken));
 }
