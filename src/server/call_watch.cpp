@@ -38,6 +38,8 @@ void CallWatch::Know(size_t position, PGconn* connection) {
     Watched& watched = state->calls[position];
     watched.cancel = connection ? std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel) : nullptr;
     watched.socket = connection ? PQsocket(connection) : -1;
+    // One made as they were all cut, say by a thread that was making it then, is cut too.
+    if (state->isAllCut && watched.socket >= 0) shutdown(watched.socket, SHUT_RDWR);
 }
 
 unsigned CallWatch::Begin(size_t position, Clock::time_point deadline) {
@@ -71,6 +73,7 @@ bool CallWatch::IsOver(size_t position) {
 
 void CallWatch::CutAll() {
     const std::lock_guard locked(state->lock);
+    state->isAllCut = true;
     for (const Watched& watched : state->calls) {
         if (watched.socket >= 0) shutdown(watched.socket, SHUT_RDWR);
     }

@@ -51,8 +51,8 @@ public:
     void Expire(size_t position, unsigned call);
     bool IsOver(size_t position);
 
-    /// Shuts the socket of every connection to PostgreSQL, whether a call is on it or not, so that nothing on it
-    /// waits for the database any longer.
+    /// Shuts the socket of every connection to PostgreSQL, whether a call is on it or not, and of each that it is told
+    /// of from then on, so that nothing on them waits for the database any longer.
     void CutAll();
 
     struct Ending {
@@ -86,6 +86,7 @@ private:
         bool isChanged = false;
         bool isCancelling = false;  // the canceller waits for PostgreSQL's answer
         bool isLeft = false;        // the watch is gone
+        bool isAllCut = false;
         std::condition_variable_any changed;
         std::condition_variable cancelling;
     };

@@ -88,10 +88,7 @@ void ConnectionPool::Open(size_t position, const std::string& database) {
         watch.End(position);
     } else {
         sql.open("postgresql", database);
-        PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
-        LogNotices(connection);
-        sql << SessionSettings;
-        watch.Know(position, connection);
+        Settle(position, SessionSettings);
     }
     free.push_back(position);
 }
@@ -396,21 +393,42 @@ void ConnectionPool::FailWaiters() {
     for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(WhyAway(), 0);
 }
 
+/// The connection is made here rather than by SOCI, whose first statement on it would wait for PostgreSQL's answer with
+/// no time limit, and on a socket that the watch doesn't know.
 bool ConnectionPool::Reconnect(size_t position) {
     try {
         prepared[position].reset();
         watch.Know(position, nullptr);
-        sessions[position].reconnect();
-        PGconn* const connection =
-            static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend())->conn_;
-        LogNotices(connection);
-        sessions[position] << SessionSettings;
-        watch.Know(position, connection);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> made(PQconnectdb(address.c_str()), PQfinish);
+        if (PQstatus(made.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(made.get()));
+        auto* const backend = static_cast<soci::postgresql_session_backend*>(sessions[position].get_backend());
+        PQfinish(std::exchange(backend->conn_, made.release()));
+        // As SOCI sets it on a connection that it makes, so that floating point values are read back whole.
+        Settle(position, "SET extra_float_digits = 3; " + SessionSettings);
         return true;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Can't connect to the database again: {}\n", OneLine(error.what()));
+        // One that the stop cut off is no failure.
+        if (!isStopped) fmt::print(stderr, "Can't connect to the database again: {}\n", OneLine(error.what()));
         return false;
     }
+}
+
+/// The first statements on a connection to PostgreSQL just made, as a call of its own that the watch ends at its time,
+/// as it does any other, so that a backend that doesn't answer them is given up. The watch knows the connection before
+/// them, so that a stop cuts it off there too. No call is on it yet.
+void ConnectionPool::Settle(size_t position, const std::string& statements) {
+    soci::session& sql = sessions[position];
+    PGconn* const connection = static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_;
+    LogNotices(connection);
+    watch.Know(position, connection);
+    watch.Begin(position, Clock::now() + CallTime);
+    try {
+        sql << statements;
+    } catch (const soci::soci_error&) {
+        if (watch.End(position).wasOver) throw TimedOut();
+        throw;
+    }
+    watch.End(position);
 }
 
 }  // namespace Brennik::Server

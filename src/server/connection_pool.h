@@ -86,6 +86,7 @@ private:
     std::exception_ptr WhyAway() const;
     void FailWaiters();
     bool Reconnect(size_t position);
+    void Settle(size_t position, const std::string& statements);
     void Mend(std::stop_token stop);
 
     bool isSqlite;

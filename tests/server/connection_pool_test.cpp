@@ -10,6 +10,8 @@
 #include <future>
 #include <latch>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 #include <soci/postgresql/soci-postgresql.h>
@@ -547,6 +549,122 @@ TEST_F(ServerConnectionPool, AStopEndsTheCallsUnderWayAndThePoolGoesAtOnceThough
     stopped.clear();  // so that a pool that waits for them goes too
     going.wait();
     EXPECT_TRUE(isGone) << "it waited for PostgreSQL";
+}
+
+/// Stands between the pool and PostgreSQL, and holds, never answered, the first statement that `isHeld` picks of those
+/// that its clients send (on connections numbered in the order that they came, the pool's own from 0), as a backend
+/// that stops just after its connection is made; every other statement passes. It tells when it holds that one, and
+/// when the next that it would have picked passes.
+class HoldingProxy {
+public:
+    using Picks = std::function<bool(size_t connection, std::string_view statement)>;
+
+    HoldingProxy(int databasePort, Picks isHeld)
+        : proxy(databasePort, [this, isHeld = std::move(isHeld)](size_t connection, int, std::string_view message) {
+              if (message[0] != 'Q' || !isHeld(connection, message.substr(5))) return false;
+              const std::lock_guard locked(lock);
+              if (picked++ == 0) {
+                  holding.set_value();
+                  return true;
+              }
+              if (picked == 2) passing.set_value();
+              return false;
+          }) {}
+
+    std::string Address() const { return proxy.Address(); }
+    std::future<void> Holding() { return holding.get_future(); }
+    std::future<void> Passing() { return passing.get_future(); }
+
+private:
+    std::mutex lock;
+    int picked = 0;
+    std::promise<void> holding;
+    std::promise<void> passing;
+    PostgresProxy proxy;  // last, so that it stops first
+};
+
+/// Long enough for anything that ends at all, so that a test that would wait for ever fails instead.
+constexpr Clock::duration Ever = 30s;
+
+/// A connection made again whose first statement PostgreSQL doesn't answer: the one that ended its own backend, which
+/// the mender then makes again through the stand-in.
+class ServerConnectionPoolMending : public ServerConnectionPool {
+protected:
+    void SetUp() override {
+        ServerConnectionPool::SetUp();
+        if (IsSkipped()) return;
+        proxy.emplace(postgres->Port(), [](size_t connection, std::string_view) {
+            return connection >= ConnectionPool::ConnectionCount;
+        });
+        pool = std::make_unique<ConnectionPool>(false, Server::KeywordsOf(proxy->Address()));
+        pool->StartMending();
+        EXPECT_NE(RunTogether(*pool, {[](soci::session& sql, auto&) {
+                      sql << "SELECT pg_terminate_backend(pg_backend_pid())";
+                  }})[0],
+                  "");
+        ASSERT_EQ(proxy->Holding().wait_for(Ever), std::future_status::ready);
+    }
+
+    /// Should the pool wait for the held statement for ever, it ends as the stand-in goes.
+    void TearDown() override {
+        proxy.reset();
+        pool.reset();
+    }
+
+    std::unique_ptr<ConnectionPool> pool;
+    std::optional<HoldingProxy> proxy;
+};
+
+TEST_F(ServerConnectionPoolMending, AStopEndsTheFirstStatementOfAConnectionBeingMadeAgain) {
+    std::future<void> closing = std::async(std::launch::async, [&] { pool->Close(); });
+    EXPECT_EQ(closing.wait_for(Ever), std::future_status::ready) << "it waited for PostgreSQL";
+    proxy.reset();
+    closing.wait();
+}
+
+TEST_F(ServerConnectionPoolMending, AConnectionWhoseFirstStatementIsNotAnsweredIsGivenUpAndMadeAgain) {
+    // It is given up at its time, and the next attempt's passes.
+    ASSERT_EQ(proxy->Passing().wait_for(Ever), std::future_status::ready);
+    std::atomic<size_t> running = 0;
+    const ConnectionPool::Work together = [&](soci::session& sql, auto&) {
+        ++running;
+        for (const auto end = Clock::now() + 10s; running < ConnectionPool::ConnectionCount;) {
+            if (Clock::now() > end) throw std::runtime_error(fmt::format("only {} at once", running.load()));
+            std::this_thread::sleep_for(1ms);
+        }
+        BackendOf(sql);
+    };
+    EXPECT_EQ(RunTogether(*pool, std::vector(ConnectionPool::ConnectionCount, together), false),
+              std::vector<std::string>(ConnectionPool::ConnectionCount, ""));
+}
+
+TEST_F(ServerConnectionPool, AStartWhoseFirstStatementIsNotAnsweredFailsSayingWhy) {
+    std::optional<HoldingProxy> proxy(std::in_place, postgres->Port(), [](size_t, std::string_view statement) {
+        return statement.starts_with(Server::SessionSettings);
+    });
+    std::future<std::string> starting = std::async(std::launch::async, [address = proxy->Address()] {
+        try {
+            ConnectionPool pool(false, Server::KeywordsOf(address));
+            return std::string("it started");
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    });
+    const bool isEnded = starting.wait_for(Ever) == std::future_status::ready;
+    proxy.reset();
+    EXPECT_TRUE(isEnded) << "it waited for PostgreSQL";
+    EXPECT_EQ(starting.get(), "the database didn't answer in time");
+}
+
+TEST_F(ServerConnectionPool, AConnectionThatTheWatchIsToldOfOnceItCutThemAllIsCutToo) {
+    // As the pool's mender tells it of one that it made just as the pool stops.
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdb(postgres->Address().c_str()), PQfinish);
+    ASSERT_EQ(PQstatus(connection.get()), CONNECTION_OK);
+    Server::CallWatch watch(1, true);
+    watch.CutAll();
+    watch.Know(0, connection.get());
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(connection.get(), "SELECT 1"), PQclear);
+    EXPECT_EQ(PQresultStatus(result.get()), PGRES_FATAL_ERROR);
 }
 
 TEST(ServerSqlitePool, AReadThatMeetsALockFailsAtOnceRatherThanHoldTheLoop) {

@@ -1,18 +1,11 @@
 #include "server/store.h"
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <deque>
-#include <mutex>
 #include <set>
 #include <thread>
 
@@ -41,6 +34,7 @@ namespace Brennik {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 /// Runs a call of the store to its end on the tests' loop, as the server's threads would. The loop outlives every
 /// store, whose threads may still be handing it the end of a call when its last handler has run.
@@ -545,108 +539,30 @@ TEST(ServerStore, WritesThatRanOutOfTimeWaitingForTheirRecordLeaveTheirConnectio
 
 /// Stands between the store and PostgreSQL and passes on what each side sends, but for the first "ROLLBACK" sent as a
 /// simple query once armed: that one it answers itself, as PostgreSQL answers a statement that a late cancel ended in
-/// a transaction, which is left aborted.
+/// a transaction, which is left aborted. The client sends a simple query only once the answer before it is whole, so
+/// the answer made up here cuts none of the database's.
 class CancellingProxy {
 public:
-    explicit CancellingProxy(int databasePort) : databasePort(databasePort) {
-        accepter = std::jthread([this](std::stop_token stop) {
-            listener.AcceptEach(stop, [this](int client) {
-                const std::lock_guard locked(lock);
-                connections.emplace_back([this, client](std::stop_token stop) { Serve(client, stop); });
-            });
-        });
-    }
+    explicit CancellingProxy(int databasePort)
+        : proxy(databasePort, [this](size_t, int client, std::string_view message) {
+              if (message[0] != 'Q' || message.substr(5) != "ROLLBACK\0"sv || !isArmed.exchange(false)) return false;
+              PostgresProxy::Send(client,
+                                  PostgresProxy::Message(
+                                      'E', "SERROR\0VERROR\0C57014\0Mcanceling statement due to user request\0\0"sv));
+              PostgresProxy::Send(client, PostgresProxy::Message('Z', "E"));
+              ++cancelled;
+              return true;
+          }) {}
 
-    std::string Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
+    std::string Address() const { return proxy.Address(); }
     void Arm() { isArmed = true; }
     /// The rollbacks answered as cancelled.
     int Cancelled() const { return cancelled; }
 
 private:
-    static uint32_t LengthAt(const std::string& bytes, size_t at) {
-        uint32_t length;
-        std::memcpy(&length, bytes.data() + at, sizeof length);
-        return ntohl(length);
-    }
-
-    static void Send(int to, std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = send(to, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            bytes.remove_prefix(size_t(sent));
-        }
-    }
-
-    static std::string Message(char type, std::string_view body) {
-        const uint32_t length = htonl(uint32_t(body.size() + 4));
-        std::string message(1, type);
-        message.append(reinterpret_cast<const char*>(&length), sizeof length);
-        return message.append(body);
-    }
-
-    /// Passes on each whole message that the client sent: first the untyped packets of the start (a request for
-    /// encryption, which the test's PostgreSQL refuses, comes before the start's own), then typed ones. The client
-    /// sends a simple query only once the answer before it is whole, so the answer made up here cuts none of the
-    /// database's.
-    void PassOn(std::string& sent, bool& isStarted, int client, int database) {
-        for (;;) {
-            const size_t header = isStarted ? 5 : 8;
-            if (sent.size() < header) return;
-            const size_t size = isStarted ? 1 + LengthAt(sent, 1) : LengthAt(sent, 0);
-            if (sent.size() < size) return;
-            const std::string message = sent.substr(0, size);
-            sent.erase(0, size);
-            if (!isStarted) {
-                constexpr uint32_t SslRequest = 80877103, GssRequest = 80877104;
-                const uint32_t code = LengthAt(message, 4);
-                isStarted = code != SslRequest && code != GssRequest;
-            } else if (message[0] == 'Q' && std::string_view(message).substr(5) == std::string_view("ROLLBACK", 9) &&
-                       isArmed.exchange(false)) {
-                using namespace std::string_view_literals;
-                Send(client, Message('E', "SERROR\0VERROR\0C57014\0Mcanceling statement due to user request\0\0"sv));
-                Send(client, Message('Z', "E"));
-                ++cancelled;
-                continue;
-            }
-            Send(database, message);
-        }
-    }
-
-    void Serve(int client, std::stop_token stop) {
-        const int database = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{AF_INET, htons(uint16_t(databasePort)), {htonl(INADDR_LOOPBACK)}, {}};
-        if (connect(database, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            std::string sent;
-            bool isStarted = false;
-            std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{database, POLLIN, 0}};
-            std::array<char, 1 << 16> buffer;
-            while (!stop.stop_requested()) {
-                if (poll(ends.data(), ends.size(), 50) <= 0) continue;
-                if (ends[1].revents != 0) {
-                    const ssize_t read = recv(database, buffer.data(), buffer.size(), 0);
-                    if (read <= 0) break;
-                    Send(client, std::string_view(buffer.data(), size_t(read)));
-                }
-                if (ends[0].revents != 0) {
-                    const ssize_t read = recv(client, buffer.data(), buffer.size(), 0);
-                    if (read <= 0) break;
-                    sent.append(buffer.data(), size_t(read));
-                    PassOn(sent, isStarted, client, database);
-                }
-            }
-        }
-        close(database);
-        close(client);
-    }
-
-    int databasePort;
-    int port = FreePort();
-    Silent listener{port};
     std::atomic<bool> isArmed = false;
     std::atomic<int> cancelled = 0;
-    std::mutex lock;
-    std::vector<std::jthread> connections;
-    std::jthread accepter;  // last, so that it stops first
+    PostgresProxy proxy;  // last, so that it stops first
 };
 
 TEST(ServerStore, AFailedTransactionWhoseFirstRollbackACancelEndsLeavesItsConnectionSound) {

@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
@@ -13,6 +16,12 @@ namespace Brennik {
 namespace {
 
 constexpr std::string_view Programs = "/usr/lib/postgresql/15/bin";
+
+uint32_t LengthAt(std::string_view bytes, size_t at) {
+    uint32_t length;
+    std::memcpy(&length, bytes.data() + at, sizeof length);
+    return ntohl(length);
+}
 
 }  // namespace
 
@@ -127,6 +136,82 @@ Refusing::Refusing(int port) : silent(port) {
             ++count;
         });
     });
+}
+
+PostgresProxy::PostgresProxy(int databasePort, Taker take) : databasePort(databasePort), take(std::move(take)) {
+    accepter = std::jthread([this](std::stop_token stop) {
+        listener.AcceptEach(stop, [this](int client) {
+            const std::lock_guard locked(lock);
+            connections.emplace_back([this, client, connection = connections.size()](std::stop_token stop) {
+                Serve(connection, client, stop);
+            });
+        });
+    });
+}
+
+std::string PostgresProxy::Address() const { return fmt::format("postgresql://sponkler@127.0.0.1:{}/postgres", port); }
+
+std::string PostgresProxy::Message(char type, std::string_view body) {
+    const uint32_t length = htonl(uint32_t(body.size() + 4));
+    std::string message(1, type);
+    message.append(reinterpret_cast<const char*>(&length), sizeof length);
+    return message.append(body);
+}
+
+void PostgresProxy::Send(int to, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(to, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        bytes.remove_prefix(size_t(sent));
+    }
+}
+
+/// First the untyped packets of the start (a request for encryption, which the test's PostgreSQL refuses, comes before
+/// the start's own, and a cancel is one of them too), then typed ones.
+void PostgresProxy::PassOn(size_t connection, std::string& sent, bool& isStarted, int client, int database) const {
+    for (;;) {
+        const size_t header = isStarted ? 5 : 8;
+        if (sent.size() < header) return;
+        const size_t size = isStarted ? 1 + LengthAt(sent, 1) : LengthAt(sent, 0);
+        if (sent.size() < size) return;
+        const std::string message = sent.substr(0, size);
+        sent.erase(0, size);
+        if (!isStarted) {
+            constexpr uint32_t SslRequest = 80877103, GssRequest = 80877104;
+            const uint32_t code = LengthAt(message, 4);
+            isStarted = code != SslRequest && code != GssRequest;
+        } else if (take(connection, client, message)) {
+            continue;
+        }
+        Send(database, message);
+    }
+}
+
+void PostgresProxy::Serve(size_t connection, int client, const std::stop_token& stop) const {
+    const int database = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(uint16_t(databasePort)), {htonl(INADDR_LOOPBACK)}, {}};
+    if (connect(database, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        std::string sent;
+        bool isStarted = false;
+        std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{database, POLLIN, 0}};
+        std::array<char, 1 << 16> buffer;
+        while (!stop.stop_requested()) {
+            if (poll(ends.data(), ends.size(), 50) <= 0) continue;
+            if (ends[1].revents != 0) {
+                const ssize_t read = recv(database, buffer.data(), buffer.size(), 0);
+                if (read <= 0) break;
+                Send(client, std::string_view(buffer.data(), size_t(read)));
+            }
+            if (ends[0].revents != 0) {
+                const ssize_t read = recv(client, buffer.data(), buffer.size(), 0);
+                if (read <= 0) break;
+                sent.append(buffer.data(), size_t(read));
+                PassOn(connection, sent, isStarted, client, database);
+            }
+        }
+    }
+    close(database);
+    close(client);
 }
 
 }  // namespace Brennik

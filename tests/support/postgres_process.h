@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -105,6 +106,36 @@ private:
     Silent silent;
     std::atomic<int> count = 0;
     std::jthread refuser;  // last, so that it stops first
+};
+
+/// Stands between clients and PostgreSQL on loopback and passes on what each side sends, but for the client's messages
+/// that the test takes itself.
+class PostgresProxy {
+public:
+    /// Sees each whole message that a client sends once its start is passed on, with its type first, on the
+    /// connection numbered in the order that they came from 0, and gives whether it took it, in which case it isn't
+    /// passed on. It may answer on `client` itself, or not at all.
+    using Taker = std::function<bool(size_t connection, int client, std::string_view message)>;
+
+    PostgresProxy(int databasePort, Taker take);
+
+    std::string Address() const;
+
+    /// A message of PostgreSQL's, in its frame.
+    static std::string Message(char type, std::string_view body);
+    static void Send(int to, std::string_view bytes);
+
+private:
+    void PassOn(size_t connection, std::string& sent, bool& isStarted, int client, int database) const;
+    void Serve(size_t connection, int client, const std::stop_token& stop) const;
+
+    int databasePort;
+    Taker take;
+    int port = FreePort();
+    Silent listener{port};
+    std::mutex lock;
+    std::vector<std::jthread> connections;
+    std::jthread accepter;  // last, so that it stops first
 };
 
 }  // namespace Brennik
