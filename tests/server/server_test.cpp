@@ -446,7 +446,13 @@ TEST(ServerPostgres, AQueryIsRefusedWhileTheDatabaseIsDownAndAnsweredAgainOnceIt
     for (int i = 0; i < 8; ++i) EXPECT_EQ(answerOnIt(), answer);
 
     postgres.Stop();
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(SendTo(server.Url(), "GET", query, account.token).status, 503);
+    // More than the server has threads, so that each thread's later queries find its connection away as well as its
+    // first finds PostgreSQL gone.
+    for (int i = 0; i < 64; ++i) {
+        const auto refused = SendTo(server.Url(), "GET", query, account.token);
+        EXPECT_EQ(refused.status, 503) << i;
+        EXPECT_EQ(refused.body, "PostgreSQL can't be reached; it is tried again soon\n") << i;
+    }
     postgres.Start();
     // Each thread of the server tries again on its own, and within the longest wait between attempts all are back.
     std::this_thread::sleep_for(4500ms);
