@@ -47,6 +47,12 @@ Result Wait(boost::asio::awaitable<Result> call) {
     return result.get();
 }
 
+/// A change that adds one to the count of the record that it finds.
+Server::Store::Written AddOne(const std::optional<std::string>& found) {
+    const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
+    return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
+}
+
 TEST(ServerStore, AnOptOutThatComesWhileAPlayersEventsAreStoredLeavesNoneOfThemBehind) {
     const TemporaryFolder folder;
     const std::string database = "sqlite:" + (folder.GetPath() / "players.sqlite").string();
@@ -249,8 +255,7 @@ TEST(ServerStore, WritesIntoOneRecordAtOnceFromTwoStoresAllLandAndChangesAreEach
         std::atomic<int> made = 0;
         const Server::Store::Change addOne = [&](const std::optional<std::string>& found) {
             ++made;
-            const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
-            return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
+            return AddOne(found);
         };
         std::atomic<int> failed = 0;
         {
@@ -509,14 +514,10 @@ TEST(ServerStore, WritesThatRanOutOfTimeWaitingForTheirRecordLeaveTheirConnectio
     Server::Store store(database.Address());
     const std::string id = "held";
     Wait(store.SetUser(id, R"({"count":0})"));
-    const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
-        const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
-        return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
-    };
     const auto changeMany = [&](int changes) {
         int failed = 0;
         for (int i = 0; i < changes; ++i) {
-            boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, addOne),
+            boost::asio::co_spawn(loop, store.ChangeRecord(Server::Collection::Users, id, AddOne),
                                   [&](std::exception_ptr error) { failed += error != nullptr; });
         }
         loop.run();
@@ -603,10 +604,6 @@ TEST(ServerStore, AWriteThatWaitedForAnotherTransactionsLockLandsThoughTheDataba
     Server::Store store(database.Address());
     const std::string id = "held";
     Wait(store.SetUser(id, R"({"count":1})"));
-    const Server::Store::Change addOne = [](const std::optional<std::string>& found) {
-        const int count = ParseJson(found.value_or("{}")).value()["count"].AsInt();
-        return Server::Store::Written{fmt::format(R"({{"count":{}}})", count + 1)};
-    };
 
     // Another server's transaction changes the record, and holds its row until the store's change waits for it.
     operating.Select(R"(BEGIN; UPDATE users SET record = '{"count":10}', arrival = arrival + 1 WHERE id = 'held' )"
@@ -614,7 +611,7 @@ TEST(ServerStore, AWriteThatWaitedForAnotherTransactionsLockLandsThoughTheDataba
     std::string failure;
     std::jthread changing([&] {
         try {
-            Wait(store.ChangeRecord(Server::Collection::Users, id, addOne));
+            Wait(store.ChangeRecord(Server::Collection::Users, id, AddOne));
         } catch (const std::exception&) {
             failure = Server::Failure::Of(std::current_exception()).Logged();
         }
