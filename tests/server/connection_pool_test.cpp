@@ -353,8 +353,9 @@ TEST_F(ServerConnectionPool, ARequestWhoseTimeEndsAsItsCallIsHandedAConnectionIs
             });
             ended.wait();
         };
-        // The writes hold every connection that they may until the request waits behind them, and the first call
-        // handed a connection once they are let go is the request's.
+        // The writes hold every connection that they may until the request waits behind them. Once each has begun
+        // and they are let go, the next call to begin on a connection is the request's.
+        std::latch begun(ConnectionPool::PostgresWriteCount);
         std::latch queued(1);
         std::atomic<bool> isLetGo = false;
         bool isEnded = false;
@@ -362,6 +363,7 @@ TEST_F(ServerConnectionPool, ARequestWhoseTimeEndsAsItsCallIsHandedAConnectionIs
             if (isLetGo && ending == Ending::Handed && !std::exchange(isEnded, true)) endRequest();
         };
         const ConnectionPool::Work held = [&](soci::session& sql, auto&) {
+            begun.count_down();
             queued.wait();
             sql << "SELECT 1";
         };
@@ -390,6 +392,7 @@ TEST_F(ServerConnectionPool, ARequestWhoseTimeEndsAsItsCallIsHandedAConnectionIs
         spawn(
             [&](soci::session&, auto&) {
                 if (ending == Ending::Waiting) endRequest();
+                begun.wait();
                 isLetGo = true;
                 queued.count_down();
             },
