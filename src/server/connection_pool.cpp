@@ -34,11 +34,17 @@ int WaitWhileBusy(void* watched, int attempts) {
 
 }  // namespace
 
-/// A request that waits for a connection.
-struct ConnectionPool::Waiter {
-    std::shared_ptr<Outcome<size_t>> answer;
-    asio::steady_timer timeout;
+/// A request's call, which waits for a connection until one is handed to it, and is then made on that at once, on a
+/// thread of the pool's, without going back to its loop first.
+struct ConnectionPool::Call {
+    const Work& work;
     bool isWrite = false;
+    std::shared_ptr<Outcome<>> done;
+    asio::steady_timer timeout;  // of its wait, on its loop
+    bool isTimed = false;        // the timer is set, as no connection was free at once
+    /// Once a connection is handed to it, under the lock.
+    std::optional<size_t> position;
+    unsigned number = 0;  // of the call on it, in the watch
 };
 
 ConnectionPool::ConnectionPool(bool isSqlite, const std::string& database)
@@ -128,33 +134,42 @@ void ConnectionPool::Mend(std::stop_token stop) {
 
 asio::awaitable<void> ConnectionPool::Run(Work work, bool isWrite, Clock::time_point waitUntil) {
     if (isSqlite && isWrite) co_return co_await writer->Queue(work, waitUntil);
-    const size_t position = co_await Take(isWrite, waitUntil);
-    if (isSqlite && !isWrite) {
-        // A read in SQLite's WAL mode waits for no other writer or process, so it runs at once where it is, which
-        // spares it the trip to another thread and back. On the rare lock that it may meet, it doesn't wait.
-        watch.Begin(position, Clock::time_point::min());
-        if (const std::exception_ptr error = RunOn(position, work, false)) std::rethrow_exception(error);
-        co_return;
+    if (isSqlite) {
+        // A read in SQLite's WAL mode waits for no other writer or process, so one that finds a connection free runs
+        // at once where it is, which spares it the trip to another thread and back. On the rare lock that it may meet,
+        // it doesn't wait.
+        std::optional<size_t> position;
+        {
+            const std::lock_guard locked(lock);
+            if (IsAway()) std::rethrow_exception(WhyAway());
+            position = TakeFree(false);
+        }
+        if (position) {
+            watch.Begin(*position, Clock::time_point::min());
+            if (const std::exception_ptr error = RunOn(*position, work, false)) std::rethrow_exception(error);
+            co_return;
+        }
     }
     const asio::any_io_executor loop = co_await asio::this_coro::executor;
-    bool isHandedOver = false;
-    try {
-        co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(
-            [&](auto handler) {
-                isHandedOver = true;
-                const unsigned call = watch.Begin(position, Clock::now() + CallTime);
-                const auto done = Outcome<>::Make(std::move(handler), loop,
-                                                  [this, position, call](auto&) { watch.Expire(position, call); });
-                // The loop awaits the call's end, however early its request's time is over, so that the work's
-                // references hold.
-                asio::post(threads,
-                           [this, position, &work, isWrite, done] { done->Complete(RunOn(position, work, isWrite)); });
-            },
-            asio::use_awaitable);
-    } catch (...) {
-        if (!isHandedOver) GiveBack(position, false);
-        throw;
-    }
+    // The loop awaits the call's end, however early its request's time is over, so that the work's references hold.
+    co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr)>(
+        [&](auto handler) {
+            const auto call = std::make_shared<Call>(work, isWrite, nullptr, asio::steady_timer(loop, waitUntil));
+            call->done = Outcome<>::Make(std::move(handler), loop, [this, weak = std::weak_ptr(call)](auto&) {
+                if (const auto kept = weak.lock()) Expire(kept);
+            });
+            const std::lock_guard locked(lock);
+            if (IsAway()) return call->done->Complete(WhyAway());
+            waiters.push_back(call);
+            HandOut();
+            // Handed a connection, or failed as the last sound one broke.
+            if (std::ranges::find(waiters, call) == waiters.end()) return;
+            call->isTimed = true;
+            call->timeout.async_wait([this, call](boost::system::error_code error) {
+                if (!error) GiveUp(call, std::make_exception_ptr(StoreFailure(Failure::Kind::Busy)));
+            });
+        },
+        asio::use_awaitable);
 }
 
 void ConnectionPool::RunNow(const Work& work) {
@@ -258,42 +273,31 @@ void ConnectionPool::EndBackend(int process) const {
     }
 }
 
-asio::awaitable<size_t> ConnectionPool::Take(bool isWrite, Clock::time_point waitUntil) {
+/// On its loop: it no longer waits, unless a connection has been handed to it meanwhile.
+bool ConnectionPool::GiveUp(const std::shared_ptr<Call>& call, std::exception_ptr error) {
     {
         const std::lock_guard locked(lock);
-        if (IsAway()) std::rethrow_exception(WhyAway());
-        if (const std::optional<size_t> position = TakeFree(isWrite)) co_return *position;
-    }
-    const asio::any_io_executor loop = co_await asio::this_coro::executor;
-    co_return co_await asio::async_initiate<const asio::use_awaitable_t<>&, void(std::exception_ptr, size_t)>(
-        [this, loop, isWrite, waitUntil](auto handler) {
-            const auto waiter = std::make_shared<Waiter>(nullptr, asio::steady_timer(loop, waitUntil), isWrite);
-            waiter->answer =
-                Outcome<size_t>::Make(std::move(handler), loop, [this, weak = std::weak_ptr(waiter)](auto&) {
-                    if (const auto kept = weak.lock()) Expire(kept, std::make_exception_ptr(TimedOut()));
-                });
-            const std::lock_guard locked(lock);
-            if (IsAway()) return waiter->answer->Complete(WhyAway(), 0);
-            waiters.push_back(waiter);
-            HandOut();
-            if (std::ranges::find(waiters, waiter) == waiters.end()) return;
-            waiter->timeout.async_wait([this, waiter](boost::system::error_code error) {
-                if (!error) Expire(waiter, std::make_exception_ptr(StoreFailure(Failure::Kind::Busy)));
-            });
-        },
-        asio::use_awaitable);
-}
-
-/// It no longer waits, unless a connection has been handed to it meanwhile.
-void ConnectionPool::Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error) {
-    {
-        const std::lock_guard locked(lock);
-        const auto found = std::ranges::find(waiters, waiter);
-        if (found == waiters.end()) return;
+        const auto found = std::ranges::find(waiters, call);
+        if (found == waiters.end()) return false;
         waiters.erase(found);
     }
-    waiter->timeout.cancel();
-    waiter->answer->Complete(error, 0);
+    call->timeout.cancel();
+    call->done->Complete(error);
+    return true;
+}
+
+/// On its loop, once its request's time is over: it leaves the queue, or the call on its connection is ended, which
+/// then fails it.
+void ConnectionPool::Expire(const std::shared_ptr<Call>& call) {
+    if (GiveUp(call, std::make_exception_ptr(TimedOut()))) return;
+    std::optional<size_t> position;
+    unsigned number = 0;
+    {
+        const std::lock_guard locked(lock);
+        position = call->position;
+        number = call->number;
+    }
+    if (position) watch.Expire(*position, number);
 }
 
 size_t ConnectionPool::TakeNow() {
@@ -361,10 +365,15 @@ void ConnectionPool::HandOut() {
             ++waiter;
             continue;
         }
-        const std::shared_ptr<Waiter> handed = *waiter;
+        const std::shared_ptr<Call> call = *waiter;
         waiter = waiters.erase(waiter);
-        asio::post(handed->timeout.get_executor(), [handed] { handed->timeout.cancel(); });
-        handed->answer->Complete(nullptr, *position);
+        call->position = position;
+        call->number = watch.Begin(*position, isSqlite ? Clock::time_point::min() : Clock::now() + CallTime);
+        if (call->isTimed) asio::post(call->timeout.get_executor(), [call] { call->timeout.cancel(); });
+        asio::post(threads, [this, call] {
+            if (onHanded) onHanded();
+            call->done->Complete(RunOn(*call->position, call->work, call->isWrite));
+        });
     }
     if (!free.empty()) freed.notify_all();
     // The last sound connection may have broken on the way.
@@ -390,7 +399,7 @@ std::exception_ptr ConnectionPool::WhyAway() const {
 /// The lock is held.
 void ConnectionPool::FailWaiters() {
     freed.notify_all();
-    for (const auto& waiter : std::exchange(waiters, {})) waiter->answer->Complete(WhyAway(), 0);
+    for (const auto& call : std::exchange(waiters, {})) call->done->Complete(WhyAway());
 }
 
 /// The connection is made here rather than by SOCI, whose first statement on it would wait for PostgreSQL's answer with

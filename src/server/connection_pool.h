@@ -66,21 +66,25 @@ public:
 
     bool IsSqlite() const { return isSqlite; }
 
+    /// For tests: runs on the pool's thread that is to make a call, once the call was handed its connection and
+    /// before it begins.
+    std::function<void()> onHanded;
+
 private:
-    struct Waiter;
+    struct Call;
 
     void Open(size_t position, const std::string& database);
     std::exception_ptr RunOn(size_t position, const Work& work, bool isWrite);
     std::unique_lock<std::timed_mutex> TakeTurn(size_t position);
     bool IsLostOn(soci::session& sql, const soci::soci_error& error) const;
     void EndBackend(int process) const;
-    boost::asio::awaitable<size_t> Take(bool isWrite, std::chrono::steady_clock::time_point waitUntil);
     size_t TakeNow();
     std::optional<size_t> TakeFree(bool isWrite);
     void BreakDropped();
     void GiveBack(size_t position, bool isLost);
     void HandOut();
-    void Expire(const std::shared_ptr<Waiter>& waiter, std::exception_ptr error);
+    bool GiveUp(const std::shared_ptr<Call>& call, std::exception_ptr error);
+    void Expire(const std::shared_ptr<Call>& call);
     void Break(size_t position);
     bool IsAway() const;
     std::exception_ptr WhyAway() const;
@@ -108,8 +112,8 @@ private:
     std::vector<size_t> broken;  // in the order that they broke; the first is being made again
     std::array<bool, ConnectionCount> isHeldByWrite{};
     size_t heldByWrites = 0;
-    std::deque<std::shared_ptr<Waiter>> waiters;
-    bool isRefused = false;  // the last attempt to connect again failed
+    std::deque<std::shared_ptr<Call>> waiters;  // for a connection, the longest waiting first
+    bool isRefused = false;                     // the last attempt to connect again failed
     std::atomic<bool> isStopped = false;
     std::condition_variable freed;
     std::condition_variable_any mending;

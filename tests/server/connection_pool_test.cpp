@@ -334,6 +334,83 @@ TEST_F(ServerConnectionPool, AReadIsHandedAConnectionAheadOfAWriteThatMayNotHave
     EXPECT_LT(readAfter.load(), 1s);
 }
 
+/// A request's time may end while its call waits for a connection, or once one was handed to it and before the call
+/// began on it, on another thread: either way it is answered once, in its words, and no statement of it goes on.
+TEST_F(ServerConnectionPool, ARequestWhoseTimeEndsAsItsCallIsHandedAConnectionIsAnsweredOnceAndItsStatementEnded) {
+    ConnectionPool pool(false, Server::KeywordsOf(postgres->Address()));
+    pool.StartMending();
+    boost::asio::io_context& loop = Loop();
+    enum class Ending { Waiting, Handed };
+    for (const Ending ending : {Ending::Waiting, Ending::Handed}) {
+        SCOPED_TRACE(ending == Ending::Waiting ? "while it waits" : "once it was handed a connection");
+        loop.restart();
+        boost::asio::cancellation_signal late;
+        const auto endRequest = [&] {
+            std::latch ended(1);
+            boost::asio::post(loop, [&] {
+                late.emit(boost::asio::cancellation_type::terminal);
+                ended.count_down();
+            });
+            ended.wait();
+        };
+        // The writes hold every connection that they may until the request waits behind them. Once each has begun
+        // and they are let go, the next call to begin on a connection is the request's.
+        std::latch begun(ConnectionPool::PostgresWriteCount);
+        std::latch queued(1);
+        std::atomic<bool> isLetGo = false;
+        bool isEnded = false;
+        pool.onHanded = [&] {
+            if (isLetGo && ending == Ending::Handed && !std::exchange(isEnded, true)) endRequest();
+        };
+        const ConnectionPool::Work held = [&](soci::session& sql, auto&) {
+            begun.count_down();
+            queued.wait();
+            sql << "SELECT 1";
+        };
+        std::atomic<bool> isBegun = false;
+        const ConnectionPool::Work endless = [&](soci::session& sql, auto&) {
+            isBegun = true;
+            sql << "SET statement_timeout = 0";  // so that only its end or the call's own time ends it
+            sql << "SELECT pg_sleep(30)";
+        };
+        std::vector<std::string> failures;
+        const auto spawn = [&](const ConnectionPool::Work& work, bool isWrite, auto slot) {
+            boost::asio::co_spawn(loop, pool.Run(work, isWrite, Clock::now() + ConnectionPool::LeaseTime),
+                                  boost::asio::bind_cancellation_slot(slot, [&failures](std::exception_ptr error) {
+                                      failures.push_back(FailureOf(error));
+                                  }));
+        };
+        for (size_t i = 0; i < ConnectionPool::PostgresWriteCount; ++i)
+            spawn(held, true, boost::asio::cancellation_slot());
+        int answers = 0;
+        boost::asio::co_spawn(loop, pool.Run(endless, true, Clock::now() + ConnectionPool::LeaseTime),
+                              boost::asio::bind_cancellation_slot(late.slot(), [&](std::exception_ptr error) {
+                                  ++answers;
+                                  EXPECT_EQ(FailureOf(error), "the database didn't answer in time");
+                              }));
+        // A read, which has a connection at once, runs once the request waits, being spawned after it on the same loop.
+        spawn(
+            [&](soci::session&, auto&) {
+                if (ending == Ending::Waiting) endRequest();
+                begun.wait();
+                isLetGo = true;
+                queued.count_down();
+            },
+            false, boost::asio::cancellation_slot());
+        loop.run();
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(isBegun.load(), ending == Ending::Handed);
+        for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+        EXPECT_EQ(failures.size(), ConnectionPool::PostgresWriteCount + 1);
+    }
+    pool.onHanded = nullptr;
+    // The connection whose statement was ended serves again, or is made again.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(
+        RunTogether(pool, std::vector<ConnectionPool::Work>(8, [](soci::session& sql, auto&) { BackendOf(sql); })),
+        std::vector<std::string>(8, ""));
+}
+
 /// A statement of a request's, handed what ends the request's time on the loop, as the server does when its answer
 /// isn't there by its deadline; the work goes on once it has been ended.
 using RequestsWork = std::function<void(soci::session&, const std::function<void()>& endRequest)>;
