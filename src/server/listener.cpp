@@ -48,6 +48,11 @@ constexpr auto IdleTime = 2s;             // before the next request on a connec
 constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
 constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
 constexpr auto AnswerTime = 9s;           // from its first byte to the answer, leaving the rest for sending it
+/// An answer that isn't there this long before the end of `AnswerTime` is given up, so that its 503 still leaves in
+/// time when many requests run out of it together, as a burst that waits for the database does: each loop then has a
+/// few dozen 503s to make and send at once, which took up to 10 ms for 300 such requests, with the address sanitizer
+/// too.
+constexpr auto SendingTime = 50ms;
 constexpr auto LingerTime = 1s;
 constexpr auto StopTime = RequestTime + LingerTime;  // for the requests in flight when the server is asked to stop
 /// From the stop, for the requests in flight to wait for what they need. What still holds them then is given up,
@@ -305,6 +310,8 @@ private:
             co_await socket.async_wait(tcp::socket::wait_read, asio::bind_cancellation_slot(late->slot(), Await));
         // Once it is over, a signal that the timer had already sent on its way reaches nothing.
         late->slot().clear();
+        // Like the stream's own time limits, one that ran out closes the connection at once.
+        if (error && Clock::now() >= end) Tcp().close();
         co_return !error;
     }
 
@@ -367,7 +374,7 @@ private:
             if (!parser.is_done()) co_await ReadBody(parser, headSize);
             if (!isOpen) co_return false;
             request.body = std::move(parser.get().body());
-            reply = co_await AnswerBy(request, *start + AnswerTime);
+            reply = co_await AnswerBy(request, *start + AnswerTime - SendingTime);
         } catch (const Refusal& refusal) {
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;
