@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -221,31 +222,39 @@ Request Translate(const Message& message) {
     return request;
 }
 
-/// When the first of the bytes that wait unread on the socket reached this machine, as the kernel stamped them on their
-/// arrival, or nothing when none wait or it gave no stamp. The stamp is on the system's clock, so only its age is taken
-/// over to the steady clock. A negative age, or one beyond `OldestStamp`, comes of that clock being set meanwhile (or
-/// of the whole process stopped that long) and is not believed either.
-std::optional<Clock::time_point> ArrivalOfUnread(tcp::socket& socket) {
-    char first = 0;
-    iovec part{&first, 1};
+/// What a read straight off a socket gave: how many bytes (none once the client has closed, and below none for a
+/// failure, as when nothing waits), and when they reached this machine. The kernel stamps each segment, and gives the
+/// stamp of the last that the read took; for the first bytes of a request, which mostly come in one, that is when its
+/// first byte came, and otherwise no later than the read.
+struct Received {
+    ssize_t count = -1;
+    std::optional<Clock::time_point> arrival;
+};
+
+/// Reads what waits on the socket into `into`, without waiting, with the arrival that the kernel stamped it with. That
+/// stamp is on the system's clock, so only its age is taken over to the steady clock. A negative age, or one beyond
+/// `OldestStamp`, comes of that clock being set meanwhile (or of the whole process stopped that long) and gives no
+/// arrival, as when the kernel gave no stamp.
+Received ReceiveStamped(tcp::socket& socket, asio::mutable_buffer into, int flags = 0) {
+    iovec part{into.data(), into.size()};
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
     msghdr message{};
     message.msg_iov = &part;
     message.msg_iovlen = 1;
     message.msg_control = control.data();
     message.msg_controllen = control.size();
-    if (recvmsg(socket.native_handle(), &message, MSG_PEEK | MSG_DONTWAIT) != 1) return std::nullopt;
+    Received received{recvmsg(socket.native_handle(), &message, flags | MSG_DONTWAIT)};
+    const cmsghdr* stamp = received.count > 0 ? CMSG_FIRSTHDR(&message) : nullptr;
+    if (!stamp || stamp->cmsg_level != SOL_SOCKET || stamp->cmsg_type != SCM_TIMESTAMPNS) return received;
     const Clock::time_point now = Clock::now();
-    const cmsghdr* stamp = CMSG_FIRSTHDR(&message);
-    if (!stamp || stamp->cmsg_level != SOL_SOCKET || stamp->cmsg_type != SCM_TIMESTAMPNS) return std::nullopt;
     timespec arrival{};
     std::memcpy(&arrival, CMSG_DATA(stamp), sizeof arrival);
     timespec wall{};
     clock_gettime(CLOCK_REALTIME, &wall);
     const Clock::duration age =
         std::chrono::seconds(wall.tv_sec - arrival.tv_sec) + std::chrono::nanoseconds(wall.tv_nsec - arrival.tv_nsec);
-    if (age < 0s || age > OldestStamp) return std::nullopt;
-    return now - age;
+    if (age >= 0s && age <= OldestStamp) received.arrival = now - age;
+    return received;
 }
 
 /// One client's connection, plain or under TLS, from its first request to its close.
@@ -289,16 +298,27 @@ private:
     /// then, the client went or the connection was asked to go. Under TLS, whose layer may hold bytes that it has
     /// read, the read itself waits, and only bytes that are there before it give their time.
     asio::awaitable<std::optional<Clock::time_point>> ReadFirst(Clock::time_point end) {
-        if constexpr (!IsTls) {
-            if (!co_await AwaitBytes(end)) co_return std::nullopt;
+        if constexpr (IsTls) {
+            char first = 0;
+            const Received peeked = ReceiveStamped(Tcp().socket(), asio::buffer(&first, 1), MSG_PEEK);
+            if (!co_await ReadSome()) co_return std::nullopt;
+            co_return peeked.arrival.value_or(Clock::now());
+        } else {
+            // Read here rather than by the stream, which would leave no stamp.
+            while (co_await AwaitBytes(end)) {
+                const Received received = ReceiveStamped(Tcp().socket(), buffer.prepare(ReadSize));
+                if (received.count > 0) {
+                    buffer.commit(size_t(received.count));
+                    co_return received.arrival.value_or(Clock::now());
+                }
+                if (received.count == 0 || errno != EAGAIN) break;
+            }
+            co_return std::nullopt;
         }
-        const std::optional<Clock::time_point> arrival = ArrivalOfUnread(Tcp().socket());
-        if (!co_await ReadSome()) co_return std::nullopt;
-        co_return arrival.value_or(Clock::now());
     }
 
-    /// Waits on the socket itself, so that the bytes that come are still unread after it. False when none came by
-    /// `end`, the client went or the connection was asked to go.
+    /// Until the socket has bytes to read, or the client has gone. False when none came by `end` or the connection was
+    /// asked to go.
     asio::awaitable<bool> AwaitBytes(Clock::time_point end) {
         tcp::socket& socket = Tcp().socket();
         const auto late = std::make_shared<asio::cancellation_signal>();
