@@ -3,9 +3,13 @@
 #include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <ctime>
 #include <deque>
 #include <optional>
 #include <thread>
@@ -45,11 +49,19 @@ constexpr auto IdleTime = 2s;             // before the next request on a connec
 constexpr auto HeadTime = 5s;             // for a head, from the connection or from the request's first byte
 constexpr auto RequestTime = 10s;         // from its first byte to the answer's last
 constexpr auto AnswerTime = 9s;           // from its first byte to the answer, leaving the rest for sending it
+/// An answer that isn't there this long before the end of `AnswerTime` is given up, so that its 503 still leaves in
+/// time when many requests run out of it together, as a burst that waits for the database does: each loop then has a
+/// few dozen 503s to make and send at once, which took up to 10 ms for 300 such requests, with the address sanitizer
+/// too.
+constexpr auto SendingTime = 50ms;
 constexpr auto LingerTime = 1s;
 constexpr auto StopTime = RequestTime + LingerTime;  // for the requests in flight when the server is asked to stop
 /// From the stop, for the requests in flight to wait for what they need. What still holds them then is given up,
 /// leaving it the rest of `StopTime` to end, as a connection to a database that is being made does within 2 s.
 constexpr auto GiveUpTime = AnswerTime - 2s;
+/// The oldest arrival of a request's first bytes that is believed, far beyond what they wait for a busy loop to read
+/// them.
+constexpr auto OldestStamp = 2s;
 constexpr auto AcceptPause = 50ms;  // when no more files can be opened
 constexpr auto TrimPause = 1s;
 /// Each thread runs its own connections, and none waits for the database. One for each processor that the server may
@@ -210,6 +222,41 @@ Request Translate(const Message& message) {
     return request;
 }
 
+/// What a read straight off a socket gave: how many bytes (none once the client has closed, and below none for a
+/// failure, as when nothing waits), and when they reached this machine. The kernel stamps each segment, and gives the
+/// stamp of the last that the read took; for the first bytes of a request, which mostly come in one, that is when its
+/// first byte came, and otherwise no later than the read.
+struct Received {
+    ssize_t count = -1;
+    std::optional<Clock::time_point> arrival;
+};
+
+/// Reads what waits on the socket into `into`, without waiting, with the arrival that the kernel stamped it with. That
+/// stamp is on the system's clock, so only its age is taken over to the steady clock. A negative age, or one beyond
+/// `OldestStamp`, comes of that clock being set meanwhile (or of the whole process stopped that long) and gives no
+/// arrival, as when the kernel gave no stamp.
+Received ReceiveStamped(tcp::socket& socket, asio::mutable_buffer into, int flags = 0) {
+    iovec part{into.data(), into.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    Received received{recvmsg(socket.native_handle(), &message, flags | MSG_DONTWAIT)};
+    const cmsghdr* stamp = received.count > 0 ? CMSG_FIRSTHDR(&message) : nullptr;
+    if (!stamp || stamp->cmsg_level != SOL_SOCKET || stamp->cmsg_type != SCM_TIMESTAMPNS) return received;
+    const Clock::time_point now = Clock::now();
+    timespec arrival{};
+    std::memcpy(&arrival, CMSG_DATA(stamp), sizeof arrival);
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    const Clock::duration age =
+        std::chrono::seconds(wall.tv_sec - arrival.tv_sec) + std::chrono::nanoseconds(wall.tv_nsec - arrival.tv_nsec);
+    if (age >= 0s && age <= OldestStamp) received.arrival = now - age;
+    return received;
+}
+
 /// One client's connection, plain or under TLS, from its first request to its close.
 template <class Stream>
 class Conversation {
@@ -246,6 +293,48 @@ private:
         co_return !error;
     }
 
+    /// Reads the first bytes of a request, waiting for them until `end`, and gives when they reached this machine, so
+    /// that the time that they waited for a loop busy elsewhere counts as the request's. Nothing when none came by
+    /// then, the client went or the connection was asked to go. Under TLS, whose layer may hold bytes that it has
+    /// read, the read itself waits, and only bytes that are there before it give their time.
+    asio::awaitable<std::optional<Clock::time_point>> ReadFirst(Clock::time_point end) {
+        if constexpr (IsTls) {
+            char first = 0;
+            const Received peeked = ReceiveStamped(Tcp().socket(), asio::buffer(&first, 1), MSG_PEEK);
+            if (!co_await ReadSome()) co_return std::nullopt;
+            co_return peeked.arrival.value_or(Clock::now());
+        } else {
+            // Read here rather than by the stream, which would leave no stamp.
+            while (co_await AwaitBytes(end)) {
+                const Received received = ReceiveStamped(Tcp().socket(), buffer.prepare(ReadSize));
+                if (received.count > 0) {
+                    buffer.commit(size_t(received.count));
+                    co_return received.arrival.value_or(Clock::now());
+                }
+                if (received.count == 0 || errno != EAGAIN) break;
+            }
+            co_return std::nullopt;
+        }
+    }
+
+    /// Until the socket has bytes to read, or the client has gone. False when none came by `end` or the connection was
+    /// asked to go.
+    asio::awaitable<bool> AwaitBytes(Clock::time_point end) {
+        tcp::socket& socket = Tcp().socket();
+        const auto late = std::make_shared<asio::cancellation_signal>();
+        asio::steady_timer timer(socket.get_executor(), end);
+        timer.async_wait([late](boost::system::error_code error) {
+            if (!error) late->emit(asio::cancellation_type::terminal);
+        });
+        const auto [error] =
+            co_await socket.async_wait(tcp::socket::wait_read, asio::bind_cancellation_slot(late->slot(), Await));
+        // Once it is over, a signal that the timer had already sent on its way reaches nothing.
+        late->slot().clear();
+        // Like the stream's own time limits, one that ran out closes the connection at once.
+        if (error && Clock::now() >= end) Tcp().close();
+        co_return !error;
+    }
+
     /// Answers one request, and tells whether the connection goes on.
     asio::awaitable<bool> Exchange(bool isFirst, bool isLast) {
         // Once the server stops, a connection waits for no other request than one that has come. Those that waited
@@ -255,18 +344,21 @@ private:
         }
         // A connection that waits holds no more than the next read needs.
         if (buffer.size() == 0 && buffer.capacity() > ReadSize) buffer.shrink_to_fit();
-        Tcp().expires_after(isFirst ? HeadTime : IdleTime);
+        const Clock::time_point waitEnd = Clock::now() + (isFirst ? HeadTime : IdleTime);
+        Tcp().expires_at(waitEnd);
+        std::optional<Clock::time_point> start;
         if (buffer.size() == 0) {
             waiting.isAskedToGo = false;
             waitingList.push_back(waiting);
-            const bool isRead = co_await ReadSome();
+            start = co_await ReadFirst(waitEnd);
             if (waiting.hook.is_linked()) waiting.hook.unlink();
             // Nothing is left unread that closing at once could lose, and the room is needed now.
-            if (!isRead && waiting.isAskedToGo) Tcp().close();
-            if (!isRead) co_return false;
+            if (!start && waiting.isAskedToGo) Tcp().close();
+            if (!start) co_return false;
+        } else {
+            start = Clock::now();  // for a request whose bytes came with the last one's, as it has no stamp of its own
         }
-        const Clock::time_point start = Clock::now();
-        if (!isFirst) Tcp().expires_at(start + HeadTime);
+        if (!isFirst) Tcp().expires_at(*start + HeadTime);
 
         // A client that is slow to send its head only holds its own connection, and not for long.
         size_t headSize = 0;
@@ -293,7 +385,7 @@ private:
         buffer.consume(headSize);
         if (error == http::error::body_limit) co_return co_await Refuse(Refusal::TooLarge, "the body is too large");
         if (error || !parser.is_header_done()) co_return co_await Refuse(Refusal::BadRequest, "the head is broken");
-        Tcp().expires_at(start + RequestTime);
+        Tcp().expires_at(*start + RequestTime);
 
         Reply reply;
         int refused = 0;
@@ -302,7 +394,7 @@ private:
             if (!parser.is_done()) co_await ReadBody(parser, headSize);
             if (!isOpen) co_return false;
             request.body = std::move(parser.get().body());
-            reply = co_await AnswerBy(request, start + AnswerTime);
+            reply = co_await AnswerBy(request, *start + AnswerTime - SendingTime);
         } catch (const Refusal& refusal) {
             reply = {fmt::format("{}\n", refusal.what()), "text/plain"};
             refused = refusal.status;
@@ -540,6 +632,10 @@ int Listener::Bind(const std::string& host, int port) {
         acceptor.open(endpoint.protocol());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.bind(endpoint);
+        // The connections that it takes stamp what they receive with the time of its arrival, from their first byte.
+        // Without the stamps, as on a kernel that has none, requests are timed from when they are read.
+        constexpr int On = 1;
+        setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_TIMESTAMPNS, &On, sizeof On);
         acceptor.listen(SOMAXCONN);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(fmt::format("Can't listen on {}:{}: {}.", host, port, error.code().message()));

@@ -15,6 +15,7 @@
 
 #include "engine/core/strings.h"
 #include "server/waiting_list.h"
+#include "support/postgres_process.h"
 #include "support/programs.h"
 #include "support/server_process.h"
 
@@ -36,6 +37,18 @@ int StatusOf(std::string_view answer) {
     int status = 0;
     if (answer.starts_with("HTTP/1.1 ")) std::from_chars(answer.data() + 9, answer.data() + answer.size(), status);
     return status;
+}
+
+/// What comes until the end of a page that the server sends, on a connection that it keeps.
+std::string ReadPage(int client) {
+    std::string answer;
+    std::array<char, 4096> part{};
+    while (answer.find("</html>") == std::string::npos) {
+        const ssize_t count = recv(client, part.data(), part.size(), 0);
+        if (count <= 0) break;
+        answer.append(part.data(), count);
+    }
+    return answer;
 }
 
 /// Lets this process open that many more files, or tells that it may not.
@@ -264,17 +277,46 @@ TEST(ServerListener, ARequestIsGivenTenSecondsFromItsFirstByteHoweverSlowlyItCom
     }
 }
 
+// While the server is stopped, as a loop that is busy elsewhere would leave them, two requests come whose heads are
+// whole and whose bodies never are: one on a connection that it has yet to take, and one on a connection that waits
+// for its next request. Each is still given its ten seconds from the moment that its first byte reached the machine,
+// not from the moment that the server read it.
+TEST(ServerListener, ARequestsTimeRunsFromItsArrivalHoweverLateItIsRead) {
+    constexpr auto Held = 1500ms;  // less than a kept connection waits for its next request
+    const ServerProcess server;
+    const int kept = Connect(server.Url());
+    Send(kept, "GET /policy HTTP/1.1\r\nHost: a\r\n\r\n");
+    ASSERT_NE(ReadPage(kept).find("</html>"), std::string::npos);
+    std::array<int, 2> clients{};
+    Clock::time_point sent;
+    {
+        const Stopped stopped(server.Process());
+        clients = {Connect(server.Url()), kept};
+        sent = Clock::now();
+        for (const int client : clients)
+            Send(client, "POST /v1/events HTTP/1.1\r\nHost: a\r\nContent-Length: 9\r\n\r\n{");
+        std::this_thread::sleep_for(Held);
+    }
+    std::array<Clock::duration, 2> held{};
+    while (std::ranges::count(held, Clock::duration()) > 0 && Clock::now() - sent < 20s) {
+        for (size_t i = 0; i < clients.size(); ++i) {
+            if (held[i] == Clock::duration() && IsClosed(clients[i])) held[i] = Clock::now() - sent;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    for (size_t i = 0; i < clients.size(); ++i) {
+        EXPECT_GT(held[i], 9s) << i;
+        EXPECT_LT(held[i], 10s + Held / 2) << i << ": its time ran from when the server read it";
+        close(clients[i]);
+    }
+}
+
 TEST(ServerListener, AnIdleConnectionIsClosedWhenItsKeepAliveSaysSo) {
     const ServerProcess server;
     const int client = Connect(server.Url());
     Send(client, "GET /policy HTTP/1.1\r\nHost: a\r\n\r\n");
-    std::string answer;
-    std::array<char, 4096> part{};
-    while (answer.find("</html>") == std::string::npos) {
-        const ssize_t count = recv(client, part.data(), part.size(), 0);
-        ASSERT_GT(count, 0) << answer;
-        answer.append(part.data(), count);
-    }
+    const std::string answer = ReadPage(client);
+    ASSERT_NE(answer.find("</html>"), std::string::npos) << answer;
     const Clock::time_point answered = Clock::now();
     const size_t timeout = answer.find("\r\nKeep-Alive: timeout=");
     ASSERT_NE(timeout, std::string::npos) << answer;
