@@ -404,8 +404,7 @@ TEST_F(ServerConnectionPool, ARequestWhoseTimeEndsAsItsCallIsHandedAConnectionIs
         EXPECT_EQ(failures.size(), ConnectionPool::PostgresWriteCount + 1);
     }
     pool.onHanded = nullptr;
-    // The connection whose statement was ended serves again, or is made again.
-    std::this_thread::sleep_for(500ms);
+    // The connection whose statement was ended serves again, or is made again: calls wait for it meanwhile.
     EXPECT_EQ(
         RunTogether(pool, std::vector<ConnectionPool::Work>(8, [](soci::session& sql, auto&) { BackendOf(sql); })),
         std::vector<std::string>(8, ""));
